@@ -1,0 +1,29 @@
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/shell/appicon.h"
+#include "core/shell/startupsequence.h"
+#include "platform/clock.h"
+#include "platform/registry.h"
+#include "platform/sound.h"
+#include "platform/windowsfolders.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("varen"));
+    QApplication::setWindowIcon(varen::core::applicationIcon());
+
+    varen::platform::SystemClock clock;
+    varen::platform::SystemSound sound;
+    varen::core::QtDialogs dialogs(QStringLiteral("Varen's Calendar"));
+    varen::platform::Registry registry(varen::platform::windowsFolders().drive + QStringLiteral("registry"));
+    varen::core::SettingsStore settings(registry);
+
+    varen::core::StartupSequence startup(clock, dialogs, sound, settings);
+    if (!startup.startupInitialize())
+        return 0;
+    startup.startupLoad();
+    return app.exec();
+}

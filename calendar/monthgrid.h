@@ -1,0 +1,113 @@
+#pragma once
+
+#include "calendar/monthlayout.h"
+#include "core/environment.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace varen::calendar {
+
+class DayCell;
+
+// The month calendar of the main window: weekday headers, 37 day cells, the year and month
+// lists and the four buttons that step by month and by year. Opening a day is the shell's job:
+// the grid reports clicks and asks the shell to close or save the open day when the month changes.
+class MonthGrid final : public QWidget {
+    Q_OBJECT
+public:
+    MonthGrid(core::Environment& environment, QWidget* parent);
+
+    // The year list 1900 to 2100 and the month list, both without a selection.
+    void fillLists(const QStringList& monthNames);
+    void setMonthNames(const QStringList& monthNames);
+    // Appearance read from the settings at start-up.
+    void setDayFont(const QString& name, const QString& size);
+    void setDayColors(const QColor& weekday, const QColor& weekend);
+
+    void clearGrid();
+    void layOutMonth();
+    void combos();
+    void actualizaCombo();
+    void goToToday();
+    void setMondayFirst();
+    void setSundayFirst();
+
+    // The single-line border of the selected day; -1 selects none.
+    void selectCell(int cell);
+    int selectedCell() const { return selectedCell_; }
+    void clickCell(int cell); // as the user would
+
+    QString yearText() const;
+    void setYearText(const QString& year);
+    int yearNumber() const;     // the year text as a number, 0 when it is none
+    int displayedMonth() const; // 1 to 12
+    QDate dateOfCell(int cell) const; // invalid for an empty cell
+    int cellOfDate(QDate date) const; // -1 when the date is not displayed
+
+    WeekStart weekStart() const { return weekStart_; }
+    int firstDayColumn() const { return firstDayColumn_; }
+    int todayCell() const { return todayCell_; }
+    const QString& monthText() const { return monthText_; }
+    const QString& firstOfMonth() const { return firstOfMonth_; }
+    bool hasNotesBeforeToday() const { return hasNotesBeforeToday_; }
+    bool noNotes() const { return noNotes_; }
+
+    DayCell* cell(int index) const { return ARRDias[index]; }
+
+Q_SIGNALS:
+    void dayCellClicked(int cell);
+    void dayClosed();                 // a redraw closed the open day
+    void saveNoteIfDirtyRequested();  // the note of the day that was open must be saved if modified
+    void daysMarked();                // marking done: the open-day flags start again from nothing
+    void weekStartChanged(varen::calendar::WeekStart weekStart);
+
+private:
+    void build();
+    void placeHeaders(WeekStart weekStart);
+    void yearChosen();
+    void monthChosen();
+    void nextYear();
+    void previousYear();
+    void nextMonth();
+    void previousMonth();
+    void styleCell(int index, const QColor& text, bool bold, bool underline, bool opaque);
+
+    core::Environment& environment_;
+
+    std::array<DayCell*, gridCellCount> ARRDias{};
+    QLabel* lblLunes = nullptr;
+    QLabel* lblMartes = nullptr;
+    QLabel* lblMiercoles = nullptr;
+    QLabel* lblJueves = nullptr;
+    QLabel* lblViernes = nullptr;
+    QLabel* lblSabado = nullptr;
+    QLabel* lblDomingo = nullptr;
+    QComboBox* cmbAnio = nullptr;
+    QComboBox* cmbMes = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QPushButton* Command12 = nullptr;
+
+    WeekStart weekStart_ = WeekStart::Monday;
+    int firstDayColumn_ = 1;
+    int todayCell_ = 0;
+    int selectedCell_ = -1;
+    QString monthText_;
+    QString firstOfMonth_;
+    QString dayFontName_;
+    QString dayFontSize_;
+    QColor weekdayColor_ = Qt::black;
+    QColor weekendColor_ = Qt::red;
+    bool hasNotesBeforeToday_ = false;
+    bool noNotes_ = true;
+};
+
+} // namespace varen::calendar

@@ -1,0 +1,24 @@
+#include "calendar/selectiononlyfilter.h"
+
+#include <QKeyEvent>
+
+namespace varen::calendar {
+
+bool SelectionOnlyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+        return QObject::eventFilter(watched, event);
+    default:
+        break;
+    }
+    if (event->type() == QEvent::KeyPress && beep_)
+        beep_();
+    return true;
+}
+
+} // namespace varen::calendar

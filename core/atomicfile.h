@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace varen::core {
+
+struct WriteOutcome {
+    bool ok = false;
+    QString error; // what went wrong, for the user, when not ok
+};
+
+// Writes a whole file through a temporary file in the same folder that is renamed over the
+// target: a crash or a full disk never leaves a half-written file, and a failed write leaves the
+// old file whole. The temporary name never ends in ".dat", so data listings never see it.
+WriteOutcome writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+} // namespace varen::core

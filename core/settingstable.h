@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/settings.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace varen::core {
+
+// One value of the organiser's settings key and the text written when it is read empty.
+struct SettingDefinition {
+    const char* name;
+    const char* defaultText; // nullptr: no default is written
+};
+
+// Every value of the settings key, in one place.
+std::span<const SettingDefinition> settingsTable();
+std::optional<QString> settingDefault(const QString& name);
+
+// Reads a value of the settings key; when it reads empty and the table has a default, the
+// default is stored at once and returned ("default on first read").
+QString readOrStoreDefault(SettingsStore& settings, const QString& name);
+
+} // namespace varen::core

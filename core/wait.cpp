@@ -1,0 +1,17 @@
+#include "core/wait.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace varen::core {
+
+void waitMilliseconds(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace varen::core

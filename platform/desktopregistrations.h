@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace varen::platform {
+
+// Answers a registration that would be read from HKEY_CLASSES_ROOT from what this desktop offers.
+// A value stored in the HKCR hive takes precedence (that is how tests pin an answer).
+//   "Word.Document\CurVer": a spelling engine is available when a Hunspell dictionary is installed.
+// Registrations this desktop has no answer for give nullopt.
+std::optional<QString> desktopRegistration(const QString& keyPath);
+
+// The folder searched for Hunspell dictionaries (overridable for tests with VAREN_HUNSPELL_DIR).
+QString hunspellDictionaryFolder();
+
+} // namespace varen::platform

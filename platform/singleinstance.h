@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace varen::platform {
+
+// Holds an exclusive lock on a file for the life of the object. The lock is an advisory lock of
+// the kernel, so it goes away with the process: a crashed run never blocks the next start.
+class SingleInstanceLock {
+public:
+    explicit SingleInstanceLock(const QString& lockFile);
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+
+    // False only when another live process holds the lock; a lock file that cannot be made
+    // (an unwritable root) does not stop the program, which reports that problem itself.
+    bool acquired() const { return !heldElsewhere_; }
+
+private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+};
+
+} // namespace varen::platform

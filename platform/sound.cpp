@@ -1,0 +1,9 @@
+#include "platform/sound.h"
+
+#include <QApplication>
+
+namespace varen::platform {
+
+void SystemSound::beep() { QApplication::beep(); }
+
+} // namespace varen::platform
