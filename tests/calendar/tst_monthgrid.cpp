@@ -1,0 +1,192 @@
+#include "calendar/daycell.h"
+#include "calendar/monthgrid.h"
+#include "core/datafolders.h"
+#include "core/settings.h"
+
+#include "../support/scripted.h"
+#include "../support/temproot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace varen;
+using calendar::MonthGrid;
+
+class MonthGridTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Fixture {
+        test::TempRoot root;
+        core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
+        platform::Registry registry{root.file(QStringLiteral("registry"))};
+        core::SettingsStore settings{registry};
+        test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
+        test::ScriptedDialogs dialogs;
+        test::CountingSound sound;
+        core::Environment environment{clock, dialogs, sound, settings, paths};
+        QWidget window;
+        MonthGrid* grid = new MonthGrid(environment, &window);
+
+        Fixture()
+        {
+            grid->fillLists({"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre",
+                             "Octubre", "Noviembre", "Diciembre"});
+            grid->setDayFont(QStringLiteral("Courier"), QStringLiteral("10"));
+            grid->setDayColors(Qt::black, Qt::red);
+        }
+        template <typename T> T* child(const QString& name) const { return window.findChild<T*>(name); }
+        QLabel* cell(int index) const { return child<QLabel>(QStringLiteral("ARRDias(%1)").arg(index)); }
+        QLabel* cellOfDay(int day) const { return cell(grid->firstDayColumn() + day - 2); }
+        void click(const char* button) const { QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton); }
+        QString shown() const { return child<QComboBox>(QStringLiteral("cmbMes"))->currentText() + u' ' + grid->yearText(); }
+    };
+
+private Q_SLOTS:
+    void goingToTodayShowsTheMonthAndOpensToday()
+    {
+        Fixture f;
+        QSignalSpy clicks(f.grid, &MonthGrid::dayCellClicked);
+        f.grid->goToToday();
+        QCOMPARE(f.shown(), QStringLiteral("Diciembre 2026"));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first().first().toInt(), f.grid->todayCell());
+        QLabel* today = f.cellOfDay(13);
+        QCOMPARE(today->text(), QStringLiteral("13"));
+        QVERIFY(today->font().bold());
+        QVERIFY(today->autoFillBackground());
+        QCOMPARE(today->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(f.cellOfDay(12)->palette().color(QPalette::WindowText), QColor(Qt::red)); // a Saturday
+        QCOMPARE(f.cellOfDay(14)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(f.cell(0)->text().isEmpty()); // 1 December 2026 is a Tuesday
+        QCOMPARE(f.cell(1)->text(), QStringLiteral("1"));
+    }
+
+    void daysWithNotesAndAnniversariesAreMarked()
+    {
+        Fixture f;
+        for (const char* note : {"20261201.dat", "20261225.dat", "20261125.dat", "notes.dat", "2026x.dat", "20261203.DAT"})
+            test::writeBytes(f.paths.notesFolder + QString::fromLatin1(note), "x");
+        test::writeBytes(f.paths.anniversariesFolder + QStringLiteral("1225.dat"), "Navidad");
+        QDir().mkdir(f.paths.notesFolder + QStringLiteral("20261204.dat"));
+        f.grid->goToToday();
+        f.grid->actualizaCombo();
+
+        QVERIFY(f.cellOfDay(1)->font().bold() && f.cellOfDay(1)->font().underline());
+        QVERIFY(!f.cellOfDay(3)->font().underline());
+        QVERIFY(!f.cellOfDay(4)->font().underline());
+        QLabel* christmas = f.cellOfDay(25);
+        QVERIFY(christmas->font().bold() && christmas->font().underline());
+        QCOMPARE(christmas->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(f.grid->hasNotesBeforeToday());
+        QVERIFY(!f.grid->noNotes());
+
+        f.click("Command10"); // January 2027: no notes, but the anniversaries of another month are not shown
+        QVERIFY(!f.cellOfDay(25)->font().underline());
+        QCOMPARE(f.cellOfDay(25)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void theButtonsStepByMonthAndYearWithoutBounds()
+    {
+        Fixture f;
+        f.grid->goToToday();
+        QSignalSpy closed(f.grid, &MonthGrid::dayClosed);
+        QSignalSpy saves(f.grid, &MonthGrid::saveNoteIfDirtyRequested);
+        f.click("Command10");
+        QCOMPARE(f.shown(), QStringLiteral("Enero 2027"));
+        QVERIFY(closed.size() >= 1);
+        QVERIFY(saves.size() >= 1);
+        f.click("Command12");
+        QCOMPARE(f.shown(), QStringLiteral("Diciembre 2026"));
+        f.click("Command12");
+        QCOMPARE(f.shown(), QStringLiteral("Noviembre 2026"));
+        f.click("Command11");
+        QCOMPARE(f.shown(), QStringLiteral("Noviembre 2025"));
+        f.click("Command9");
+        QCOMPARE(f.shown(), QStringLiteral("Noviembre 2026"));
+        QVERIFY(f.grid->selectedCell() < 0); // every change closes the open day
+
+        f.grid->setYearText(QStringLiteral("2100"));
+        f.child<QComboBox>(QStringLiteral("cmbMes"))->setCurrentIndex(11);
+        f.click("Command10");
+        QCOMPARE(f.shown(), QStringLiteral("Enero 2101"));
+        QCOMPARE(f.cell(5)->text(), QStringLiteral("1")); // 1 January 2101 is a Saturday
+        f.click("Command9");
+        QCOMPARE(f.grid->yearText(), QStringLiteral("2102"));
+    }
+
+    void choosingAYearFromTheListRedrawsTheMonth()
+    {
+        Fixture f;
+        f.grid->goToToday();
+        auto* years = f.child<QComboBox>(QStringLiteral("cmbAnio"));
+        QCOMPARE(years->count(), 201);
+        QCOMPARE(years->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(years->itemText(200), QStringLiteral("2100"));
+        years->setCurrentIndex(years->findText(QStringLiteral("2000")));
+        Q_EMIT years->activated(years->currentIndex());
+        QCOMPARE(f.grid->yearText(), QStringLiteral("2000"));
+        QCOMPARE(f.cellOfDay(31)->text(), QStringLiteral("31"));
+        QCOMPARE(f.grid->firstDayColumn(), 5); // 1 December 2000 is a Friday
+        QVERIFY(!f.cellOfDay(13)->font().bold()); // today's mark stays in 2026
+    }
+
+    void keysTypedIntoTheListsBeepAndChangeNothing()
+    {
+        Fixture f;
+        f.grid->goToToday();
+        for (const char* list : {"cmbAnio", "cmbMes"}) {
+            auto* combo = f.child<QComboBox>(QString::fromLatin1(list));
+            const int beepsBefore = f.sound.beeps;
+            QTest::keyClick(combo, Qt::Key_1);
+            QTest::keyClick(combo, Qt::Key_Down);
+            QTest::keyClick(combo, Qt::Key_A);
+            QCOMPARE(f.sound.beeps, beepsBefore + 3);
+        }
+        QCOMPARE(f.shown(), QStringLiteral("Diciembre 2026"));
+    }
+
+    void theWeekCanStartOnSunday()
+    {
+        Fixture f;
+        f.grid->goToToday();
+        QSignalSpy layouts(f.grid, &MonthGrid::weekStartChanged);
+        f.grid->setSundayFirst();
+        QCOMPARE(layouts.size(), 1);
+        QCOMPARE(f.child<QLabel>(QStringLiteral("lblDomingo"))->x(), 45 / 15);
+        QCOMPARE(f.child<QLabel>(QStringLiteral("lblLunes"))->x(), 675 / 15);
+        QCOMPARE(f.grid->firstDayColumn(), 3); // Tuesday is the third day of a week that starts on Sunday
+        QCOMPARE(f.cellOfDay(13)->palette().color(QPalette::WindowText), QColor(Qt::red)); // a Sunday, in column 1
+        QCOMPARE(f.grid->cellOfDate(QDate(2026, 12, 13)), 14);
+
+        // March 2026 begins on a Sunday: 31 days in cells 0 to 30, and 6 to 36 when Monday comes first.
+        f.grid->setYearText(QStringLiteral("2026"));
+        f.child<QComboBox>(QStringLiteral("cmbMes"))->setCurrentIndex(2);
+        QCOMPARE(f.cell(0)->text(), QStringLiteral("1"));
+        QCOMPARE(f.cell(30)->text(), QStringLiteral("31"));
+        f.grid->setMondayFirst();
+        QCOMPARE(f.cell(6)->text(), QStringLiteral("1"));
+        QCOMPARE(f.cell(36)->text(), QStringLiteral("31"));
+        QCOMPARE(f.child<QLabel>(QStringLiteral("lblDomingo"))->x(), 3825 / 15);
+    }
+
+    void aClickOnACellIsReportedAndTheSelectionGetsABorder()
+    {
+        Fixture f;
+        f.grid->goToToday();
+        QSignalSpy clicks(f.grid, &MonthGrid::dayCellClicked);
+        QTest::mouseClick(f.cellOfDay(20), Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+        f.grid->selectCell(clicks.first().first().toInt());
+        QCOMPARE(f.cellOfDay(20)->frameShape(), QFrame::Box);
+        QCOMPARE(f.cellOfDay(13)->frameShape(), QFrame::NoFrame);
+        QCOMPARE(f.grid->dateOfCell(f.grid->selectedCell()), QDate(2026, 12, 20));
+        QVERIFY(f.grid->dateOfCell(0).isNull());
+    }
+};
+
+QTEST_MAIN(MonthGridTest)
+#include "tst_monthgrid.moc"

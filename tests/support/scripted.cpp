@@ -1,0 +1,15 @@
+#include "scripted.h"
+
+namespace varen::test {
+
+core::MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title,
+                                             core::MessageButtons buttons, core::MessageIcon icon)
+{
+    shown.append({text, title, buttons, icon});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return buttons == core::MessageButtons::Ok || buttons == core::MessageButtons::OkCancel ? core::MessageAnswer::Ok
+                                                                                            : core::MessageAnswer::No;
+}
+
+} // namespace varen::test
