@@ -58,16 +58,12 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
 
 void frmCalendario::mainWindowLoad()
 {
-    // Let pending window events run.
+    // Each step stands at its place in the loading order; the steps of the note page, the
+    // agenda, the menus and the other tools join in as those parts of the window arrive.
     QCoreApplication::processEvents();
 
-    // The year and month lists.
-    grid_->fillLists(designMonthNames);
+    grid_->fillLists(designMonthNames); // the grid starts Monday first until "Dias" is read
 
-    // Monday first until the stored week layout is read.
-    // (The grid starts in that layout.)
-
-    // The default background colour and the program's folder.
     if (environment_.settings.read(QStringLiteral("ColorFondoOriginal")).isEmpty())
         environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
     environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
