@@ -37,7 +37,7 @@ frmWelcome::frmWelcome(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Framele
     titleFont.setBold(true);
     title->setFont(titleFont);
     addLabel("Label4", QStringLiteral("VERSION 2.02"), QRect(56, 30, 200, 16));
-    addLabel("lblDescription", QStringLiteral("Agenda · Calendar · Calendrier · Calendario · Calendário"), QRect(12, 50, 262, 16));
+    addLabel("lblDescription", QStringLiteral("Calendario · Calendar · Calendrier"), QRect(12, 50, 262, 16));
 
     const std::array<std::pair<QRadioButton**, const char*>, 5> options{{
         {&optEspanol, "Español"}, {&optIngles, "English"}, {&optFrances, "Français"}, {&optItaliano, "Italiano"}, {&optPortugues, "Português"},

@@ -1,0 +1,257 @@
+# shellcheck shell=bash disable=SC2034 # the variables here are read by the scripts that source it
+# Shared helpers for the end-to-end tests and for scripts/run.sh: a private X display with a
+# window manager, bounded waits for windows and processes, screenshots, and the cleanup of
+# every process started here. Source it from bash, then call e2e_init.
+#
+# Every wait is bounded; every process started with e2e_start or e2e_spawn is stopped on exit,
+# whatever the way out (success, failure, Ctrl+C, a kill by the test runner).
+
+# The windows of varen, as the X server sees them (client area in pixels, 15 twips to a pixel).
+VAREN_TITLE="Varen's Calendar"
+VAREN_MAIN_SIZE="298x371"     # frmCalendario: 4470 x 5865 twips, less the title bar
+VAREN_LANGUAGE_SIZE="284x221" # frmWelcome: 4260 x 3315 twips, frameless
+
+E2E_PIDS=()       # started by e2e_start, stopped by e2e_cleanup
+E2E_WORK=""       # a private folder for logs and temporary roots
+E2E_KEEP_WORK=0   # 1 keeps E2E_WORK after the run (set on failure)
+E2E_PID=""        # the process started by the last e2e_start
+E2E_STATUS=""     # the exit status found by the last e2e_wait_exit
+E2E_WINDOW=""     # the window found by the last e2e_wait_window
+
+e2e_log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
+
+# Reports the failure with the tail of every log of this run, then exits non-zero.
+e2e_fail()
+{
+    printf 'FAIL: %s\n' "$*" >&2
+    if [[ -n $E2E_WORK && -d $E2E_WORK ]]; then
+        local log
+        for log in "$E2E_WORK"/*.log; do
+            [[ -s $log ]] || continue
+            printf -- '--- last lines of %s\n' "$log" >&2
+            tail -n 20 "$log" >&2
+        done
+        E2E_KEEP_WORK=1
+    fi
+    exit 1
+}
+
+e2e_require_tools()
+{
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || e2e_fail "the tool '$tool' is missing (make deps installs it)"
+    done
+}
+
+# e2e_init [PARENT_FOLDER]: makes the work folder (under PARENT_FOLDER, else under the system's
+# temporary folder) and installs the cleanup for every way out.
+e2e_init()
+{
+    local parent=${1:-${TMPDIR:-/tmp}}
+    mkdir -p "$parent" || e2e_fail "cannot make the folder $parent"
+    E2E_WORK=$(mktemp -d "$parent/e2e.XXXXXX") || e2e_fail "cannot make a work folder under $parent"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+}
+
+# Microseconds since the epoch, whatever the locale's decimal sign.
+e2e_now() { local t=$EPOCHREALTIME; printf '%s' "${t//[!0-9]/}"; }
+
+# e2e_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds (0) or the
+# time is up (1).
+e2e_wait()
+{
+    local seconds=$1
+    shift
+    local deadline=$(($(e2e_now) + seconds * 1000000))
+    while true; do
+        "$@" && return 0
+        (($(e2e_now) >= deadline)) && return 1
+        sleep 0.1
+    done
+}
+
+# e2e_start COMMAND...: starts COMMAND in the background in a session of its own, so that a
+# Ctrl+C on the terminal reaches only this script, which then stops everything in order.
+# Remembers it for the cleanup and sets E2E_PID. (A background job of a script is no process
+# group leader, so setsid makes the new session in the same process, and $! is the command.)
+e2e_start()
+{
+    setsid "$@" &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+}
+
+# e2e_spawn LOGNAME COMMAND...: e2e_start with the output in E2E_WORK/LOGNAME.log.
+e2e_spawn()
+{
+    local name=$1
+    shift
+    e2e_start "$@" >"$E2E_WORK/$name.log" 2>&1
+}
+
+# True while the process runs (a child that ended but is not reaped yet counts as ended).
+e2e_running()
+{
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) } # the state follows the command name, which may hold spaces
+    [[ -n $stat && ${stat:0:1} != Z && ${stat:0:1} != X ]]
+}
+
+e2e_ended() { ! e2e_running "$1"; }
+
+e2e_forget()
+{
+    local pid kept=()
+    for pid in "${E2E_PIDS[@]}"; do
+        [[ $pid == "$1" ]] || kept+=("$pid")
+    done
+    E2E_PIDS=("${kept[@]}")
+}
+
+# e2e_wait_exit PID SECONDS: waits for a child started by e2e_start to end and puts its exit
+# status in E2E_STATUS; 1 when it still runs when the time is up.
+e2e_wait_exit()
+{
+    local pid=$1 seconds=$2
+    e2e_wait "$seconds" e2e_ended "$pid" || return 1
+    E2E_STATUS=0
+    wait "$pid" || E2E_STATUS=$?
+    e2e_forget "$pid"
+    return 0
+}
+
+# e2e_stop PID: asks the process to end, then kills it if it has not ended within 5 seconds.
+e2e_stop()
+{
+    local pid=$1
+    kill -TERM "$pid" 2>/dev/null || true
+    if ! e2e_wait 5 e2e_ended "$pid"; then
+        kill -KILL "$pid" 2>/dev/null || true
+        e2e_wait 5 e2e_ended "$pid" || true
+    fi
+    wait "$pid" 2>/dev/null || true
+    e2e_forget "$pid"
+}
+
+# Stops what was started, the last first (the program, then the window manager, then the
+# display), and removes the work folder unless a failure asked to keep it.
+e2e_cleanup()
+{
+    local status=$? i
+    trap - EXIT INT TERM HUP
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        e2e_stop "${E2E_PIDS[i]}"
+    done
+    if [[ -n $E2E_WORK && -d $E2E_WORK ]]; then
+        if ((E2E_KEEP_WORK || status != 0)); then
+            printf 'The logs of this run are kept in %s\n' "$E2E_WORK" >&2
+        else
+            rm -rf "$E2E_WORK"
+        fi
+    fi
+    exit "$status"
+}
+
+e2e_display_file_written() { [[ -s $1 ]]; }
+
+# Starts Xvfb on the first free display (the server picks it and reports it through
+# -displayfd) and exports DISPLAY.
+e2e_start_display()
+{
+    e2e_require_tools Xvfb xdotool setsid
+    local number_file="$E2E_WORK/display"
+    : >"$number_file"
+    e2e_spawn xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file"
+    local xvfb=$E2E_PID
+    e2e_wait 20 e2e_display_file_written "$number_file" || e2e_fail "Xvfb reported no display within 20 s"
+    e2e_running "$xvfb" || e2e_fail "Xvfb ended at start"
+    local number
+    number=$(head -n 1 "$number_file" | tr -dc 0-9)
+    [[ -n $number ]] || e2e_fail "Xvfb reported no display number"
+    export DISPLAY=":$number"
+    if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+        export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+    fi
+    e2e_log "virtual display $DISPLAY"
+}
+
+e2e_wm_ready() { wmctrl -m >/dev/null 2>&1; }
+
+# Starts openbox on DISPLAY and waits until it manages windows.
+e2e_start_wm()
+{
+    e2e_require_tools openbox wmctrl
+    e2e_spawn openbox openbox --sm-disable
+    e2e_wait 20 e2e_wm_ready || e2e_fail "openbox did not start within 20 s"
+}
+
+# e2e_window_size ID: prints WIDTHxHEIGHT of the window's client area.
+e2e_window_size()
+{
+    local WIDTH="" HEIGHT="" line
+    while IFS= read -r line; do
+        case $line in
+        WIDTH=*) WIDTH=${line#WIDTH=} ;;
+        HEIGHT=*) HEIGHT=${line#HEIGHT=} ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$1" 2>/dev/null)
+    [[ -n $WIDTH && -n $HEIGHT ]] || return 1
+    printf '%sx%s\n' "$WIDTH" "$HEIGHT"
+}
+
+# e2e_find_window PID TITLE SIZE: prints the id of a visible window of the process with exactly
+# that title and client size WIDTHxHEIGHT; 1 when there is none.
+e2e_find_window()
+{
+    local pid=$1 title=$2 size=$3 id
+    for id in $(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null || true); do
+        if [[ $(e2e_window_size "$id") == "$size" ]]; then
+            printf '%s\n' "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+e2e_set_window() { E2E_WINDOW=$(e2e_find_window "$@"); }
+
+# e2e_wait_window SECONDS PID TITLE SIZE: waits for such a window and puts its id in E2E_WINDOW.
+e2e_wait_window()
+{
+    local seconds=$1
+    shift
+    E2E_WINDOW=""
+    e2e_wait "$seconds" e2e_set_window "$@"
+}
+
+# True while the window exists and is mapped on the screen.
+e2e_window_viewable()
+{
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    [[ $info == *"Map State: IsViewable"* ]]
+}
+
+# e2e_press_key WINDOW KEY: activates the window through the window manager, then types the key
+# as the keyboard would (XTEST), so the program sees an ordinary key press.
+e2e_press_key()
+{
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers "$2"
+}
+
+# e2e_screenshot WINDOW FILE: saves a PNG of the window.
+e2e_screenshot()
+{
+    e2e_require_tools import
+    mkdir -p "$(dirname "$2")"
+    # Give the window a moment to finish painting after it was mapped.
+    sleep 0.5
+    timeout 20 import -window "$1" "$2" || e2e_fail "could not take a screenshot of window $1 into $2"
+    [[ -s $2 ]] || e2e_fail "the screenshot $2 is empty"
+}
