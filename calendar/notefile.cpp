@@ -1,0 +1,62 @@
+#include "calendar/notefile.h"
+
+#include "core/filehelpers.h"
+#include "core/textcodec.h"
+#include "platform/privatefolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace varen::calendar {
+
+QString noteFilePath(const QString& notesFolder, const QString& selectedDate)
+{
+    return notesFolder + selectedDate + QStringLiteral(".dat");
+}
+
+QString storedNoteText(const QString& widgetText)
+{
+    QString text = core::toFileText(widgetText);
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    text = text.mid(start, std::min<qsizetype>(end - start, noteCharacterLimit));
+    // A cut between CR and LF would leave half a line break behind.
+    if (text.size() == noteCharacterLimit && text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+QString readNote(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return core::toWidgetText(core::decodeText(file.readAll()));
+}
+
+core::WriteOutcome writeNote(const QString& path, const QString& widgetText)
+{
+    return core::writeFileAtomically(path, core::encodeText(storedNoteText(widgetText)));
+}
+
+void moveLegacyNotes(const QString& legacyFolder, const QString& notesFolder)
+{
+    const QString anyDataFile = QStringLiteral("*.dat");
+    if (core::fileExists(legacyFolder + anyDataFile)) {
+        const QDir legacy(legacyFolder);
+        for (const QString& name : legacy.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString target = notesFolder + name;
+            if (!QFileInfo::exists(target))
+                QFile::rename(legacy.filePath(name), target);
+        }
+    }
+    platform::ensurePrivateFolder(legacyFolder);
+    if (!core::fileExists(legacyFolder + anyDataFile))
+        QDir().rmdir(legacyFolder);
+}
+
+} // namespace varen::calendar
