@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/sound.h"
+#include "platform/terminationsignals.h"
 #include "platform/windowsfolders.h"
 
 #include <QApplication>
@@ -25,5 +26,9 @@ int main(int argc, char* argv[])
     if (!startup.startupInitialize())
         return 0;
     startup.startupLoad();
+
+    // A termination signal ends the program through the event loop, so the open note is kept.
+    varen::platform::TerminationSignals signals;
+    QObject::connect(&signals, &varen::platform::TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/environment.h"
+#include "core/openday.h"
 
 #include <QMainWindow>
 
 class QLabel;
+class QPlainTextEdit;
+class QTimer;
 
 namespace varen::calendar {
 class MonthGrid;
+class NoteBox;
 }
 
 namespace varen::core {
@@ -22,9 +26,26 @@ public:
     void mainWindowLoad();
 
     calendar::MonthGrid* monthGrid() const { return grid_; }
+    const OpenDay& openDay() const { return day_; }
+
+    void dayClick(int cell);
+    void saveNote();
+    void saveNoteIfDirty();
+    void deleteCurrentNote();
+    // The minute timer's work: autosave of a modified note.
+    void minuteTick();
+    // What every way of ending keeps: an emptied note is deleted, a modified one saved.
+    void keepOpenNote();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void dayClick(int cell);
+    void buildNotesPage(QWidget* client);
+    void noteChanged();
+    void closeDay();
+    void loadNote();
+    bool writeNoteFile();
     void applyDayFont();
     void applyDayColors();
     void applyWeekLayout();
@@ -33,6 +54,13 @@ private:
     Environment& environment_;
     calendar::MonthGrid* grid_ = nullptr;
     QLabel* Label1 = nullptr;
+    QWidget* notesPage_ = nullptr;
+    calendar::NoteBox* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    OpenDay day_;
+    bool loadingNote_ = false;
+    bool writeFailureShown_ = false;
 };
 
 } // namespace varen::core

@@ -1,0 +1,76 @@
+#include "calendar/notebox.h"
+
+#include "calendar/notefile.h"
+#include "core/textcodec.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace varen::calendar {
+
+NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Text1"));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+int NoteBox::storedLength() const
+{
+    const QString text = toPlainText();
+    return static_cast<int>(text.size() + text.count(u'\n'));
+}
+
+void NoteBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace
+                          && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool replacesSelection = textCursor().hasSelection();
+    if (addsText && !replacesSelection && storedLength() >= noteCharacterLimit) {
+        if (limitReached_)
+            limitReached_();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void NoteBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    const QString selected = textCursor().selectedText();
+    const int selectedLength = static_cast<int>(selected.size() + selected.count(QChar::ParagraphSeparator));
+    const int room = noteCharacterLimit - storedLength() + selectedLength;
+    QString incoming = core::toWidgetText(source->text());
+    // Cut to the room left, never through a line break.
+    int used = 0;
+    qsizetype keep = 0;
+    while (keep < incoming.size()) {
+        const int step = incoming[keep] == u'\n' ? 2 : 1;
+        if (used + step > room)
+            break;
+        used += step;
+        ++keep;
+    }
+    if (keep < incoming.size() && limitReached_)
+        limitReached_();
+    textCursor().insertText(incoming.left(keep));
+}
+
+void NoteBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag runs to its end inside this call. Text that left the box with it is put back:
+    // dragging out of a note copies.
+    const QString before = toPlainText();
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (toPlainText() != before && (event->buttons() & Qt::LeftButton))
+        setPlainText(before);
+}
+
+void NoteBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    selectAll();
+}
+
+} // namespace varen::calendar

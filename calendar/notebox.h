@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace varen::calendar {
+
+// The note box: at most 28000 characters as stored (a line break counts two). Typing past the
+// limit is refused and reported; pasted or dropped text is cut to what still fits. Dragging
+// text out of the note copies it and never removes it from the note.
+class NoteBox final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit NoteBox(QWidget* parent = nullptr);
+
+    void onLimitReached(std::function<void()> report) { limitReached_ = std::move(report); }
+    int storedLength() const; // characters as stored, each line break counting two
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> limitReached_;
+};
+
+} // namespace varen::calendar
