@@ -26,7 +26,9 @@ void NoteBox::keyPressEvent(QKeyEvent* event)
     const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace
                           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool replacesSelection = textCursor().hasSelection();
-    if (addsText && !replacesSelection && storedLength() >= noteCharacterLimit) {
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const int adds = lineBreak ? 2 : static_cast<int>(event->text().size());
+    if (addsText && !replacesSelection && storedLength() + adds > noteCharacterLimit) {
         if (limitReached_)
             limitReached_();
         return;
