@@ -61,4 +61,16 @@ QString readOrStoreDefault(SettingsStore& settings, const QString& name)
     return *fallback;
 }
 
+std::optional<bool> booleanFromText(const QString& text)
+{
+    const QString word = text.trimmed();
+    if (word.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = word.toDouble(&isNumber);
+    return isNumber ? std::optional(number != 0) : std::nullopt;
+}
+
 } // namespace varen::core

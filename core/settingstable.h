@@ -23,4 +23,8 @@ std::optional<QString> settingDefault(const QString& name);
 // default is stored at once and returned ("default on first read").
 QString readOrStoreDefault(SettingsStore& settings, const QString& name);
 
+// A Boolean text: "0" and "False" are false, any other number and "True" are true; other text
+// gives nothing (the reader keeps what it had).
+std::optional<bool> booleanFromText(const QString& text);
+
 } // namespace varen::core

@@ -1,25 +1,30 @@
 #include "core/shell/frmcalendario.h"
 
-#include "calendar/datekey.h"
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
 #include "calendar/notefile.h"
-#include "core/filehelpers.h"
+#include "calendar/notepage.h"
 #include "core/colors.h"
 #include "core/settingstable.h"
 #include "core/shell/appicon.h"
+#include "core/shell/mainmenus.h"
+#include "core/shell/toolbaricons.h"
+#include "core/shell/traycontroller.h"
 #include "core/twips.h"
 
-#include <QCloseEvent>
+#include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 
 namespace varen::core {
 
@@ -28,6 +33,7 @@ namespace {
 constexpr int windowWidthTwips = 4470;
 constexpr int windowHeightTwips = 5865;
 constexpr int titleBarPixels = 20; // the window's outer height includes the title bar
+constexpr int tabStripTop = 3120;
 
 const QStringList designMonthNames{
     QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo"), QStringLiteral("Abril"),
@@ -47,27 +53,20 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
     setWindowIcon(applicationIcon());
     setFixedSize(px(windowWidthTwips), px(windowHeightTwips) - titleBarPixels);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, colorFromNumber(defaultBackgroundNumber));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    menus_ = std::make_unique<MainMenus>(menuBar(), this);
+    QFont menuFont = menuBar()->font();
+    menuFont.setPointSizeF(8.5); // the five menus fit the window's width
+    menuBar()->setFont(menuFont);
+    tray_ = new TrayController(applicationIcon(), menus_->menu(QStringLiteral("mnuSystray")), this);
+    buildClientArea();
+    buildStatusBar();
+    wireCommands();
 
-    grid_ = new calendar::MonthGrid(environment_, client);
-    grid_->move(0, 0);
-    connect(grid_, &calendar::MonthGrid::dayCellClicked, this, &frmCalendario::dayClick);
-    connect(grid_, &calendar::MonthGrid::dayClosed, this, &frmCalendario::closeDay);
-    connect(grid_, &calendar::MonthGrid::saveNoteIfDirtyRequested, this, &frmCalendario::saveNoteIfDirty);
-
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(150), px(2820), px(4170), px(285));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-
-    buildNotesPage(client);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmCalendario::updateStatusBar);
+    Timer1->start();
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -81,41 +80,194 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
     connect(qApp, &QCoreApplication::aboutToQuit, this, &frmCalendario::keepOpenNote);
 }
 
-void frmCalendario::buildNotesPage(QWidget* client)
-{
-    notesPage_ = new QWidget(client);
-    notesPage_->setObjectName(QStringLiteral("Frame1(0)"));
-    notesPage_->setGeometry(px(150), px(3180), px(4170), px(1980));
+frmCalendario::~frmCalendario() = default;
 
-    Text1 = new calendar::NoteBox(notesPage_);
-    Text1->setGeometry(notesPage_->rect());
-    Text1->hide();
-    Text1->onLimitReached([this] {
+calendar::NoteBox* frmCalendario::noteBox() const { return notesPage_->noteBox(); }
+
+void frmCalendario::buildClientArea()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, colorFromNumber(defaultBackgroundNumber));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    grid_ = new calendar::MonthGrid(environment_, client);
+    grid_->move(0, 0);
+    connect(grid_, &calendar::MonthGrid::dayCellClicked, this, &frmCalendario::dayClick);
+    connect(grid_, &calendar::MonthGrid::dayClosed, this, &frmCalendario::closeDay);
+    connect(grid_, &calendar::MonthGrid::saveNoteIfDirtyRequested, this, &frmCalendario::saveNoteIfDirty);
+    connect(grid_, &calendar::MonthGrid::daysMarked, this, [this] {
+        day_.notePresent = false;
+        day_.noteSavable = false;
+        toolbarButtons_[2]->setEnabled(false);
+    });
+    connect(grid_, &calendar::MonthGrid::weekStartChanged, this, [this](calendar::WeekStart start) {
+        menus_->action(QStringLiteral("mnuLunDom"))->setChecked(start == calendar::WeekStart::Monday);
+        menus_->action(QStringLiteral("mnuDomSab"))->setChecked(start == calendar::WeekStart::Sunday);
+    });
+
+    buildToolbar(client);
+
+    Label1 = new QLabel(client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(px(150), px(2820), px(4170), px(285));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    buildTabStrip(client);
+}
+
+void frmCalendario::buildToolbar(QWidget* client)
+{
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setGeometry(0, 0, px(windowWidthTwips), px(480));
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setMovable(false);
+    struct Button {
+        ToolbarPicture picture;
+        const char* tip;
+    };
+    const std::array<Button, 8> buttons{{
+        {ToolbarPicture::Today, "Ir a Fecha Actual"},
+        {ToolbarPicture::StayOnTop, "Siempre Visible"},
+        {ToolbarPicture::DeleteNote, "Borrar Nota"},
+        {ToolbarPicture::Alarm, "Alarma"},
+        {ToolbarPicture::Phone, "Phono"},
+        {ToolbarPicture::Help, "Ayuda"},
+        {ToolbarPicture::About, "Sobre el Autor"},
+        {ToolbarPicture::Exit, "Exit"},
+    }};
+    int next = 0;
+    for (int number = 1; number <= 9; ++number) {
+        QAction* action = nullptr;
+        if (number == 6) {
+            action = Toolbar1->addSeparator();
+        } else {
+            const Button& button = buttons[next++];
+            action = Toolbar1->addAction(toolbarIcon(button.picture), QString());
+            action->setToolTip(QString::fromUtf8(button.tip));
+        }
+        action->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+        toolbarButtons_[number - 1] = action;
+    }
+    toolbarButtons_[1]->setCheckable(true); // shown pressed while always on top
+}
+
+void frmCalendario::buildTabStrip(QWidget* client)
+{
+    TabStrip1 = new QTabBar(client);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->addTab(QStringLiteral("Notas"));
+    TabStrip1->addTab(QStringLiteral("Agenda"));
+    TabStrip1->setExpanding(false);
+    TabStrip1->setDrawBase(false);
+    TabStrip1->setGeometry(px(150), px(tabStripTop), px(4170), TabStrip1->sizeHint().height());
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, &frmCalendario::tabClicked);
+
+    // Both pages lie exactly over the strip's client area; the page in front is the one seen.
+    const QRect pageArea(px(150), TabStrip1->geometry().bottom() + 1, px(4170), px(1290));
+    notesPage_ = new calendar::NotePage(client);
+    notesPage_->setGeometry(pageArea);
+    noteBox()->onLimitReached([this] {
         environment_.dialogs.message(this, QStringLiteral("Se ha alcanzado el tamaño máximo para el cuadro de notas"));
     });
-    connect(Text1, &QPlainTextEdit::textChanged, this, &frmCalendario::noteChanged);
+    connect(noteBox(), &QPlainTextEdit::textChanged, this, &frmCalendario::noteChanged);
+    noteBox()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(noteBox(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        prepareEditMenu();
+        menus_->menu(QStringLiteral("mnuEdicion"))->popup(noteBox()->mapToGlobal(at));
+    });
+    QFont hintFont = notesPage_->hintBox()->font();
+    hintFont.setPointSize(18);
+    notesPage_->hintBox()->setFont(hintFont);
 
-    Text2 = new QPlainTextEdit(QStringLiteral("Haga click en el dia que quiera colocar una nota"), notesPage_);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(notesPage_->rect());
-    Text2->setEnabled(false);
+    agendaPage_ = new QWidget(client);
+    agendaPage_->setObjectName(QStringLiteral("Frame1(1)"));
+    agendaPage_->setGeometry(pageArea);
+    agendaPage_->setAutoFillBackground(true);
+    notesPage_->raise();
+}
+
+void frmCalendario::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("Status1"));
+    bar->setSizeGripEnabled(false);
+    const std::array<int, 5> stretch{2, 2, 2, 5, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(QStringLiteral("0"), bar);
+        panel->setObjectName(QStringLiteral("Panels(%1)").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        QFont small = panel->font();
+        small.setPointSizeF(7.5);
+        panel->setFont(small);
+        bar->addPermanentWidget(panel, stretch[i]);
+        panels_[i] = panel;
+    }
+}
+
+void frmCalendario::wireCommands()
+{
+    auto on = [this](const char* name, auto handler) {
+        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    on("mnuSalir", [this] { exitProgram(); });
+    on("mnuexit", [this] { exitProgram(); });
+    on("mnuRestore", [this] { restoreFromTray(); });
+    on("mnuFijar", [this] { toggleAlwaysOnTop(); });
+    on("mnuLunDom", [this] { chooseWeekStart(true); });
+    on("mnuDomSab", [this] { chooseWeekStart(false); });
+    on("mnuSolNota", [this] { chooseFrontTab(QStringLiteral("0")); });
+    on("mnuSolAge", [this] { chooseFrontTab(QStringLiteral("1")); });
+
+    connect(toolbarButtons_[0], &QAction::triggered, this, [this] { grid_->goToToday(); });
+    connect(toolbarButtons_[1], &QAction::triggered, this, [this] {
+        restoreFromTray();
+        toggleAlwaysOnTop();
+    });
+    connect(toolbarButtons_[2], &QAction::triggered, this, [this] {
+        const int cell = day_.selectedCell;
+        deleteCurrentNote();
+        grid_->clickCell(cell);
+    });
+    connect(toolbarButtons_[8], &QAction::triggered, this, &frmCalendario::exitProgram);
+
+    connect(tray_, &TrayController::restoreRequested, this, &frmCalendario::restoreFromTray);
+
+    connect(menus_->menu(QStringLiteral("mnuArchivo")), &QMenu::aboutToShow, this, &frmCalendario::prepareFileMenu);
+    connect(menus_->menu(QStringLiteral("mnuEdicion")), &QMenu::aboutToShow, this, &frmCalendario::prepareEditMenu);
+    connect(menus_->menu(QStringLiteral("mnuHerramientas")), &QMenu::aboutToShow, this, &frmCalendario::prepareToolsMenu);
+    connect(menus_->menu(QStringLiteral("mnuSkin")), &QMenu::aboutToShow, this, &frmCalendario::prepareSkinMenu);
 }
 
 void frmCalendario::mainWindowLoad()
 {
-    // Each step stands at its place in the loading order; the steps of the note page, the
-    // agenda, the menus and the other tools join in as those parts of the window arrive.
+    // Each step stands at its place in the loading order; steps of the parts still to come
+    // (agenda, anniversaries, languages, appearance, reminders, tools) join at theirs.
     QCoreApplication::processEvents();
+    calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
+    menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
+    applyFrontTab();
 
     grid_->fillLists(designMonthNames); // the grid starts Monday first until "Dias" is read
+    menus_->action(QStringLiteral("mnuLunDom"))->setChecked(true);
+    menus_->action(QStringLiteral("mnuDomSab"))->setChecked(false);
+    menus_->action(QStringLiteral("mnuBuscarSig"))->setEnabled(false);
 
     if (environment_.settings.read(QStringLiteral("ColorFondoOriginal")).isEmpty())
         environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
     environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
 
     applyDayFont();
+    applyNoteFont();
     applyDayColors();
     applyWeekLayout();
+    applyNoteBackground();
+    applyAlwaysOnTop();
 
     grid_->actualizaCombo();
 
@@ -125,11 +277,61 @@ void frmCalendario::mainWindowLoad()
     grid_->goToToday();
 }
 
+void frmCalendario::applyFrontTab()
+{
+    const QString stored = environment_.settings.read(QStringLiteral("SolapaNota"));
+    if (stored.isEmpty())
+        environment_.settings.write(QStringLiteral("SolapaNota"), QStringLiteral("0"));
+    const bool agendaFirst = stored == QStringLiteral("1");
+    menus_->action(QStringLiteral("mnuSolNota"))->setChecked(!agendaFirst);
+    menus_->action(QStringLiteral("mnuSolAge"))->setChecked(agendaFirst);
+    if (agendaFirst)
+        notesPage_->lower();
+    else
+        notesPage_->raise();
+    frontTab_ = stored.isEmpty() ? QStringLiteral("0") : stored;
+}
+
 void frmCalendario::applyDayFont()
 {
     const QString name = readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenName"));
     const QString size = readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenSize"));
     grid_->setDayFont(name, size);
+}
+
+void frmCalendario::applyNoteFont()
+{
+    auto read = [this](const char* name) { return readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
+    QFont font = noteBox()->font();
+    font.setFamily(read("FuenteTextoTipo"));
+    bool sizeOk = false;
+    const double size = read("FuenteTextoSize").toDouble(&sizeOk);
+    if (sizeOk && size > 0)
+        font.setPointSizeF(size);
+    // Each style that does not read as a truth value keeps the design style.
+    font.setBold(booleanFromText(read("FuenteTextoBold")).value_or(font.bold()));
+    font.setItalic(booleanFromText(read("FuenteTextoItalic")).value_or(font.italic()));
+    font.setUnderline(booleanFromText(read("FuenteTextoSubrayada")).value_or(font.underline()));
+    font.setStrikeOut(booleanFromText(read("FuenteTextoTachada")).value_or(font.strikeOut()));
+    noteBox()->setFont(font);
+    if (const auto colour = colorFromText(read("FuenteTextoColor"))) {
+        QPalette palette = noteBox()->palette();
+        palette.setColor(QPalette::Text, *colour);
+        noteBox()->setPalette(palette);
+    }
+}
+
+void frmCalendario::applyNoteBackground()
+{
+    const auto colour = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("TextoFondo")));
+    if (!colour)
+        return;
+    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(noteBox()), notesPage_->hintBox()}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, *colour);
+        palette.setColor(QPalette::Disabled, QPalette::Base, *colour);
+        box->setPalette(palette);
+    }
 }
 
 void frmCalendario::applyDayColors()
@@ -149,6 +351,13 @@ void frmCalendario::applyWeekLayout()
         grid_->setSundayFirst();
 }
 
+void frmCalendario::applyAlwaysOnTop()
+{
+    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("SiempreVisible"));
+    if (stored == QStringLiteral("1"))
+        toggleAlwaysOnTop();
+}
+
 void frmCalendario::centreOnScreen()
 {
     const QScreen* screen = this->screen();
@@ -159,147 +368,26 @@ void frmCalendario::centreOnScreen()
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - outerHeight - px(300)) / 2);
 }
 
-void frmCalendario::dayClick(int cell)
+void frmCalendario::chooseWeekStart(bool mondayFirst)
 {
-    const QDate date = grid_->dateOfCell(cell);
-    if (date.isNull())
-        return;
-    day_.dayKey = date.toString(QStringLiteral("ddMMyyyy"));
-    if (day_.noteDirty && Text1->toPlainText().isEmpty())
-        deleteCurrentNote(); // the user emptied the previous day's note
-    day_.selectedDate = calendar::dateKey(date);
-    Text1->show();
-    Text2->hide();
-
-    day_.suppressMarking = true;
-    saveNoteIfDirty(); // still to the previous day's file
-    day_.suppressMarking = false;
-
-    grid_->selectCell(grid_->cellOfDate(date));
-    day_.selectedCell = grid_->selectedCell();
-
-    day_.noteFile = calendar::noteFilePath(environment_.paths.notesFolder, day_.selectedDate);
-    day_.anniversaryFile = environment_.paths.anniversariesFolder + day_.selectedDate.mid(4, 4) + QStringLiteral(".dat");
-    day_.agendaFile = environment_.paths.agendaFolder + day_.selectedDate + QStringLiteral(".dat");
-    loadNote();
-
-    grid_->actualizaCombo();
-    day_.notePresent = !Text1->toPlainText().isEmpty();
-    day_.noteDateCaption = date.toString(QStringLiteral("dd/MM/yyyy"));
-    Label1->setText(day_.noteDateCaption);
-    day_.noteFileName = day_.selectedDate + QStringLiteral(".dat");
-    day_.noteSavable = Text1->isVisible() && !Text1->toPlainText().trimmed().isEmpty();
+    environment_.settings.write(QStringLiteral("Dias"), mondayFirst ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool dayWasOpen = notesPage_->dayOpen();
+    const QDate open = QDate::fromString(day_.selectedDate, QStringLiteral("yyyyMMdd"));
+    if (mondayFirst)
+        grid_->setMondayFirst();
+    else
+        grid_->setSundayFirst();
+    if (dayWasOpen && open.isValid())
+        grid_->clickCell(grid_->cellOfDate(open));
+    else
+        grid_->goToToday();
 }
 
-void frmCalendario::loadNote()
+void frmCalendario::chooseFrontTab(const QString& tab)
 {
-    loadingNote_ = true;
-    Text1->setPlainText(QFileInfo(day_.noteFile).isFile() ? calendar::readNote(day_.noteFile) : QString());
-    loadingNote_ = false;
-    QTextCursor caret = Text1->textCursor();
-    caret.setPosition(0);
-    Text1->setTextCursor(caret);
-    day_.noteDirty = false;
-}
-
-void frmCalendario::noteChanged()
-{
-    if (loadingNote_)
-        return;
-    day_.noteDirty = true;
-    day_.notePresent = true;
-    day_.noteSavable = true;
-}
-
-void frmCalendario::closeDay()
-{
-    Text1->hide();
-    Text2->show();
-    Label1->clear();
-}
-
-bool frmCalendario::writeNoteFile()
-{
-    const core::WriteOutcome outcome = calendar::writeNote(day_.noteFile, Text1->toPlainText());
-    if (outcome.ok) {
-        writeFailureShown_ = false;
-        return true;
-    }
-    // The note stays in the box and stays modified, so the next save tries again; the user
-    // hears of it once until a save succeeds.
-    if (!writeFailureShown_) {
-        writeFailureShown_ = true;
-        environment_.dialogs.message(this,
-                                     QStringLiteral("No se pudo guardar la nota en %1:\n%2")
-                                         .arg(QDir::toNativeSeparators(day_.noteFile), outcome.error),
-                                     {}, MessageButtons::Ok, MessageIcon::Exclamation);
-    }
-    return false;
-}
-
-void frmCalendario::saveNote()
-{
-    if (day_.noteFile.isEmpty() || !writeNoteFile())
-        return;
-    if (!day_.suppressMarking)
-        grid_->actualizaCombo();
-    day_.noteDirty = false;
-}
-
-void frmCalendario::saveNoteIfDirty()
-{
-    if (day_.noteDirty)
-        saveNote();
-}
-
-void frmCalendario::deleteCurrentNote()
-{
-    const QString& file = day_.noteFile;
-    const QString key = file.size() >= 12 ? file.mid(file.size() - 12, 8) : QString();
-    bool isDateKey = key.size() == 8;
-    for (const QChar c : key)
-        isDateKey = isDateKey && c.isDigit();
-    if (file.endsWith(QStringLiteral(".dat")) && isDateKey && QFileInfo(file).isFile())
-        QFile::remove(file);
-    loadingNote_ = true;
-    Text1->clear();
-    loadingNote_ = false;
-    day_.noteDirty = false;
-    day_.notePresent = false;
-    grid_->combos();
-    grid_->actualizaCombo();
-}
-
-void frmCalendario::minuteTick()
-{
-    if (!day_.noteDirty)
-        return;
-    if (calendar::storedNoteText(Text1->toPlainText()).isEmpty()) {
-        // An emptied note is removed, not kept as an empty file that would mark its day.
-        QFile::remove(day_.noteFile);
-        day_.noteDirty = false;
-        grid_->actualizaCombo();
-        return;
-    }
-    if (writeNoteFile())
-        day_.noteDirty = false;
-}
-
-void frmCalendario::keepOpenNote()
-{
-    if (day_.noteDirty && Text1->toPlainText().isEmpty()) {
-        if (QFileInfo(day_.noteFile).isFile())
-            QFile::remove(day_.noteFile);
-        day_.noteDirty = false;
-    }
-    if (day_.noteDirty && writeNoteFile())
-        day_.noteDirty = false;
-}
-
-void frmCalendario::closeEvent(QCloseEvent* event)
-{
-    keepOpenNote();
-    QMainWindow::closeEvent(event);
+    environment_.settings.write(QStringLiteral("SolapaNota"), tab);
+    menus_->action(QStringLiteral("mnuSolNota"))->setChecked(tab == QStringLiteral("0"));
+    menus_->action(QStringLiteral("mnuSolAge"))->setChecked(tab == QStringLiteral("1"));
 }
 
 } // namespace varen::core

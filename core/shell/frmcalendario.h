@@ -1,64 +1,119 @@
 #pragma once
 
 #include "core/environment.h"
+#include "core/menurules.h"
 #include "core/openday.h"
 
 #include <QMainWindow>
 
+#include <array>
+#include <memory>
+
+class QAction;
 class QLabel;
-class QPlainTextEdit;
+class QTabBar;
 class QTimer;
+class QToolBar;
 
 namespace varen::calendar {
 class MonthGrid;
 class NoteBox;
+class NotePage;
 }
 
 namespace varen::core {
 
-// The organiser's main window: the frame around the month grid and the open day.
+class MainMenus;
+class TrayController;
+
+// The organiser's main window: the frame (menus, toolbar, tab strip, status bar, timers,
+// always-on-top, tray, exit) around the month grid and the open day.
 class frmCalendario final : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmCalendario(Environment& environment, QWidget* parent = nullptr);
+    ~frmCalendario() override;
 
     // The loading steps, in their order.
     void mainWindowLoad();
 
     calendar::MonthGrid* monthGrid() const { return grid_; }
+    calendar::NoteBox* noteBox() const;
+    MainMenus& menus() const { return *menus_; }
+    QAction* toolbarButton(int number) const { return toolbarButtons_[number - 1]; }
     const OpenDay& openDay() const { return day_; }
+    const QString& frontTab() const { return frontTab_; }
 
+    // The open day (day notes).
     void dayClick(int cell);
     void saveNote();
     void saveNoteIfDirty();
     void deleteCurrentNote();
-    // The minute timer's work: autosave of a modified note.
-    void minuteTick();
-    // What every way of ending keeps: an emptied note is deleted, a modified one saved.
-    void keepOpenNote();
+    void minuteTick(); // autosave of a modified note
+    void keepOpenNote(); // what every way of ending keeps: an emptied note deleted, a modified one saved
+
+    // The frame.
+    void updateStatusBar();
+    void toggleAlwaysOnTop(); // mnuFijar
+    void restoreFromTray();   // mnuRestore
+    void exitProgram();
+    bool alwaysOnTop() const;
+    MenuState menuState() const;
+
+Q_SIGNALS:
+    void closed(); // the window was closed: the program ends
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void buildNotesPage(QWidget* client);
+    void buildClientArea();
+    void buildToolbar(QWidget* client);
+    void buildTabStrip(QWidget* client);
+    void buildStatusBar();
+    void wireCommands();
+
+    void applyFrontTab();
+    void applyDayFont();
+    void applyDayColors();
+    void applyWeekLayout();
+    void applyNoteFont();
+    void applyNoteBackground();
+    void applyAlwaysOnTop();
+    void centreOnScreen();
+
     void noteChanged();
     void closeDay();
     void loadNote();
     bool writeNoteFile();
-    void applyDayFont();
-    void applyDayColors();
-    void applyWeekLayout();
-    void centreOnScreen();
+    void deleteNoteFileIfEmptied();
+    void chooseWeekStart(bool mondayFirst);
+    void chooseFrontTab(const QString& tab);
+    void tabClicked(int index);
+
+    void prepareFileMenu();
+    void prepareEditMenu();
+    void prepareToolsMenu();
+    void prepareSkinMenu();
 
     Environment& environment_;
+    std::unique_ptr<MainMenus> menus_;
     calendar::MonthGrid* grid_ = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    std::array<QAction*, 9> toolbarButtons_{};
     QLabel* Label1 = nullptr;
-    QWidget* notesPage_ = nullptr;
-    calendar::NoteBox* Text1 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    calendar::NotePage* notesPage_ = nullptr;
+    QWidget* agendaPage_ = nullptr;
+    std::array<QLabel*, 5> panels_{};
+    QTimer* Timer1 = nullptr;
     QTimer* Timer3 = nullptr;
+    TrayController* tray_ = nullptr;
+
     OpenDay day_;
+    QString frontTab_ = QStringLiteral("0");
+    bool findSelectionTaken_ = false;
     bool loadingNote_ = false;
     bool writeFailureShown_ = false;
 };

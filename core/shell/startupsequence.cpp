@@ -1,6 +1,7 @@
 #include "core/shell/startupsequence.h"
 
 #include "core/controllibrarycheck.h"
+#include "core/formregistry.h"
 #include "core/shell/frmcalendario.h"
 #include "core/shell/frmwelcome.h"
 #include "platform/controllibraries.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace varen::core {
 
@@ -132,6 +134,8 @@ void StartupSequence::showMainWindow()
 {
     mainWindow_ = new frmCalendario(*environment_);
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program: every other window goes with it.
+    connect(mainWindow_, &frmCalendario::closed, this, [this] { QTimer::singleShot(0, this, [] { unloadAllForms(); }); });
     mainWindow_->mainWindowLoad();
     mainWindow_->show();
 }

@@ -1,0 +1,40 @@
+#include "calendar/notepage.h"
+
+#include "calendar/notebox.h"
+
+#include <QPlainTextEdit>
+
+namespace varen::calendar {
+
+NotePage::NotePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frame1(0)"));
+    Text1 = new NoteBox(this);
+    Text1->hide();
+    Text2 = new QPlainTextEdit(QStringLiteral("Haga click en el dia que quiera colocar una nota"), this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setEnabled(false);
+}
+
+bool NotePage::dayOpen() const { return !Text1->isHidden(); }
+
+void NotePage::showNoteBox()
+{
+    Text1->show();
+    Text2->hide();
+}
+
+void NotePage::showHint()
+{
+    Text1->hide();
+    Text2->show();
+}
+
+void NotePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Text1->setGeometry(rect());
+    Text2->setGeometry(rect());
+}
+
+} // namespace varen::calendar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace varen::calendar {
+
+class NoteBox;
+
+// The notes page `Frame1(0)`: the note box while a day is open, the hint box otherwise.
+class NotePage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotePage(QWidget* parent);
+
+    NoteBox* noteBox() const { return Text1; }
+    QPlainTextEdit* hintBox() const { return Text2; }
+    bool dayOpen() const; // the note box is shown
+    void showNoteBox();
+    void showHint();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    NoteBox* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+};
+
+} // namespace varen::calendar

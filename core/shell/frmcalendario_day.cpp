@@ -1,0 +1,188 @@
+// The open day of the main window: opening a day, and keeping its note.
+#include "core/shell/frmcalendario.h"
+
+#include "calendar/datekey.h"
+#include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
+#include "calendar/notefile.h"
+#include "calendar/notepage.h"
+#include "core/filehelpers.h"
+#include "core/shell/mainmenus.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabBar>
+
+namespace varen::core {
+
+namespace {
+
+// Only a file named by a date key is ever deleted as a note.
+bool isNoteFile(const QString& path)
+{
+    if (!path.endsWith(QStringLiteral(".dat")) || path.size() < 12)
+        return false;
+    const QString key = path.mid(path.size() - 12, 8);
+    return std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+void frmCalendario::dayClick(int cell)
+{
+    const QDate date = grid_->dateOfCell(cell);
+    if (date.isNull()) {
+        menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
+        return;
+    }
+    day_.dayKey = date.toString(QStringLiteral("ddMMyyyy"));
+    if (day_.noteDirty && noteBox()->toPlainText().isEmpty())
+        deleteCurrentNote(); // the user emptied the previous day's note
+    day_.selectedDate = calendar::dateKey(date);
+    notesPage_->showNoteBox();
+
+    day_.suppressMarking = true;
+    saveNoteIfDirty(); // still to the previous day's file
+    day_.suppressMarking = false;
+
+    grid_->selectCell(grid_->cellOfDate(date));
+    day_.selectedCell = grid_->selectedCell();
+
+    day_.noteFile = calendar::noteFilePath(environment_.paths.notesFolder, day_.selectedDate);
+    day_.anniversaryFile = environment_.paths.anniversariesFolder + day_.selectedDate.mid(4, 4) + QStringLiteral(".dat");
+    day_.agendaFile = environment_.paths.agendaFolder + day_.selectedDate + QStringLiteral(".dat");
+    loadNote();
+    if (fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat")))
+        menus_->action(QStringLiteral("mnuTodas"))->setEnabled(true);
+    findSelectionTaken_ = false;
+
+    grid_->actualizaCombo();
+    const bool hasText = !noteBox()->toPlainText().isEmpty();
+    menus_->action(QStringLiteral("mnuBorrar"))->setEnabled(hasText);
+    day_.notePresent = hasText;
+    toolbarButtons_[2]->setEnabled(hasText);
+
+    day_.noteDateCaption = date.toString(QStringLiteral("dd/MM/yyyy"));
+    Label1->setText(day_.noteDateCaption);
+    day_.noteFileName = day_.selectedDate + QStringLiteral(".dat");
+    day_.noteSavable = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0 && !noteBox()->toPlainText().trimmed().isEmpty();
+    menus_->action(QStringLiteral("mnuGuardar"))->setEnabled(day_.noteSavable);
+    menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
+}
+
+void frmCalendario::loadNote()
+{
+    loadingNote_ = true;
+    noteBox()->setPlainText(QFileInfo(day_.noteFile).isFile() ? calendar::readNote(day_.noteFile) : QString());
+    loadingNote_ = false;
+    QTextCursor caret = noteBox()->textCursor();
+    caret.setPosition(0);
+    noteBox()->setTextCursor(caret);
+    day_.noteDirty = false;
+}
+
+void frmCalendario::noteChanged()
+{
+    if (loadingNote_)
+        return;
+    day_.noteDirty = true;
+    day_.notePresent = true;
+    day_.noteSavable = true;
+    menus_->action(QStringLiteral("mnuBorrar"))->setEnabled(true);
+    toolbarButtons_[2]->setEnabled(true);
+    findSelectionTaken_ = false;
+}
+
+void frmCalendario::closeDay()
+{
+    notesPage_->showHint();
+    Label1->clear();
+    day_.selectedCell = -1;
+    updateStatusBar();
+}
+
+bool frmCalendario::writeNoteFile()
+{
+    const WriteOutcome outcome = calendar::writeNote(day_.noteFile, noteBox()->toPlainText());
+    if (outcome.ok) {
+        writeFailureShown_ = false;
+        return true;
+    }
+    // The note stays in the box and stays modified, so the next save tries again; the user
+    // hears of it once until a save succeeds.
+    if (!writeFailureShown_) {
+        writeFailureShown_ = true;
+        environment_.dialogs.message(this,
+                                     QStringLiteral("No se pudo guardar la nota en %1:\n%2")
+                                         .arg(QDir::toNativeSeparators(day_.noteFile), outcome.error),
+                                     {}, MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    return false;
+}
+
+void frmCalendario::saveNote()
+{
+    if (day_.noteFile.isEmpty() || !writeNoteFile())
+        return;
+    if (!day_.suppressMarking)
+        grid_->actualizaCombo();
+    day_.noteDirty = false;
+}
+
+void frmCalendario::saveNoteIfDirty()
+{
+    if (day_.noteDirty)
+        saveNote();
+}
+
+void frmCalendario::deleteCurrentNote()
+{
+    if (isNoteFile(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
+        QFile::remove(day_.noteFile);
+    loadingNote_ = true;
+    noteBox()->clear();
+    loadingNote_ = false;
+    day_.noteDirty = false;
+    day_.notePresent = false;
+    menus_->action(QStringLiteral("mnuBorrar"))->setEnabled(false);
+    toolbarButtons_[2]->setEnabled(false);
+    if (!fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat")))
+        menus_->action(QStringLiteral("mnuTodas"))->setEnabled(false);
+    grid_->combos();
+    grid_->actualizaCombo();
+}
+
+void frmCalendario::deleteNoteFileIfEmptied()
+{
+    // An emptied note is removed, not kept as an empty file that would still mark its day.
+    if (!day_.noteDirty || !calendar::storedNoteText(noteBox()->toPlainText()).isEmpty())
+        return;
+    if (isNoteFile(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
+        QFile::remove(day_.noteFile);
+    day_.noteDirty = false;
+}
+
+void frmCalendario::minuteTick()
+{
+    if (!day_.noteDirty)
+        return;
+    if (calendar::storedNoteText(noteBox()->toPlainText()).isEmpty()) {
+        deleteNoteFileIfEmptied();
+        grid_->actualizaCombo();
+        return;
+    }
+    if (writeNoteFile())
+        day_.noteDirty = false;
+}
+
+void frmCalendario::keepOpenNote()
+{
+    deleteNoteFileIfEmptied();
+    if (day_.noteDirty && writeNoteFile())
+        day_.noteDirty = false;
+}
+
+} // namespace varen::core

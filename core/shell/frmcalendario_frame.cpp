@@ -1,0 +1,186 @@
+// The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
+#include "core/shell/frmcalendario.h"
+
+#include "calendar/datekey.h"
+#include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
+#include "calendar/notepage.h"
+#include "core/filehelpers.h"
+#include "core/shell/mainmenus.h"
+#include "core/shell/traycontroller.h"
+#include "core/statuspanels.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTabBar>
+#include <QTimer>
+
+namespace varen::core {
+
+MenuState frmCalendario::menuState() const
+{
+    const QString text = noteBox()->toPlainText();
+    const QTextCursor caret = noteBox()->textCursor();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    MenuState state;
+    state.notesInFront = frontTab_ == QStringLiteral("0");
+    state.firstTabSelected = TabStrip1->currentIndex() == 0;
+    state.dayOpen = notesPage_->dayOpen();
+    state.selectedDate = day_.selectedDate;
+    state.todayKey = calendar::dateKey(environment_.clock.today());
+    state.noteEmpty = text.isEmpty();
+    state.notePresent = day_.notePresent;
+    state.noteSavable = day_.noteSavable;
+    state.hasNotesBeforeToday = grid_->hasNotesBeforeToday();
+    state.noNotes = grid_->noNotes();
+    state.notesFolderHasDataFile = fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat"));
+    state.anniversaryFileExists = !day_.anniversaryFile.isEmpty() && QFileInfo(day_.anniversaryFile).isFile();
+    state.anniversariesFolderHasDataFile = fileExists(environment_.paths.anniversariesFolder + QStringLiteral("*.dat"));
+    state.agendaVisible = notesPage_->dayOpen(); // the agenda slots show while a day is open
+    state.canUndo = noteBox()->document()->isUndoAvailable();
+    state.clipboardHasText = clipboard && clipboard->hasText();
+    state.hasSelection = caret.hasSelection();
+    state.selectionCoversNote = caret.hasSelection() && caret.selectionStart() == 0 && caret.selectionEnd() == text.size();
+    state.findSelectionTaken = findSelectionTaken_;
+    return state;
+}
+
+void frmCalendario::prepareFileMenu()
+{
+    const FileMenuItems items = fileMenuItems(menuState());
+    const std::pair<const char*, bool> states[] = {
+        {"mnuOKalarma", items.mnuOKalarma}, {"mnuAbrir", items.mnuAbrir}, {"mnuGuardar", items.mnuGuardar},
+        {"mnuBorrar", items.mnuBorrar}, {"mnuAnterior", items.mnuAnterior}, {"mnuTodas", items.mnuTodas},
+        {"mnuImprimir", items.mnuImprimir}, {"mnuNotaMail", items.mnuNotaMail}, {"mnuImpCita", items.mnuImpCita},
+        {"mnuImpreAgen", items.mnuImpreAgen}, {"mnuAcita", items.mnuAcita}, {"mnuBuscarCita", items.mnuBuscarCita},
+        {"mnuBcita", items.mnuBcita},
+    };
+    for (const auto& [name, enabled] : states)
+        menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
+void frmCalendario::prepareEditMenu()
+{
+    const EditMenuItems items = editMenuItems(menuState());
+    const std::pair<const char*, bool> states[] = {
+        {"mnuAnular", items.mnuAnular}, {"mnuCortar", items.mnuCortar}, {"mnuCopiar", items.mnuCopiar},
+        {"mnuPegar", items.mnuPegar}, {"mnuEliminar", items.mnuEliminar}, {"mnuSeleccionar", items.mnuSeleccionar},
+        {"mnuBuscarActual", items.mnuBuscarActual}, {"mnuDeshacer", items.mnuDeshacer}, {"mnuFecha", items.mnuFecha},
+        {"mnuOrtogra", items.mnuOrtogra}, {"mnuBuscar", items.mnuBuscar}, {"mnuBuscarSig", items.mnuBuscarSig},
+    };
+    for (const auto& [name, enabled] : states)
+        menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
+    menus_->menu(QStringLiteral("mnuConvertir"))->setEnabled(items.mnuConvertir);
+}
+
+void frmCalendario::prepareToolsMenu()
+{
+    const ToolsMenuItems items = toolsMenuItems(menuState());
+    menus_->action(QStringLiteral("mnuCifrar"))->setEnabled(items.mnuCifrar);
+    menus_->action(QStringLiteral("mnuDescifrar"))->setEnabled(items.mnuDescifrar);
+    if (items.changesTasks)
+        menus_->action(QStringLiteral("mnuTarea"))->setEnabled(items.mnuTarea);
+}
+
+void frmCalendario::prepareSkinMenu()
+{
+    const bool enabled = skinNoteItemsEnabled(menuState());
+    menus_->action(QStringLiteral("mnuTipo"))->setEnabled(enabled);
+    menus_->action(QStringLiteral("mnuFondo"))->setEnabled(enabled);
+}
+
+void frmCalendario::tabClicked(int index)
+{
+    if (index < 0)
+        return;
+    if (index == 0)
+        notesPage_->raise();
+    else
+        agendaPage_->raise();
+    frontTab_ = index == 0 ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+void frmCalendario::updateStatusBar()
+{
+    const bool showNote = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0;
+    NoteCaret caret;
+    if (showNote) {
+        const QTextCursor cursor = noteBox()->textCursor();
+        caret.widgetText = noteBox()->toPlainText();
+        caret.widgetPosition = cursor.position();
+        caret.line = cursor.blockNumber() + 1;
+        caret.lineCount = noteBox()->document()->blockCount();
+    }
+    const auto texts = statusPanels(showNote ? &caret : nullptr, environment_.clock.now(), QLocale::system());
+    for (int i = 0; i < 5; ++i)
+        panels_[i]->setText(texts[i]);
+    if (notesPage_->dayOpen())
+        Label1->setText(day_.noteDateCaption);
+}
+
+bool frmCalendario::alwaysOnTop() const { return menus_->action(QStringLiteral("mnuFijar"))->isChecked(); }
+
+void frmCalendario::toggleAlwaysOnTop()
+{
+    QAction* fijar = menus_->action(QStringLiteral("mnuFijar"));
+    // Triggered from the menu the check mark has already turned; from code it turns here.
+    if (sender() != fijar)
+        fijar->setChecked(!fijar->isChecked());
+    const bool onTop = fijar->isChecked();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible)
+        show();
+    toolbarButtons_[1]->setToolTip(onTop ? QStringLiteral("Desactivar Siempre Visible") : QStringLiteral("Siempre Visible"));
+    toolbarButtons_[1]->setChecked(onTop);
+    environment_.settings.write(QStringLiteral("SiempreVisible"), onTop ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmCalendario::restoreFromTray()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateWindow();
+}
+
+void frmCalendario::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        // Hidden behind a tray icon only where the desktop has a tray: otherwise the window
+        // stays on the task bar, or it could never come back.
+        if (TrayController::desktopHasTray()) {
+            tray_->add(windowTitle());
+            QTimer::singleShot(0, this, &QWidget::hide);
+        }
+    } else {
+        tray_->remove();
+        if (notesPage_->dayOpen())
+            noteBox()->setFocus();
+    }
+}
+
+void frmCalendario::exitProgram()
+{
+    keepOpenNote();
+    close();
+}
+
+void frmCalendario::closeEvent(QCloseEvent* event)
+{
+    keepOpenNote();
+    tray_->remove();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace varen::core
