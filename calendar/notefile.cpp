@@ -14,7 +14,7 @@ QString noteFilePath(const QString& notesFolder, const QString& selectedDate)
     return notesFolder + selectedDate + QStringLiteral(".dat");
 }
 
-QString storedNoteText(const QString& widgetText)
+QString storedNoteText(const QString& widgetText, int limit)
 {
     QString text = core::toFileText(widgetText);
     qsizetype start = 0;
@@ -23,9 +23,9 @@ QString storedNoteText(const QString& widgetText)
         ++start;
     while (end > start && text[end - 1] == u' ')
         --end;
-    text = text.mid(start, std::min<qsizetype>(end - start, noteCharacterLimit));
+    text = text.mid(start, std::min<qsizetype>(end - start, limit));
     // A cut between CR and LF would leave half a line break behind.
-    if (text.size() == noteCharacterLimit && text.endsWith(u'\r'))
+    if (text.size() == limit && text.endsWith(u'\r'))
         text.chop(1);
     return text;
 }
@@ -38,9 +38,9 @@ QString readNote(const QString& path)
     return core::toWidgetText(core::decodeText(file.readAll()));
 }
 
-core::WriteOutcome writeNote(const QString& path, const QString& widgetText)
+core::WriteOutcome writeNote(const QString& path, const QString& widgetText, int limit)
 {
-    return core::writeFileAtomically(path, core::encodeText(storedNoteText(widgetText)));
+    return core::writeFileAtomically(path, core::encodeText(storedNoteText(widgetText, limit)));
 }
 
 void moveLegacyNotes(const QString& legacyFolder, const QString& notesFolder)

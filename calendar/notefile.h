@@ -13,14 +13,14 @@ inline constexpr int noteCharacterLimit = 28000;
 
 QString noteFilePath(const QString& notesFolder, const QString& selectedDate);
 
-// The text as it is stored, from the note box's text (LF breaks).
-QString storedNoteText(const QString& widgetText);
+// The text as it is stored, from the note box's text (LF breaks), cut to `limit` characters.
+QString storedNoteText(const QString& widgetText, int limit = noteCharacterLimit);
 
 // The note file's text for the note box (LF breaks); a missing or unreadable file reads empty.
 QString readNote(const QString& path);
 
 // Writes the note as stored; a failed write leaves the old file whole.
-core::WriteOutcome writeNote(const QString& path, const QString& widgetText);
+core::WriteOutcome writeNote(const QString& path, const QString& widgetText, int limit = noteCharacterLimit);
 
 // Moves every ordinary file of an earlier installation's notes folder into the notes folder when
 // it holds any data file; a file whose name is taken in the notes folder stays where it is. The

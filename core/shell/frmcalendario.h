@@ -115,6 +115,7 @@ private:
     QString frontTab_ = QStringLiteral("0");
     bool findSelectionTaken_ = false;
     bool loadingNote_ = false;
+    int writeLimit_ = 0; // a note that came longer than the limit is never cut by saving it
     bool writeFailureShown_ = false;
 };
 

@@ -78,6 +78,7 @@ void frmCalendario::loadNote()
     loadingNote_ = true;
     noteBox()->setPlainText(QFileInfo(day_.noteFile).isFile() ? calendar::readNote(day_.noteFile) : QString());
     loadingNote_ = false;
+    writeLimit_ = std::max(calendar::noteCharacterLimit, noteBox()->storedLength());
     QTextCursor caret = noteBox()->textCursor();
     caret.setPosition(0);
     noteBox()->setTextCursor(caret);
@@ -106,7 +107,7 @@ void frmCalendario::closeDay()
 
 bool frmCalendario::writeNoteFile()
 {
-    const WriteOutcome outcome = calendar::writeNote(day_.noteFile, noteBox()->toPlainText());
+    const WriteOutcome outcome = calendar::writeNote(day_.noteFile, noteBox()->toPlainText(), writeLimit_);
     if (outcome.ok) {
         writeFailureShown_ = false;
         return true;

@@ -1,86 +1,57 @@
-#include "calendar/daycell.h"
-#include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
-#include "core/datafolders.h"
-#include "core/settings.h"
-#include "core/shell/frmcalendario.h"
+#include "../support/mainwindow.h"
 
-#include "../support/scripted.h"
-#include "../support/temproot.h"
-
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace varen;
+using Fixture = test::MainWindowFixture;
 
 class DayNotesTest : public QObject {
     Q_OBJECT
-
-private:
-    struct Fixture {
-        test::TempRoot root;
-        core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
-        platform::Registry registry{root.file(QStringLiteral("registry"))};
-        core::SettingsStore settings{registry};
-        test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
-        test::ScriptedDialogs dialogs;
-        test::CountingSound sound;
-        core::Environment environment{clock, dialogs, sound, settings, paths};
-        core::frmCalendario window{environment};
-
-        Fixture()
-        {
-            window.mainWindowLoad();
-            window.show();
-        }
-        calendar::NoteBox* note() const { return window.findChild<calendar::NoteBox*>(QStringLiteral("Text1")); }
-        void openDay(int day)
-        {
-            calendar::MonthGrid* grid = window.monthGrid();
-            QTest::mouseClick(grid->cell(grid->firstDayColumn() + day - 2), Qt::LeftButton);
-        }
-        QString noteFile(const char* key) const { return paths.notesFolder + QString::fromLatin1(key) + QStringLiteral(".dat"); }
-        bool marked(int day) const
-        {
-            calendar::MonthGrid* grid = window.monthGrid();
-            const QFont font = grid->cell(grid->firstDayColumn() + day - 2)->font();
-            return font.bold() && font.underline();
-        }
-    };
-
-    // Types text as key presses, letters beyond ASCII included.
-    static void type(QWidget* widget, const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 
 private Q_SLOTS:
     void typedTextIsStoredWhenAnotherDayOpens()
     {
         Fixture f;
+        f.load();
         QVERIFY(f.note()->isVisible()); // today is open after the start
         QTest::keyClicks(f.note(), QStringLiteral("  first line"));
         QTest::keyClick(f.note(), Qt::Key_Return);
-        type(f.note(), QStringLiteral("Año nuevo  "));
+        Fixture::type(f.note(), QStringLiteral("Año nuevo  "));
         f.openDay(14);
         QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("first line\r\nA\xf1o nuevo"));
         QVERIFY(f.marked(13));
         QVERIFY(!QFileInfo::exists(f.noteFile("20261214"))); // opening a day creates nothing
         QVERIFY(f.note()->toPlainText().isEmpty());
+        QVERIFY(!f.action("mnuBorrar")->isEnabled());
+        QVERIFY(!f.window->toolbarButton(3)->isEnabled());
 
         f.openDay(13);
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("first line\nAño nuevo"));
-        QCOMPARE(f.window.openDay().selectedDate, QStringLiteral("20261213"));
-        QVERIFY(!f.window.openDay().noteDirty);
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213"));
+        QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("13/12/2026"));
+        QVERIFY(!f.window->openDay().noteDirty);
+        QVERIFY(f.action("mnuBorrar")->isEnabled());
+    }
+
+    void anEmptyCellChangesNothing()
+    {
+        Fixture f;
+        f.load();
+        QTest::keyClicks(f.note(), QStringLiteral("kept"));
+        QTest::mouseClick(f.grid()->cell(0), Qt::LeftButton); // before the 1st of December 2026
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213"));
+        QCOMPARE(f.note()->toPlainText(), QStringLiteral("kept"));
     }
 
     void anEmptiedNoteIsDeletedAndItsDayUnmarked()
     {
         Fixture f;
         test::writeBytes(f.noteFile("20261210"), "old text");
+        f.load();
         f.openDay(10);
         QVERIFY(f.marked(10));
         f.note()->selectAll();
@@ -93,42 +64,79 @@ private Q_SLOTS:
     void theMinuteTimerSavesAndDeletesAnEmptiedNote()
     {
         Fixture f;
+        f.load();
         QTest::keyClicks(f.note(), QStringLiteral("draft"));
-        f.window.minuteTick();
+        f.window->minuteTick();
         QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("draft"));
+        QVERIFY(!f.window->openDay().noteDirty);
         f.note()->selectAll();
         QTest::keyClick(f.note(), Qt::Key_Backspace);
-        f.window.minuteTick();
+        f.window->minuteTick();
         QVERIFY(!QFileInfo::exists(f.noteFile("20261213")));
+        QVERIFY(!f.marked(13));
     }
 
     void changingTheMonthSavesTheOpenDaysNote()
     {
         Fixture f;
+        f.load();
         QTest::keyClicks(f.note(), QStringLiteral("before the change"));
-        QTest::mouseClick(f.window.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+        QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
         QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("before the change"));
         QVERIFY(!f.note()->isVisible());
-        QVERIFY(f.window.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->isVisible());
+        QVERIFY(f.window->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->isVisible());
     }
 
-    void closingTheWindowKeepsTheNote()
+    // A termination signal is covered end to end, against the real program.
+    void everyWayOfEndingKeepsTheNote()
+    {
+        const std::pair<const char*, std::function<void(Fixture&)>> endings[] = {
+            {"close box", [](Fixture& f) { f.window->close(); }},
+            {"Salir", [](Fixture& f) { f.action("mnuSalir")->trigger(); }},
+            {"tray menu", [](Fixture& f) { f.action("mnuexit")->trigger(); }},
+            {"toolbar", [](Fixture& f) { f.window->toolbarButton(9)->trigger(); }},
+        };
+        for (const auto& [how, end] : endings) {
+            Fixture f;
+            f.load();
+            QTest::keyClicks(f.note(), QStringLiteral("typed before the end"));
+            end(f);
+            QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("typed before the end"));
+            QVERIFY2(!f.window->isVisible(), how);
+        }
+        Fixture emptied;
+        test::writeBytes(emptied.noteFile("20261213"), "to be emptied");
+        emptied.load();
+        emptied.note()->selectAll();
+        QTest::keyClick(emptied.note(), Qt::Key_Delete);
+        emptied.window->close();
+        QVERIFY(!QFileInfo::exists(emptied.noteFile("20261213")));
+    }
+
+    void theDeleteButtonDeletesTheNoteAndReopensTheDay()
     {
         Fixture f;
-        QTest::keyClicks(f.note(), QStringLiteral("typed just before closing"));
-        f.window.close();
-        QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("typed just before closing"));
+        test::writeBytes(f.noteFile("20261213"), "delete me");
+        f.load();
+        QVERIFY(f.window->toolbarButton(3)->isEnabled());
+        f.window->toolbarButton(3)->trigger();
+        QVERIFY(!QFileInfo::exists(f.noteFile("20261213")));
+        QVERIFY(f.note()->isVisible());
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213"));
+        QVERIFY(!f.marked(13));
     }
 
     void typingPastTheLimitIsRefusedWithTheSizeMessage()
     {
         Fixture f;
+        f.load();
         f.note()->setPlainText(QString(27999, u'x'));
         QTest::keyClick(f.note(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(f.note(), QStringLiteral("yz"));
         QCOMPARE(f.note()->storedLength(), 28000);
         QCOMPARE(f.dialogs.shown.size(), 1);
         QCOMPARE(f.dialogs.shown.first().text, QStringLiteral("Se ha alcanzado el tamaño máximo para el cuadro de notas"));
+        QCOMPARE(f.dialogs.shown.first().icon, core::MessageIcon::None);
         QTest::keyClick(f.note(), Qt::Key_Backspace);
         QCOMPARE(f.note()->storedLength(), 27999);
         QTest::keyClick(f.note(), Qt::Key_Return); // a line break counts two: it does not fit
@@ -136,18 +144,71 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), 2);
     }
 
+    void oddNoteFilesOpenWithoutLosingText()
+    {
+        Fixture f;
+        QByteArray binary("\x89PNG\r\n\x1a\n\x01\x02", 10);
+        test::writeBytes(f.noteFile("20261201"), binary);
+        test::writeBytes(f.noteFile("20261202"), QByteArray(30000, 'a'));
+        test::writeBytes(f.noteFile("20261203"), "one\ntwo");
+        f.load();
+
+        f.openDay(1);
+        QVERIFY(!f.note()->toPlainText().isEmpty());
+        f.openDay(2);
+        QCOMPARE(f.note()->toPlainText().size(), 30000); // shown whole
+        f.openDay(3);
+        QCOMPARE(f.note()->toPlainText(), QStringLiteral("one\ntwo"));
+        f.openDay(4);
+        // Opening other days wrote nothing: each file keeps its bytes.
+        QCOMPARE(test::readBytes(f.noteFile("20261201")), binary);
+        QCOMPARE(test::readBytes(f.noteFile("20261202")).size(), 30000);
+        QCOMPARE(test::readBytes(f.noteFile("20261203")), QByteArray("one\ntwo"));
+
+        // Editing a note that came longer than the limit never cuts off what it held.
+        f.openDay(2);
+        QTest::keyClick(f.note(), Qt::Key_Delete);
+        f.openDay(4);
+        QCOMPARE(test::readBytes(f.noteFile("20261202")), QByteArray(29999, 'a'));
+    }
+
+    void aNoteWhoseFileVanishedIsWrittenAgain()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), "was here");
+        f.load();
+        QFile::remove(f.noteFile("20261213"));
+        QTest::keyClicks(f.note(), QStringLiteral(" and still is"));
+        f.openDay(14);
+        QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("and still iswas here"));
+    }
+
     void aNoteThatCannotBeWrittenStaysInTheBoxAndTheUserIsTold()
     {
         Fixture f;
+        f.load();
         QTest::keyClicks(f.note(), QStringLiteral("precious"));
         QDir(f.paths.notesFolder).removeRecursively();
         test::writeBytes(f.paths.dataRoot + QStringLiteral("dorvnota"), "a file in the folder's place");
-        f.window.minuteTick();
-        f.window.minuteTick();
+        f.window->minuteTick();
+        f.window->minuteTick();
         QCOMPARE(f.dialogs.shown.size(), 1); // told once
         QCOMPARE(f.dialogs.shown.first().icon, core::MessageIcon::Exclamation);
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("precious"));
-        QVERIFY(f.window.openDay().noteDirty); // tried again later
+        QVERIFY(f.window->openDay().noteDirty); // tried again later
+        QCOMPARE(test::readBytes(f.paths.dataRoot + QStringLiteral("dorvnota")), QByteArray("a file in the folder's place"));
+    }
+
+    void notesLeftByAnUninstallComeBackWithoutOverwriting()
+    {
+        Fixture f;
+        test::writeBytes(f.paths.keepFolder + QStringLiteral("20261101.dat"), "kept by the uninstaller");
+        test::writeBytes(f.paths.keepFolder + QStringLiteral("20261213.dat"), "older copy");
+        test::writeBytes(f.noteFile("20261213"), "current note");
+        f.load();
+        QCOMPARE(test::readBytes(f.noteFile("20261101")), QByteArray("kept by the uninstaller"));
+        QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("current note"));
+        QCOMPARE(test::readBytes(f.paths.keepFolder + QStringLiteral("20261213.dat")), QByteArray("older copy"));
     }
 };
 

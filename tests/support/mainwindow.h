@@ -1,0 +1,65 @@
+#pragma once
+
+#include "calendar/daycell.h"
+#include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
+#include "core/datafolders.h"
+#include "core/settings.h"
+#include "core/shell/frmcalendario.h"
+#include "core/shell/mainmenus.h"
+
+#include "scripted.h"
+#include "temproot.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+namespace varen::test {
+
+// The main window on a temporary root of its own, with a fixed clock (13 December 2026, a
+// Sunday) and scripted dialogs. Files and settings can be prepared before load().
+struct MainWindowFixture {
+    TempRoot root;
+    core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
+    platform::Registry registry{root.file(QStringLiteral("registry"))};
+    core::SettingsStore settings{registry};
+    FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
+    ScriptedDialogs dialogs;
+    CountingSound sound;
+    core::Environment environment{clock, dialogs, sound, settings, paths};
+    std::unique_ptr<core::frmCalendario> window;
+
+    core::frmCalendario& load()
+    {
+        window = std::make_unique<core::frmCalendario>(environment);
+        window->mainWindowLoad();
+        window->show();
+        return *window;
+    }
+    calendar::NoteBox* note() const { return window->noteBox(); }
+    calendar::MonthGrid* grid() const { return window->monthGrid(); }
+    QLabel* cellOfDay(int day) const { return grid()->cell(grid()->firstDayColumn() + day - 2); }
+    void openDay(int day) const { QTest::mouseClick(cellOfDay(day), Qt::LeftButton); }
+    bool marked(int day) const
+    {
+        const QFont font = cellOfDay(day)->font();
+        return font.bold() && font.underline();
+    }
+    QString noteFile(const char* key) const { return paths.notesFolder + QString::fromLatin1(key) + QStringLiteral(".dat"); }
+    QAction* action(const char* name) const { return window->menus().action(QString::fromLatin1(name)); }
+    // Opens a menu as the user would, so that its enabling rules run.
+    void prepare(const char* menu) const { Q_EMIT window->menus().menu(QString::fromLatin1(menu))->aboutToShow(); }
+
+    // Types text as key presses, letters beyond ASCII included.
+    static void type(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+};
+
+} // namespace varen::test
