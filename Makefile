@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
-	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils
+	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer
 
 .PHONY: run test build deps clean
 

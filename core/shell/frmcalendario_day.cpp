@@ -71,6 +71,7 @@ void frmCalendario::dayClick(int cell)
     day_.noteSavable = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0 && !noteBox()->toPlainText().trimmed().isEmpty();
     menus_->action(QStringLiteral("mnuGuardar"))->setEnabled(day_.noteSavable);
     menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
+    updateStatusBar();
 }
 
 void frmCalendario::loadNote()
