@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/messagebox.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace varen::core {
-
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Everything that waits on a person; tests hand the windows a scripted implementation.
 class Dialogs {

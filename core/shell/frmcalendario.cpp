@@ -172,9 +172,7 @@ void frmCalendario::buildTabStrip(QWidget* client)
     const QRect pageArea(px(150), TabStrip1->geometry().bottom() + 1, px(4170), px(1290));
     notesPage_ = new calendar::NotePage(client);
     notesPage_->setGeometry(pageArea);
-    noteBox()->onLimitReached([this] {
-        environment_.dialogs.message(this, QStringLiteral("Se ha alcanzado el tamaño máximo para el cuadro de notas"));
-    });
+    noteBox()->onLimitReached([this] { lengua(34); });
     connect(noteBox(), &QPlainTextEdit::textChanged, this, &frmCalendario::noteChanged);
     noteBox()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(noteBox(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -223,6 +221,11 @@ void frmCalendario::wireCommands()
     on("mnuDomSab", [this] { chooseWeekStart(false); });
     on("mnuSolNota", [this] { chooseFrontTab(QStringLiteral("0")); });
     on("mnuSolAge", [this] { chooseFrontTab(QStringLiteral("1")); });
+    on("mnuEspaniol", [this] { chooseLanguage(i18n::Language::Spanish); });
+    on("mnuIngles", [this] { chooseLanguage(i18n::Language::English); });
+    on("mnuFrances", [this] { chooseLanguage(i18n::Language::French); });
+    on("mnuItaliano", [this] { chooseLanguage(i18n::Language::Italian); });
+    on("mnuPortugues", [this] { chooseLanguage(i18n::Language::Portuguese); });
 
     connect(toolbarButtons_[0], &QAction::triggered, this, [this] { grid_->goToToday(); });
     connect(toolbarButtons_[1], &QAction::triggered, this, [this] {
@@ -262,12 +265,14 @@ void frmCalendario::mainWindowLoad()
         environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
     environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
 
+    applyStoredLanguage();
     applyDayFont();
     applyNoteFont();
     applyDayColors();
     applyWeekLayout();
     applyNoteBackground();
     applyAlwaysOnTop();
+    applyCaptions();
 
     grid_->actualizaCombo();
 

@@ -3,6 +3,8 @@
 #include "core/environment.h"
 #include "core/menurules.h"
 #include "core/openday.h"
+#include "i18n/language.h"
+#include "i18n/lengua.h"
 
 #include <QMainWindow>
 
@@ -52,6 +54,13 @@ public:
     void minuteTick(); // autosave of a modified note
     void keepOpenNote(); // what every way of ending keeps: an emptied note deleted, a modified one saved
 
+    // The languages.
+    void chooseLanguage(i18n::Language language); // the language commands
+    void menusIdiomas();
+    void applyCaptions();
+    // Carries out an entry of the numbered text table in the current language.
+    i18n::LenguaEntry lengua(int numero);
+
     // The frame.
     void updateStatusBar();
     void toggleAlwaysOnTop(); // mnuFijar
@@ -75,6 +84,7 @@ private:
     void wireCommands();
 
     void applyFrontTab();
+    void applyStoredLanguage();
     void applyDayFont();
     void applyDayColors();
     void applyWeekLayout();

@@ -65,7 +65,7 @@ void frmCalendario::dayClick(int cell)
     day_.notePresent = hasText;
     toolbarButtons_[2]->setEnabled(hasText);
 
-    day_.noteDateCaption = date.toString(QStringLiteral("dd/MM/yyyy"));
+    lengua(1);
     Label1->setText(day_.noteDateCaption);
     day_.noteFileName = day_.selectedDate + QStringLiteral(".dat");
     day_.noteSavable = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0 && !noteBox()->toPlainText().trimmed().isEmpty();
@@ -118,7 +118,7 @@ bool frmCalendario::writeNoteFile()
     if (!writeFailureShown_) {
         writeFailureShown_ = true;
         environment_.dialogs.message(this,
-                                     QStringLiteral("No se pudo guardar la nota en %1:\n%2")
+                                     tr("No se pudo guardar la nota en %1:\n%2")
                                          .arg(QDir::toNativeSeparators(day_.noteFile), outcome.error),
                                      {}, MessageButtons::Ok, MessageIcon::Exclamation);
     }

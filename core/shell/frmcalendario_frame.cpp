@@ -137,7 +137,7 @@ void frmCalendario::toggleAlwaysOnTop()
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (wasVisible)
         show();
-    toolbarButtons_[1]->setToolTip(onTop ? QStringLiteral("Desactivar Siempre Visible") : QStringLiteral("Siempre Visible"));
+    lengua(onTop ? 36 : 37);
     toolbarButtons_[1]->setChecked(onTop);
     environment_.settings.write(QStringLiteral("SiempreVisible"), onTop ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -170,6 +170,7 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner)
     for (int i = 0; i < 5; ++i) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(tops[i].second));
         menu->setObjectName(QString::fromLatin1(tops[i].first));
+        menu->menuAction()->setObjectName(menu->objectName());
         menus_.insert(menu->objectName(), menu);
         fill(fill, menu, *contents[i]);
     }

@@ -1,6 +1,7 @@
 #include "../support/mainwindow.h"
 
 #include <QClipboard>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QSystemTrayIcon>
 #include <QGuiApplication>
@@ -35,28 +36,37 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
-    void everyMenuItemExistsWithItsDesignCaption()
+    void everyMenuItemExistsAndShowsItsSpanishCaption()
     {
+        {
+            // As designed, before the captions of a language are applied.
+            QMenuBar bar;
+            QWidget owner;
+            const core::MainMenus design(&bar, &owner);
+            QCOMPARE(design.action(QStringLiteral("mnuGuardar"))->text(), QStringLiteral("Guardar Nota en Archivo Externo"));
+            QCOMPARE(design.action(QStringLiteral("mnuMayus"))->text(), QStringLiteral("Mayusculas"));
+            QCOMPARE(design.actions().size(), 80); // every item of the five menus and the tray menu
+        }
         Fixture f;
         f.load();
         const std::pair<const char*, const char*> samples[] = {
-            {"mnuOKalarma", "Alarma"}, {"mnuIr", "Ir a Fecha ..."}, {"mnuTodas", "Borrar Todas las Notas"},
-            {"mnuIcita", "Mostrar"}, {"mnuSalir", "Salir"}, {"mnuMayus", "Mayusculas"},
-            {"mnuBuscarSig", "Sig. Coincidencia en Todas las Notas"}, {"mnuFondo", "Color de Fondo de las Notas"},
-            {"mnuConexionInicio", "Tiempo Conexión al Inicio"}, {"mnuPortugues", "Portugués"},
-            {"mnuOffline", "Off Line CacheIE"}, {"mnuApagar", "Apagar"}, {"mnuMail", "E-Mail del Autor"},
-            {"mnuRestore", "Mostrar Aplicación"}, {"mnuexit", "Salir de la Aplicación"},
+            {"mnuOKalarma", "Alarma"}, {"mnuGuardar", "Guardar Nota Como ..."}, {"mnuIr", "Ir a Fecha ..."},
+            {"mnuTodas", "Borrar Todas las Notas"}, {"mnuIcita", "Mostrar"}, {"mnuSalir", "Salir"}, {"mnuMayus", "Mayúsculas"},
+            {"mnuEliminar", "Borrar Texto Seleccionado"}, {"mnuBuscarSig", "Sig. Coincidencia en Todas las Notas"},
+            {"mnuFondo", "Color de Fondo de la Nota"}, {"mnuConexionInicio", "Tiempo Conexión al Inicio"},
+            {"mnuPortugues", "Portugués"}, {"mnuOffline", "Off Line CacheIE"}, {"mnuPost", "Post-It"},
+            {"mnuApagar", "Apagar Sistema"}, {"mnuMail", "Correo del Autor"}, {"mnuRestore", "Restaurar"}, {"mnuexit", "Salir"},
         };
         for (const auto& [name, caption] : samples) {
             QVERIFY2(f.action(name), name);
             QCOMPARE(f.action(name)->text(), QString::fromUtf8(caption));
         }
-        QCOMPARE(f.window->menus().actions().size(), 80); // every item of the five menus and the tray menu
         QCOMPARE(f.action("mnuFecha")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
         QCOMPARE(f.action("mnuApagar")->shortcut(), QKeySequence(Qt::Key_F6));
-        QCOMPARE(f.window->toolbarButton(1)->toolTip(), QStringLiteral("Ir a Fecha Actual"));
+        QCOMPARE(f.window->toolbarButton(1)->toolTip(), QStringLiteral("Hoy"));
+        QCOMPARE(f.window->toolbarButton(2)->toolTip(), QStringLiteral("Fijar Ventana"));
         QVERIFY(f.window->toolbarButton(6)->isSeparator());
-        QCOMPARE(f.window->toolbarButton(9)->toolTip(), QStringLiteral("Exit"));
+        QCOMPARE(f.window->toolbarButton(9)->toolTip(), QStringLiteral("Salir"));
         QVERIFY(!f.window->toolbarButton(4)->icon().isNull());
     }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace varen::i18n {
+
+// The user-interface language, stored as "Idioma" "0" to "4".
+enum class Language : qint16 { Spanish = 0, English = 1, French = 2, Italian = 3, Portuguese = 4 };
+
+inline constexpr int languageCount = 5;
+
+// The one process-wide current language: Spanish until a language command sets it.
+Language currentLanguage();
+void setCurrentLanguage(Language language);
+
+// The stored text as a language; anything but "0" to "4" gives nothing.
+std::optional<Language> languageFromSetting(const QString& text);
+QString settingFromLanguage(Language language);
+
+} // namespace varen::i18n

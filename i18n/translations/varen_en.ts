@@ -1,0 +1,789 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="es_ES">
+<context>
+    <name>frmCalendario</name>
+    <message>
+        <source>Enero</source>
+        <comment>cmbMes(1)</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Febrero</source>
+        <comment>cmbMes(2)</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marzo</source>
+        <comment>cmbMes(3)</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <comment>cmbMes(4)</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mayo</source>
+        <comment>cmbMes(5)</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Junio</source>
+        <comment>cmbMes(6)</comment>
+        <translation>Juny</translation>
+    </message>
+    <message>
+        <source>Julio</source>
+        <comment>cmbMes(7)</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <comment>cmbMes(8)</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Septiembre</source>
+        <comment>cmbMes(9)</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Octubre</source>
+        <comment>cmbMes(10)</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Noviembre</source>
+        <comment>cmbMes(11)</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Diciembre</source>
+        <comment>cmbMes(12)</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>LUN</source>
+        <comment>lblLunes</comment>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <comment>lblMartes</comment>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>MIE</source>
+        <comment>lblMiercoles</comment>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>JUE</source>
+        <comment>lblJueves</comment>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>VIE</source>
+        <comment>lblViernes</comment>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>SAB</source>
+        <comment>lblSabado</comment>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>DOM</source>
+        <comment>lblDomingo</comment>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <comment>Toolbar1.Buttons(1)</comment>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>Toolbar1.Buttons(2) on</comment>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>Fijar Ventana</source>
+        <comment>Toolbar1.Buttons(2) off</comment>
+        <translation>Stay On Top</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>Toolbar1.Buttons(3)</comment>
+        <translation>Delete Note</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>Toolbar1.Buttons(4)</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>Toolbar1.Buttons(5)</comment>
+        <translation>Phone&apos;s Notebook</translation>
+    </message>
+    <message>
+        <source>Ayuda del Programa</source>
+        <comment>Toolbar1.Buttons(7)</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <comment>Toolbar1.Buttons(8)</comment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>Toolbar1.Buttons(9)</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Año Anterior</source>
+        <comment>Command11</comment>
+        <translation>Last Year</translation>
+    </message>
+    <message>
+        <source>Mes Anterior</source>
+        <comment>Command12</comment>
+        <translation>Last Month</translation>
+    </message>
+    <message>
+        <source>Mes Siguiente</source>
+        <comment>Command10</comment>
+        <translation>Next Month</translation>
+    </message>
+    <message>
+        <source>Año Siguiente</source>
+        <comment>Command9</comment>
+        <translation>Next Year</translation>
+    </message>
+    <message>
+        <source>Haga clic en el día que quiera colocar una nota.</source>
+        <comment>Text2</comment>
+        <translation>Press a Day ... if You want to write a note.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <comment>TabStrip1(1)</comment>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <comment>TabStrip1(2)</comment>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <comment>mnuArchivo</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>mnuOKalarma</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Añadir Archivo de Texto</source>
+        <comment>mnuAbrir</comment>
+        <translation>Add Text File</translation>
+    </message>
+    <message>
+        <source>Guardar Nota Como ...</source>
+        <comment>mnuGuardar</comment>
+        <translation>Save Note As ...</translation>
+    </message>
+    <message>
+        <source>Enviar Nota x E-Mail</source>
+        <comment>mnuNotaMail</comment>
+        <translation>Send Note x E-Mail</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>mnuIr</comment>
+        <translation>Go to Date ...</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>mnuBorrar</comment>
+        <translation>Delete Note</translation>
+    </message>
+    <message>
+        <source>Borrar Notas Anteriores a Hoy</source>
+        <comment>mnuAnterior</comment>
+        <translation>Delete Notes Before Today</translation>
+    </message>
+    <message>
+        <source>Borrar Todas las Notas</source>
+        <comment>mnuTodas</comment>
+        <translation>Delete All Notes</translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <comment>mnuCitas</comment>
+        <translation>Anniversaries and Birthday</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <comment>mnuAcita</comment>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <comment>mnuBcita</comment>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>mnuBuscarCita</comment>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <comment>mnuImpCita</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <comment>mnuIcita</comment>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Imprimir Nota</source>
+        <comment>mnuImprimir</comment>
+        <translation>Print Note</translation>
+    </message>
+    <message>
+        <source>Imprimir Agenda del Día</source>
+        <comment>mnuImpreAgen</comment>
+        <translation>print Agenda of the Day</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuSalir</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <comment>mnuRestore</comment>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuexit</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Edición</source>
+        <comment>mnuEdicion</comment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <comment>mnuDeshacer</comment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <comment>mnuCortar</comment>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <comment>mnuCopiar</comment>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <comment>mnuPegar</comment>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Borrar Texto Seleccionado</source>
+        <comment>mnuEliminar</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Seleccionar Todo</source>
+        <comment>mnuSeleccionar</comment>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Quitar Selección</source>
+        <comment>mnuAnular</comment>
+        <translation>Undo Select All</translation>
+    </message>
+    <message>
+        <source>Revisar Ortografía</source>
+        <comment>mnuOrtogra</comment>
+        <translation>Revise Spelling</translation>
+    </message>
+    <message>
+        <source>Convertir Texto Seleccionado</source>
+        <comment>mnuConvertir</comment>
+        <translation>Convert Selected Text</translation>
+    </message>
+    <message>
+        <source>Mayúsculas</source>
+        <comment>mnuMayus</comment>
+        <translation>Capital Letter</translation>
+    </message>
+    <message>
+        <source>Minúsculas</source>
+        <comment>mnuMinus</comment>
+        <translation>Short Letter</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar en Nota Actual</source>
+        <comment>mnuBuscarActual</comment>
+        <translation>Find Text in Present Note</translation>
+    </message>
+    <message>
+        <source>Buscar Texto en Todas las Notas</source>
+        <comment>mnuBuscar</comment>
+        <translation>Find Text in All Notes</translation>
+    </message>
+    <message>
+        <source>Sig. Coincidencia en Todas las Notas</source>
+        <comment>mnuBuscarSig</comment>
+        <translation>Next ...</translation>
+    </message>
+    <message>
+        <source>Añadir Fecha a la Nota</source>
+        <comment>mnuFecha</comment>
+        <translation>Add Date</translation>
+    </message>
+    <message>
+        <source>Pieles</source>
+        <comment>mnuSkin</comment>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Imagen de Fondo</source>
+        <comment>mnuPielFoto</comment>
+        <translation>Background Picture</translation>
+    </message>
+    <message>
+        <source>Color de Fondo</source>
+        <comment>mnuPielColor</comment>
+        <translation>Background Color</translation>
+    </message>
+    <message>
+        <source>Dias - Fuente y Tamaño</source>
+        <comment>mnuDiasFuente</comment>
+        <translation>Days - Font and Size</translation>
+    </message>
+    <message>
+        <source>Fuente Días Hábiles</source>
+        <comment>mnuFuenteHabil</comment>
+        <translation>Week Font</translation>
+    </message>
+    <message>
+        <source>Fuente Fin de Semana</source>
+        <comment>mnuFuenteWeek</comment>
+        <translation>Weekend Font</translation>
+    </message>
+    <message>
+        <source>Fuente de la Nota</source>
+        <comment>mnuTipo</comment>
+        <translation>Note&apos;s Font</translation>
+    </message>
+    <message>
+        <source>Color de Fondo de la Nota</source>
+        <comment>mnuFondo</comment>
+        <translation>Note&apos;s Background</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <comment>mnuHerramientas</comment>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <comment>mnuConfigura</comment>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Restaurar Valores</source>
+        <comment>mnuColorOriginal</comment>
+        <translation>Restore Values</translation>
+    </message>
+    <message>
+        <source>Mantenimiento de Agenda</source>
+        <comment>mnuMantener</comment>
+        <translation>Maintenance of Agenda</translation>
+    </message>
+    <message>
+        <source>Sonido Alarma Horaria</source>
+        <comment>mnuAlarmaHora</comment>
+        <translation>Sound for Hour&apos;s Alarms</translation>
+    </message>
+    <message>
+        <source>Melodía para la Alarma</source>
+        <comment>mnuMelodia</comment>
+        <translation>Melody for the Alarm</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>mnuFijar</comment>
+        <translation>Stay on Top</translation>
+    </message>
+    <message>
+        <source>Ejecutar al Inicio</source>
+        <comment>mnuInicio</comment>
+        <translation>Execute to the Beginning</translation>
+    </message>
+    <message>
+        <source>Reloj Inicio Aplicación</source>
+        <comment>mnuInicioReloj</comment>
+        <translation>Clock Begins Application</translation>
+    </message>
+    <message>
+        <source>Tiempo Conexión al Inicio</source>
+        <comment>mnuConexionInicio</comment>
+        <translation>Time Connection to the Beginning</translation>
+    </message>
+    <message>
+        <source>Lunes a Domingo</source>
+        <comment>mnuLunDom</comment>
+        <translation>Monday To Sunday</translation>
+    </message>
+    <message>
+        <source>Domingo a Sábado</source>
+        <comment>mnuDomSab</comment>
+        <translation>Sunday to Saturday</translation>
+    </message>
+    <message>
+        <source>Solapa Agenda</source>
+        <comment>mnuSolAge</comment>
+        <translation>Tab Schedule</translation>
+    </message>
+    <message>
+        <source>Solapa Nota</source>
+        <comment>mnuSolNota</comment>
+        <translation>Tab Note</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <comment>mnuIdioma</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <comment>mnuEspaniol</comment>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <comment>mnuIngles</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Francés</source>
+        <comment>mnuFrances</comment>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>mnuItaliano</comment>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <comment>mnuPortugues</comment>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Cifrar el Texto de la Nota</source>
+        <comment>mnuCifrar</comment>
+        <translation>Code the Note</translation>
+    </message>
+    <message>
+        <source>Descifrar el Texto de la Nota</source>
+        <comment>mnuDescifrar</comment>
+        <translation>Decode the Note</translation>
+    </message>
+    <message>
+        <source>Abrir Sitios Web</source>
+        <comment>mnuOpenNet</comment>
+        <translation>Open Web Sites</translation>
+    </message>
+    <message>
+        <source>Programador de Tareas</source>
+        <comment>mnuTarea</comment>
+        <translation>Programmer of Tasks</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>mnuLibreta</comment>
+        <translation>Phone&apos;s Notebook</translation>
+    </message>
+    <message>
+        <source>Empleo de la Memoria del Sistema</source>
+        <comment>mnuMemoria</comment>
+        <translation>Use of the System&apos;s Memory</translation>
+    </message>
+    <message>
+        <source>Visualizador de Imágenes</source>
+        <comment>mnuViewer</comment>
+        <translation>Images Viewer</translation>
+    </message>
+    <message>
+        <source>Eliminar Procesos Activos</source>
+        <comment>mnuMata</comment>
+        <translation>Kill Active Processes</translation>
+    </message>
+    <message>
+        <source>Internet Tiempo de Conexión</source>
+        <comment>mnuOnLineTimer</comment>
+        <translation>Internet Time of Connection</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <comment>mnuHoraFecha</comment>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Accesos Directos</source>
+        <comment>mnuWin</comment>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <comment>mnuCalcula</comment>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Block de Notas</source>
+        <comment>mnuBlock</comment>
+        <translation>Notepad</translation>
+    </message>
+    <message>
+        <source>Diagnóstico de Hardware</source>
+        <comment>mnuHardware</comment>
+        <translation>Diagnosis of Hardware</translation>
+    </message>
+    <message>
+        <source>Información del Sistema</source>
+        <comment>mnuInfoSystema</comment>
+        <translation>System&apos;s Information</translation>
+    </message>
+    <message>
+        <source>Enviar Correo</source>
+        <comment>mnuMailto</comment>
+        <translation>Send Mail</translation>
+    </message>
+    <message>
+        <source>Ventana D.O.S.</source>
+        <comment>mnuDOS</comment>
+        <translation>Window D.O.S.</translation>
+    </message>
+    <message>
+        <source>Apagar Sistema</source>
+        <comment>mnuApagar</comment>
+        <translation>Shut Down System</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <comment>mnuAyuda</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Uso del Programa</source>
+        <comment>mnuHelp</comment>
+        <translation>How To Use</translation>
+    </message>
+    <message>
+        <source>Versión de Varen&apos;s Calendar</source>
+        <comment>mnuAcerca</comment>
+        <translation>About Varen&apos;s Calendar</translation>
+    </message>
+    <message>
+        <source>Sitio Web del Autor</source>
+        <comment>mnuWWW</comment>
+        <translation>Author&apos;s Web Site</translation>
+    </message>
+    <message>
+        <source>Correo del Autor</source>
+        <comment>mnuMail</comment>
+        <translation>Author&apos;s E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>lengua</name>
+    <message>
+        <source>Archivos de Texto (*.TXT)|*.TXT</source>
+        <comment>7</comment>
+        <translation>Text Files (*.TXT)|*.TXT</translation>
+    </message>
+    <message>
+        <source>El tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas ... ¿Quieres insertar los primeros ~28Kb del archivo de todas formas?</source>
+        <comment>8</comment>
+        <translation>The size of the file to insert overcomes the allowed capacity of the square of notes . . . Do you want to insert the first ones ~28Kb of the file in all ways?</translation>
+    </message>
+    <message>
+        <source>La suma del contenido del cuadro de texto más el tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas (~28Kb.)... ¿Quieres insertar sólo parte del archivo de todas formas?</source>
+        <comment>9</comment>
+        <translation>The sum of the content of the text square, more the size of the file to insert, overcomes the allowed capacity of the square of notes (~28Kb. ). . . Do you want to only insert part of the file in all ways?</translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido. No se puede insertar ningún archivo !! </source>
+        <comment>10</comment>
+        <translation>The text square reached the allowed maximum. You cannot insert any file !!</translation>
+    </message>
+    <message>
+        <source>Tamaño Máximo Permitido en Cuadro de Notas (~28Kb.)</source>
+        <comment>10 title</comment>
+        <translation>Allowed Maximum Size in Square of Notes (~28Kb.)</translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto %1</source>
+        <comment>13</comment>
+        <translation>End Search of %1</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <comment>40</comment>
+        <translation>FIND TEXT</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <comment>18</comment>
+        <translation>IMPORTANT: the text to cipher should not overcome the 6144 characters (6 Kb.), since when coding it, the size of the resulting file increases, therefore it could overcome the 28000 characters (~28Kb.) allowed for the square of notes, and to make unrecoverable the text</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <comment>18 title</comment>
+        <translation>CIPHER TEXT</translation>
+    </message>
+    <message>
+        <source>Se ha guardado la nota actual en: %1</source>
+        <comment>20</comment>
+        <translation>The current note has been saved in: %1</translation>
+    </message>
+    <message>
+        <source>Archivos de Audio WAV|*.WAV</source>
+        <comment>21</comment>
+        <translation>Files of Audio WAV|*.WAV</translation>
+    </message>
+    <message>
+        <source>Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO</source>
+        <comment>23</comment>
+        <translation>Images Bits Map|*.BMP|Images JPG|*.JPG|Images JPEG|*.JPEG|Images Windows Metafiles|*.WMF|Images GIF|*.GIF|Icons of Images|*.ICO</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas... ¿Quieres borrarlas?</source>
+        <comment>31</comment>
+        <translation>All the notes will be eliminated... Do you want to erase them?</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas anteriores a hoy...</source>
+        <comment>32</comment>
+        <translation>All the notes before today will be eliminated...</translation>
+    </message>
+    <message>
+        <source>¿Quieres borrarlas?</source>
+        <comment>32 question</comment>
+        <translation>Do you want to erase them?</translation>
+    </message>
+    <message>
+        <source>Se ha alcanzado el tamaño máximo para el cuadro de notas</source>
+        <comment>34</comment>
+        <translation>The maximum size has been reached for the square of notes</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>36</comment>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>37</comment>
+        <translation>Stay On Top</translation>
+    </message>
+    <message>
+        <source>Ingrese el texto que desea buscar en todas las notas</source>
+        <comment>40 prompt</comment>
+        <translation>Find text in all notes</translation>
+    </message>
+    <message>
+        <source>No se encontró el texto %1</source>
+        <comment>42</comment>
+        <translation>Text %1 Not Found</translation>
+    </message>
+    <message>
+        <source>Sólo se almacenarán 28000 caracteres en el cuadro de notas</source>
+        <comment>44</comment>
+        <translation>28000 characters will only be stored in the square of notes</translation>
+    </message>
+    <message>
+        <source>Guardar la Nota en un Archivo Externo</source>
+        <comment>48</comment>
+        <translation>Keep the Note in a External File</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar ...</source>
+        <comment>49 Form9</comment>
+        <translation>Find &amp; Replace ...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Command1</comment>
+        <translation>Find Text</translation>
+    </message>
+    <message>
+        <source>Buscar Siguiente</source>
+        <comment>49 Command2</comment>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Command3</comment>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Reemplazar Todas</source>
+        <comment>49 Command4</comment>
+        <translation>Replace All</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Label1</comment>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Label2</comment>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <comment>49 Command5</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ingrese la fecha a la que quiere ir.(Ej: 08012003)</source>
+        <comment>50</comment>
+        <translation>Enter the date to which wants to go.(Ex: 08012003)</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>50 title</comment>
+        <translation>Go to Date ...</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::frmCalendario</name>
+    <message>
+        <source>No se pudo guardar la nota en %1:
+%2</source>
+        <translation>The note could not be saved in %1:
+%2</translation>
+    </message>
+</context>
+</TS>

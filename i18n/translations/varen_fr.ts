@@ -1,0 +1,789 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="es_ES">
+<context>
+    <name>frmCalendario</name>
+    <message>
+        <source>Enero</source>
+        <comment>cmbMes(1)</comment>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Febrero</source>
+        <comment>cmbMes(2)</comment>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Marzo</source>
+        <comment>cmbMes(3)</comment>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <comment>cmbMes(4)</comment>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Mayo</source>
+        <comment>cmbMes(5)</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Junio</source>
+        <comment>cmbMes(6)</comment>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Julio</source>
+        <comment>cmbMes(7)</comment>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <comment>cmbMes(8)</comment>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>Septiembre</source>
+        <comment>cmbMes(9)</comment>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Octubre</source>
+        <comment>cmbMes(10)</comment>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>Noviembre</source>
+        <comment>cmbMes(11)</comment>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>Diciembre</source>
+        <comment>cmbMes(12)</comment>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>LUN</source>
+        <comment>lblLunes</comment>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <comment>lblMartes</comment>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>MIE</source>
+        <comment>lblMiercoles</comment>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>JUE</source>
+        <comment>lblJueves</comment>
+        <translation>JEU</translation>
+    </message>
+    <message>
+        <source>VIE</source>
+        <comment>lblViernes</comment>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>SAB</source>
+        <comment>lblSabado</comment>
+        <translation>SAM</translation>
+    </message>
+    <message>
+        <source>DOM</source>
+        <comment>lblDomingo</comment>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <comment>Toolbar1.Buttons(1)</comment>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>Toolbar1.Buttons(2) on</comment>
+        <translation>Mettre Hors Fonction Fenêtre Toujours Visible</translation>
+    </message>
+    <message>
+        <source>Fijar Ventana</source>
+        <comment>Toolbar1.Buttons(2) off</comment>
+        <translation>Arranger la Fenêtre</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>Toolbar1.Buttons(3)</comment>
+        <translation>Effacer la Note</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>Toolbar1.Buttons(4)</comment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>Toolbar1.Buttons(5)</comment>
+        <translation>Cahier de Téléphone</translation>
+    </message>
+    <message>
+        <source>Ayuda del Programa</source>
+        <comment>Toolbar1.Buttons(7)</comment>
+        <translation>Aide du Programme</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <comment>Toolbar1.Buttons(8)</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>Toolbar1.Buttons(9)</comment>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Año Anterior</source>
+        <comment>Command11</comment>
+        <translation>Année Antérieure</translation>
+    </message>
+    <message>
+        <source>Mes Anterior</source>
+        <comment>Command12</comment>
+        <translation>Mois Antérieur</translation>
+    </message>
+    <message>
+        <source>Mes Siguiente</source>
+        <comment>Command10</comment>
+        <translation>Mois Prochain</translation>
+    </message>
+    <message>
+        <source>Año Siguiente</source>
+        <comment>Command9</comment>
+        <translation>Année Prochaine</translation>
+    </message>
+    <message>
+        <source>Haga clic en el día que quiera colocar una nota.</source>
+        <comment>Text2</comment>
+        <translation>Faites le clic en le jour que vous voulez placer une note.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <comment>TabStrip1(1)</comment>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <comment>TabStrip1(2)</comment>
+        <translation>Ordre du Jour</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <comment>mnuArchivo</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>mnuOKalarma</comment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Añadir Archivo de Texto</source>
+        <comment>mnuAbrir</comment>
+        <translation>Ajouter un Dossier de Texte</translation>
+    </message>
+    <message>
+        <source>Guardar Nota Como ...</source>
+        <comment>mnuGuardar</comment>
+        <translation>Garder la Note Comme ...</translation>
+    </message>
+    <message>
+        <source>Enviar Nota x E-Mail</source>
+        <comment>mnuNotaMail</comment>
+        <translation>Envoyer la Note x E-Mail</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>mnuIr</comment>
+        <translation>Aller Dater ...</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>mnuBorrar</comment>
+        <translation>Effacer la Note</translation>
+    </message>
+    <message>
+        <source>Borrar Notas Anteriores a Hoy</source>
+        <comment>mnuAnterior</comment>
+        <translation>Effacer les Notes Antérieures à Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Borrar Todas las Notas</source>
+        <comment>mnuTodas</comment>
+        <translation>Effacer Toutes les Notes</translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <comment>mnuCitas</comment>
+        <translation>Anniversaires et Fêtes</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <comment>mnuAcita</comment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <comment>mnuBcita</comment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>mnuBuscarCita</comment>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <comment>mnuImpCita</comment>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <comment>mnuIcita</comment>
+        <translation>Montrer</translation>
+    </message>
+    <message>
+        <source>Imprimir Nota</source>
+        <comment>mnuImprimir</comment>
+        <translation>Imprimez la Note</translation>
+    </message>
+    <message>
+        <source>Imprimir Agenda del Día</source>
+        <comment>mnuImpreAgen</comment>
+        <translation>Imprimer l&apos;Agenda du Jour</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuSalir</comment>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <comment>mnuRestore</comment>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuexit</comment>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Edición</source>
+        <comment>mnuEdicion</comment>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <comment>mnuDeshacer</comment>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <comment>mnuCortar</comment>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <comment>mnuCopiar</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <comment>mnuPegar</comment>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Borrar Texto Seleccionado</source>
+        <comment>mnuEliminar</comment>
+        <translation>Effacer le Texte Sélectionné</translation>
+    </message>
+    <message>
+        <source>Seleccionar Todo</source>
+        <comment>mnuSeleccionar</comment>
+        <translation>Sélectionner Tout</translation>
+    </message>
+    <message>
+        <source>Quitar Selección</source>
+        <comment>mnuAnular</comment>
+        <translation>Enlever la Sélection</translation>
+    </message>
+    <message>
+        <source>Revisar Ortografía</source>
+        <comment>mnuOrtogra</comment>
+        <translation>Réviser l&apos;Orthographe</translation>
+    </message>
+    <message>
+        <source>Convertir Texto Seleccionado</source>
+        <comment>mnuConvertir</comment>
+        <translation>Convertir le Texte Sélectionné</translation>
+    </message>
+    <message>
+        <source>Mayúsculas</source>
+        <comment>mnuMayus</comment>
+        <translation>Majuscules</translation>
+    </message>
+    <message>
+        <source>Minúsculas</source>
+        <comment>mnuMinus</comment>
+        <translation>Minuscules</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar en Nota Actual</source>
+        <comment>mnuBuscarActual</comment>
+        <translation>Chercher et Replacer dans la Note Courante</translation>
+    </message>
+    <message>
+        <source>Buscar Texto en Todas las Notas</source>
+        <comment>mnuBuscar</comment>
+        <translation>Chercher le Texte dans Toutes les Notes</translation>
+    </message>
+    <message>
+        <source>Sig. Coincidencia en Todas las Notas</source>
+        <comment>mnuBuscarSig</comment>
+        <translation>Coïncidence Suivante dans Toutes les Notes</translation>
+    </message>
+    <message>
+        <source>Añadir Fecha a la Nota</source>
+        <comment>mnuFecha</comment>
+        <translation>Ajouter la Date à la Note</translation>
+    </message>
+    <message>
+        <source>Pieles</source>
+        <comment>mnuSkin</comment>
+        <translation>Peaux</translation>
+    </message>
+    <message>
+        <source>Imagen de Fondo</source>
+        <comment>mnuPielFoto</comment>
+        <translation>Image de Fond</translation>
+    </message>
+    <message>
+        <source>Color de Fondo</source>
+        <comment>mnuPielColor</comment>
+        <translation>Couleur de Fond</translation>
+    </message>
+    <message>
+        <source>Dias - Fuente y Tamaño</source>
+        <comment>mnuDiasFuente</comment>
+        <translation>Jours - Police et Dimension</translation>
+    </message>
+    <message>
+        <source>Fuente Días Hábiles</source>
+        <comment>mnuFuenteHabil</comment>
+        <translation>Police Jours Ouvrables</translation>
+    </message>
+    <message>
+        <source>Fuente Fin de Semana</source>
+        <comment>mnuFuenteWeek</comment>
+        <translation>Police Fin de Semaine</translation>
+    </message>
+    <message>
+        <source>Fuente de la Nota</source>
+        <comment>mnuTipo</comment>
+        <translation>Police de la Note</translation>
+    </message>
+    <message>
+        <source>Color de Fondo de la Nota</source>
+        <comment>mnuFondo</comment>
+        <translation>Couleur de Fond de la Note</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <comment>mnuHerramientas</comment>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <comment>mnuConfigura</comment>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Restaurar Valores</source>
+        <comment>mnuColorOriginal</comment>
+        <translation>Restaurer les Valeurs</translation>
+    </message>
+    <message>
+        <source>Mantenimiento de Agenda</source>
+        <comment>mnuMantener</comment>
+        <translation>Entretien de l&apos;Agenda</translation>
+    </message>
+    <message>
+        <source>Sonido Alarma Horaria</source>
+        <comment>mnuAlarmaHora</comment>
+        <translation>Son pour l&apos;Alarme Horaire</translation>
+    </message>
+    <message>
+        <source>Melodía para la Alarma</source>
+        <comment>mnuMelodia</comment>
+        <translation>Mélodie pour l&apos;Alarme</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>mnuFijar</comment>
+        <translation>Toujours Visible</translation>
+    </message>
+    <message>
+        <source>Ejecutar al Inicio</source>
+        <comment>mnuInicio</comment>
+        <translation>Exécuter au Début</translation>
+    </message>
+    <message>
+        <source>Reloj Inicio Aplicación</source>
+        <comment>mnuInicioReloj</comment>
+        <translation>Horloge au Début de l&apos;Application</translation>
+    </message>
+    <message>
+        <source>Tiempo Conexión al Inicio</source>
+        <comment>mnuConexionInicio</comment>
+        <translation>Temps de Connexion au Début</translation>
+    </message>
+    <message>
+        <source>Lunes a Domingo</source>
+        <comment>mnuLunDom</comment>
+        <translation>Lundi à Dimanche</translation>
+    </message>
+    <message>
+        <source>Domingo a Sábado</source>
+        <comment>mnuDomSab</comment>
+        <translation>Dimanche à Samedi</translation>
+    </message>
+    <message>
+        <source>Solapa Agenda</source>
+        <comment>mnuSolAge</comment>
+        <translation>Onglet Ordre du Jour</translation>
+    </message>
+    <message>
+        <source>Solapa Nota</source>
+        <comment>mnuSolNota</comment>
+        <translation>Onglet Note</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <comment>mnuIdioma</comment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <comment>mnuEspaniol</comment>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <comment>mnuIngles</comment>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Francés</source>
+        <comment>mnuFrances</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>mnuItaliano</comment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <comment>mnuPortugues</comment>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Cifrar el Texto de la Nota</source>
+        <comment>mnuCifrar</comment>
+        <translation>Chiffrer le Texte de la Note</translation>
+    </message>
+    <message>
+        <source>Descifrar el Texto de la Nota</source>
+        <comment>mnuDescifrar</comment>
+        <translation>Déchiffrer le Texte de la Note</translation>
+    </message>
+    <message>
+        <source>Abrir Sitios Web</source>
+        <comment>mnuOpenNet</comment>
+        <translation>Ouvrir des Sites Web</translation>
+    </message>
+    <message>
+        <source>Programador de Tareas</source>
+        <comment>mnuTarea</comment>
+        <translation>Programmateur de Tâches</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>mnuLibreta</comment>
+        <translation>Cahier de Téléphone</translation>
+    </message>
+    <message>
+        <source>Empleo de la Memoria del Sistema</source>
+        <comment>mnuMemoria</comment>
+        <translation>Emploi de la Mémoire du Système</translation>
+    </message>
+    <message>
+        <source>Visualizador de Imágenes</source>
+        <comment>mnuViewer</comment>
+        <translation>Visionneuse d&apos;Images</translation>
+    </message>
+    <message>
+        <source>Eliminar Procesos Activos</source>
+        <comment>mnuMata</comment>
+        <translation>Éliminer les Processus Actifs</translation>
+    </message>
+    <message>
+        <source>Internet Tiempo de Conexión</source>
+        <comment>mnuOnLineTimer</comment>
+        <translation>Internet Temps de Connexion</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <comment>mnuHoraFecha</comment>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Accesos Directos</source>
+        <comment>mnuWin</comment>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <comment>mnuCalcula</comment>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Block de Notas</source>
+        <comment>mnuBlock</comment>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <source>Diagnóstico de Hardware</source>
+        <comment>mnuHardware</comment>
+        <translation>Diagnostic du Matériel</translation>
+    </message>
+    <message>
+        <source>Información del Sistema</source>
+        <comment>mnuInfoSystema</comment>
+        <translation>Information du Système</translation>
+    </message>
+    <message>
+        <source>Enviar Correo</source>
+        <comment>mnuMailto</comment>
+        <translation>Envoyer un Courrier</translation>
+    </message>
+    <message>
+        <source>Ventana D.O.S.</source>
+        <comment>mnuDOS</comment>
+        <translation>Fenêtre D.O.S.</translation>
+    </message>
+    <message>
+        <source>Apagar Sistema</source>
+        <comment>mnuApagar</comment>
+        <translation>Éteindre le Système</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <comment>mnuAyuda</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Uso del Programa</source>
+        <comment>mnuHelp</comment>
+        <translation>Emploi du Programme</translation>
+    </message>
+    <message>
+        <source>Versión de Varen&apos;s Calendar</source>
+        <comment>mnuAcerca</comment>
+        <translation>Version du Calendrier de Varen</translation>
+    </message>
+    <message>
+        <source>Sitio Web del Autor</source>
+        <comment>mnuWWW</comment>
+        <translation>Site Web de l&apos;Auteur</translation>
+    </message>
+    <message>
+        <source>Correo del Autor</source>
+        <comment>mnuMail</comment>
+        <translation>Courrier de l&apos;Auteur</translation>
+    </message>
+</context>
+<context>
+    <name>lengua</name>
+    <message>
+        <source>Archivos de Texto (*.TXT)|*.TXT</source>
+        <comment>7</comment>
+        <translation>Dossiers de Texte (*.TXT)|*.TXT</translation>
+    </message>
+    <message>
+        <source>El tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas ... ¿Quieres insertar los primeros ~28Kb del archivo de todas formas?</source>
+        <comment>8</comment>
+        <translation>¿La dimension du dossier insérer vainc la capacité permise du carré de notes . . . Est-ce que vous voulez insérer les premiers ceux ~28Kb du dossier dans tous les chemins?</translation>
+    </message>
+    <message>
+        <source>La suma del contenido del cuadro de texto más el tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas (~28Kb.)... ¿Quieres insertar sólo parte del archivo de todas formas?</source>
+        <comment>9</comment>
+        <translation>La somme du contenu du carré du texte, plus de la dimension du dossier insérer, vainc la capacité permise du carré de notes (~28Kb. ). . . Est-ce que vous voulez insérer seulement partie du dossier dans tous les chemins?</translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido. No se puede insertar ningún archivo !! </source>
+        <comment>10</comment>
+        <translation>Le carré du texte a atteint le maximum permis. Vous ne pouvez pas insérer tout dossier !!</translation>
+    </message>
+    <message>
+        <source>Tamaño Máximo Permitido en Cuadro de Notas (~28Kb.)</source>
+        <comment>10 title</comment>
+        <translation>Dimension Maximale Permise dans Carré de Notes (~28Kb.)</translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto %1</source>
+        <comment>13</comment>
+        <translation>Conclu la recherche du texte %1</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <comment>40</comment>
+        <translation>TROUVER LE TEXTE</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <comment>18</comment>
+        <translation>IMPORTANT: le texte chiffrer ne devrait pas vaincre les 6144 caractères (6 Kb.), depuis quand le coder, la dimension du résultant dossier augmente, par conséquent il pourrait vaincre les 28000 caractères (~28Kb.) tenus du carré de notes compte, et faire irrécupérable le texte</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <comment>18 title</comment>
+        <translation>CHIFFRER LE TEXTE</translation>
+    </message>
+    <message>
+        <source>Se ha guardado la nota actual en: %1</source>
+        <comment>20</comment>
+        <translation>La note courante a été sauvée dans: %1</translation>
+    </message>
+    <message>
+        <source>Archivos de Audio WAV|*.WAV</source>
+        <comment>21</comment>
+        <translation>Dossiers de Sonore WAV|*.WAV</translation>
+    </message>
+    <message>
+        <source>Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO</source>
+        <comment>23</comment>
+        <translation>Images Bits Map|*.BMP|Images JPG|*.JPG|Images JPEG|*.JPEG|Images Windows Metafiles|*.WMF|Images GIF|*.GIF|Icônes d&apos;Images|*.ICO</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas... ¿Quieres borrarlas?</source>
+        <comment>31</comment>
+        <translation>Toutes les notes seront éliminées... Est-ce que vous voulez les effacer?</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas anteriores a hoy...</source>
+        <comment>32</comment>
+        <translation>Toutes les notes avant aujourd&apos;hui seront éliminées...</translation>
+    </message>
+    <message>
+        <source>¿Quieres borrarlas?</source>
+        <comment>32 question</comment>
+        <translation>Est-ce que vous voulez les effacer?</translation>
+    </message>
+    <message>
+        <source>Se ha alcanzado el tamaño máximo para el cuadro de notas</source>
+        <comment>34</comment>
+        <translation>La dimension maximale a été atteinte pour le carré de notes</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>36</comment>
+        <translation>Non Fenêtre Toujours Visible</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>37</comment>
+        <translation>Arranger la Fenêtre</translation>
+    </message>
+    <message>
+        <source>Ingrese el texto que desea buscar en todas las notas</source>
+        <comment>40 prompt</comment>
+        <translation>Entrez le texte que vous voulez chercher dans toutes les notes</translation>
+    </message>
+    <message>
+        <source>No se encontró el texto %1</source>
+        <comment>42</comment>
+        <translation>Le texte %1 n&apos;a pas trouvé</translation>
+    </message>
+    <message>
+        <source>Sólo se almacenarán 28000 caracteres en el cuadro de notas</source>
+        <comment>44</comment>
+        <translation>28000 caractères seront entreposés dans le carré de notes seulement</translation>
+    </message>
+    <message>
+        <source>Guardar la Nota en un Archivo Externo</source>
+        <comment>48</comment>
+        <translation>Garder la Note dans un Dossier Externe</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar ...</source>
+        <comment>49 Form9</comment>
+        <translation>Chercher et Replacer ...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Command1</comment>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Buscar Siguiente</source>
+        <comment>49 Command2</comment>
+        <translation>Trouver Ensuite</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Command3</comment>
+        <translation>Replacer</translation>
+    </message>
+    <message>
+        <source>Reemplazar Todas</source>
+        <comment>49 Command4</comment>
+        <translation>Replacer Tout</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Label1</comment>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Label2</comment>
+        <translation>Replacer</translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <comment>49 Command5</comment>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Ingrese la fecha a la que quiere ir.(Ej: 08012003)</source>
+        <comment>50</comment>
+        <translation>Entrez la date à qui veut aller</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>50 title</comment>
+        <translation>Aller Dater ...</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::frmCalendario</name>
+    <message>
+        <source>No se pudo guardar la nota en %1:
+%2</source>
+        <translation>La note n&apos;a pas pu être sauvée dans %1 :
+%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,789 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="es_ES">
+<context>
+    <name>frmCalendario</name>
+    <message>
+        <source>Enero</source>
+        <comment>cmbMes(1)</comment>
+        <translation>Gennaio</translation>
+    </message>
+    <message>
+        <source>Febrero</source>
+        <comment>cmbMes(2)</comment>
+        <translation>Febbraio</translation>
+    </message>
+    <message>
+        <source>Marzo</source>
+        <comment>cmbMes(3)</comment>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <comment>cmbMes(4)</comment>
+        <translation>Aprile</translation>
+    </message>
+    <message>
+        <source>Mayo</source>
+        <comment>cmbMes(5)</comment>
+        <translation>Maggio</translation>
+    </message>
+    <message>
+        <source>Junio</source>
+        <comment>cmbMes(6)</comment>
+        <translation>Giugno</translation>
+    </message>
+    <message>
+        <source>Julio</source>
+        <comment>cmbMes(7)</comment>
+        <translation>Luglio</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <comment>cmbMes(8)</comment>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>Septiembre</source>
+        <comment>cmbMes(9)</comment>
+        <translation>Settembre</translation>
+    </message>
+    <message>
+        <source>Octubre</source>
+        <comment>cmbMes(10)</comment>
+        <translation>Ottobre</translation>
+    </message>
+    <message>
+        <source>Noviembre</source>
+        <comment>cmbMes(11)</comment>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>Diciembre</source>
+        <comment>cmbMes(12)</comment>
+        <translation>Dicembre</translation>
+    </message>
+    <message>
+        <source>LUN</source>
+        <comment>lblLunes</comment>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <comment>lblMartes</comment>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>MIE</source>
+        <comment>lblMiercoles</comment>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>JUE</source>
+        <comment>lblJueves</comment>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>VIE</source>
+        <comment>lblViernes</comment>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>SAB</source>
+        <comment>lblSabado</comment>
+        <translation>SAB</translation>
+    </message>
+    <message>
+        <source>DOM</source>
+        <comment>lblDomingo</comment>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <comment>Toolbar1.Buttons(1)</comment>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>Toolbar1.Buttons(2) on</comment>
+        <translation>Disabilitare Finestra Sempre Visibile</translation>
+    </message>
+    <message>
+        <source>Fijar Ventana</source>
+        <comment>Toolbar1.Buttons(2) off</comment>
+        <translation>Affiggere Finestra</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>Toolbar1.Buttons(3)</comment>
+        <translation>Annullare Nota</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>Toolbar1.Buttons(4)</comment>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>Toolbar1.Buttons(5)</comment>
+        <translation>Quaderno di Telefono</translation>
+    </message>
+    <message>
+        <source>Ayuda del Programa</source>
+        <comment>Toolbar1.Buttons(7)</comment>
+        <translation>Aiuti del Programma</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <comment>Toolbar1.Buttons(8)</comment>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>Toolbar1.Buttons(9)</comment>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Año Anterior</source>
+        <comment>Command11</comment>
+        <translation>Anno Precedente</translation>
+    </message>
+    <message>
+        <source>Mes Anterior</source>
+        <comment>Command12</comment>
+        <translation>Mese Precedente</translation>
+    </message>
+    <message>
+        <source>Mes Siguiente</source>
+        <comment>Command10</comment>
+        <translation>Prossimo Mese</translation>
+    </message>
+    <message>
+        <source>Año Siguiente</source>
+        <comment>Command9</comment>
+        <translation>Prossimo Anno</translation>
+    </message>
+    <message>
+        <source>Haga clic en el día que quiera colocar una nota.</source>
+        <comment>Text2</comment>
+        <translation>Faccia clic di giorno che Lei vuole mettere una nota.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <comment>TabStrip1(1)</comment>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <comment>TabStrip1(2)</comment>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <comment>mnuArchivo</comment>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>mnuOKalarma</comment>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Añadir Archivo de Texto</source>
+        <comment>mnuAbrir</comment>
+        <translation>Aggiungere Archivio di Testo</translation>
+    </message>
+    <message>
+        <source>Guardar Nota Como ...</source>
+        <comment>mnuGuardar</comment>
+        <translation>Salvare Nota Come ...</translation>
+    </message>
+    <message>
+        <source>Enviar Nota x E-Mail</source>
+        <comment>mnuNotaMail</comment>
+        <translation>Inviare Nota x E-Mail</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>mnuIr</comment>
+        <translation>Fissare un Appuntamento ...</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>mnuBorrar</comment>
+        <translation>Annullare Nota</translation>
+    </message>
+    <message>
+        <source>Borrar Notas Anteriores a Hoy</source>
+        <comment>mnuAnterior</comment>
+        <translation>Annullare Note Precedenti a Oggi</translation>
+    </message>
+    <message>
+        <source>Borrar Todas las Notas</source>
+        <comment>mnuTodas</comment>
+        <translation>Annullare Tutte le Note</translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <comment>mnuCitas</comment>
+        <translation>Anniversari e Compleanni</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <comment>mnuAcita</comment>
+        <translation>Aggiungere</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <comment>mnuBcita</comment>
+        <translation>Annullare</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>mnuBuscarCita</comment>
+        <translation>Trovare</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <comment>mnuImpCita</comment>
+        <translation>Stampare</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <comment>mnuIcita</comment>
+        <translation>Mostrare</translation>
+    </message>
+    <message>
+        <source>Imprimir Nota</source>
+        <comment>mnuImprimir</comment>
+        <translation>Stampa Nota</translation>
+    </message>
+    <message>
+        <source>Imprimir Agenda del Día</source>
+        <comment>mnuImpreAgen</comment>
+        <translation>Stampare Agenda del Giorno</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuSalir</comment>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <comment>mnuRestore</comment>
+        <translation>Ripristinare</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuexit</comment>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Edición</source>
+        <comment>mnuEdicion</comment>
+        <translation>Edizione</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <comment>mnuDeshacer</comment>
+        <translation>Disfare</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <comment>mnuCortar</comment>
+        <translation>Tagliare</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <comment>mnuCopiar</comment>
+        <translation>Copiare</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <comment>mnuPegar</comment>
+        <translation>Incollare</translation>
+    </message>
+    <message>
+        <source>Borrar Texto Seleccionado</source>
+        <comment>mnuEliminar</comment>
+        <translation>Annullare Testo Selezionato</translation>
+    </message>
+    <message>
+        <source>Seleccionar Todo</source>
+        <comment>mnuSeleccionar</comment>
+        <translation>Selezionare Tutto</translation>
+    </message>
+    <message>
+        <source>Quitar Selección</source>
+        <comment>mnuAnular</comment>
+        <translation>Togliere Selezione</translation>
+    </message>
+    <message>
+        <source>Revisar Ortografía</source>
+        <comment>mnuOrtogra</comment>
+        <translation>Rivedere Ortografia</translation>
+    </message>
+    <message>
+        <source>Convertir Texto Seleccionado</source>
+        <comment>mnuConvertir</comment>
+        <translation>Convertire Testo Selezionato</translation>
+    </message>
+    <message>
+        <source>Mayúsculas</source>
+        <comment>mnuMayus</comment>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Minúsculas</source>
+        <comment>mnuMinus</comment>
+        <translation>Minuscole</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar en Nota Actual</source>
+        <comment>mnuBuscarActual</comment>
+        <translation>Trovare e Sostituire nella Nota Corrente</translation>
+    </message>
+    <message>
+        <source>Buscar Texto en Todas las Notas</source>
+        <comment>mnuBuscar</comment>
+        <translation>Trovare Testo in Tutte le Note</translation>
+    </message>
+    <message>
+        <source>Sig. Coincidencia en Todas las Notas</source>
+        <comment>mnuBuscarSig</comment>
+        <translation>Coincidenza Seguente in Tutte le Note</translation>
+    </message>
+    <message>
+        <source>Añadir Fecha a la Nota</source>
+        <comment>mnuFecha</comment>
+        <translation>Aggiungere Data alla Nota</translation>
+    </message>
+    <message>
+        <source>Pieles</source>
+        <comment>mnuSkin</comment>
+        <translation>Pelli</translation>
+    </message>
+    <message>
+        <source>Imagen de Fondo</source>
+        <comment>mnuPielFoto</comment>
+        <translation>Immagine di Sfondo</translation>
+    </message>
+    <message>
+        <source>Color de Fondo</source>
+        <comment>mnuPielColor</comment>
+        <translation>Colore di Sfondo</translation>
+    </message>
+    <message>
+        <source>Dias - Fuente y Tamaño</source>
+        <comment>mnuDiasFuente</comment>
+        <translation>Giorni - Font e Taglia</translation>
+    </message>
+    <message>
+        <source>Fuente Días Hábiles</source>
+        <comment>mnuFuenteHabil</comment>
+        <translation>Font Giorni Feriali</translation>
+    </message>
+    <message>
+        <source>Fuente Fin de Semana</source>
+        <comment>mnuFuenteWeek</comment>
+        <translation>Font Fine Settimana</translation>
+    </message>
+    <message>
+        <source>Fuente de la Nota</source>
+        <comment>mnuTipo</comment>
+        <translation>Font della Nota</translation>
+    </message>
+    <message>
+        <source>Color de Fondo de la Nota</source>
+        <comment>mnuFondo</comment>
+        <translation>Colore di Sfondo della Nota</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <comment>mnuHerramientas</comment>
+        <translation>Attrezzi</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <comment>mnuConfigura</comment>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Restaurar Valores</source>
+        <comment>mnuColorOriginal</comment>
+        <translation>Ripristinare Valori</translation>
+    </message>
+    <message>
+        <source>Mantenimiento de Agenda</source>
+        <comment>mnuMantener</comment>
+        <translation>Manutenzione dell&apos;Agenda</translation>
+    </message>
+    <message>
+        <source>Sonido Alarma Horaria</source>
+        <comment>mnuAlarmaHora</comment>
+        <translation>Suono per l&apos;Allarme Orario</translation>
+    </message>
+    <message>
+        <source>Melodía para la Alarma</source>
+        <comment>mnuMelodia</comment>
+        <translation>Suono per l&apos;Allarme</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>mnuFijar</comment>
+        <translation>Sempre Visibile</translation>
+    </message>
+    <message>
+        <source>Ejecutar al Inicio</source>
+        <comment>mnuInicio</comment>
+        <translation>Eseguire all&apos;Inizio</translation>
+    </message>
+    <message>
+        <source>Reloj Inicio Aplicación</source>
+        <comment>mnuInicioReloj</comment>
+        <translation>Orologio all&apos;Inizio dell&apos;Applicazione</translation>
+    </message>
+    <message>
+        <source>Tiempo Conexión al Inicio</source>
+        <comment>mnuConexionInicio</comment>
+        <translation>Tempo di Connessione all&apos;Inizio</translation>
+    </message>
+    <message>
+        <source>Lunes a Domingo</source>
+        <comment>mnuLunDom</comment>
+        <translation>Lunedì a Domenica</translation>
+    </message>
+    <message>
+        <source>Domingo a Sábado</source>
+        <comment>mnuDomSab</comment>
+        <translation>Domenica a Sabato</translation>
+    </message>
+    <message>
+        <source>Solapa Agenda</source>
+        <comment>mnuSolAge</comment>
+        <translation>Scheda Agenda</translation>
+    </message>
+    <message>
+        <source>Solapa Nota</source>
+        <comment>mnuSolNota</comment>
+        <translation>Scheda Nota</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <comment>mnuIdioma</comment>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <comment>mnuEspaniol</comment>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <comment>mnuIngles</comment>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Francés</source>
+        <comment>mnuFrances</comment>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>mnuItaliano</comment>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <comment>mnuPortugues</comment>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Cifrar el Texto de la Nota</source>
+        <comment>mnuCifrar</comment>
+        <translation>Cifrare il Testo della Nota</translation>
+    </message>
+    <message>
+        <source>Descifrar el Texto de la Nota</source>
+        <comment>mnuDescifrar</comment>
+        <translation>Decifrare il Testo della Nota</translation>
+    </message>
+    <message>
+        <source>Abrir Sitios Web</source>
+        <comment>mnuOpenNet</comment>
+        <translation>Aprire Siti Web</translation>
+    </message>
+    <message>
+        <source>Programador de Tareas</source>
+        <comment>mnuTarea</comment>
+        <translation>Programmatore di Compiti</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>mnuLibreta</comment>
+        <translation>Quaderno di Telefono</translation>
+    </message>
+    <message>
+        <source>Empleo de la Memoria del Sistema</source>
+        <comment>mnuMemoria</comment>
+        <translation>Impiego della Memoria del Sistema</translation>
+    </message>
+    <message>
+        <source>Visualizador de Imágenes</source>
+        <comment>mnuViewer</comment>
+        <translation>Visualizzatore di Immagini</translation>
+    </message>
+    <message>
+        <source>Eliminar Procesos Activos</source>
+        <comment>mnuMata</comment>
+        <translation>Eliminare Processi Attivi</translation>
+    </message>
+    <message>
+        <source>Internet Tiempo de Conexión</source>
+        <comment>mnuOnLineTimer</comment>
+        <translation>Internet Tempo di Connessione</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <comment>mnuHoraFecha</comment>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>Accesos Directos</source>
+        <comment>mnuWin</comment>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <comment>mnuCalcula</comment>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Block de Notas</source>
+        <comment>mnuBlock</comment>
+        <translation>Blocco Note</translation>
+    </message>
+    <message>
+        <source>Diagnóstico de Hardware</source>
+        <comment>mnuHardware</comment>
+        <translation>Diagnosi dell&apos;Hardware</translation>
+    </message>
+    <message>
+        <source>Información del Sistema</source>
+        <comment>mnuInfoSystema</comment>
+        <translation>Informazioni del Sistema</translation>
+    </message>
+    <message>
+        <source>Enviar Correo</source>
+        <comment>mnuMailto</comment>
+        <translation>Inviare Posta</translation>
+    </message>
+    <message>
+        <source>Ventana D.O.S.</source>
+        <comment>mnuDOS</comment>
+        <translation>Finestra D.O.S.</translation>
+    </message>
+    <message>
+        <source>Apagar Sistema</source>
+        <comment>mnuApagar</comment>
+        <translation>Spegnere il Sistema</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <comment>mnuAyuda</comment>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Uso del Programa</source>
+        <comment>mnuHelp</comment>
+        <translation>Uso del Programma</translation>
+    </message>
+    <message>
+        <source>Versión de Varen&apos;s Calendar</source>
+        <comment>mnuAcerca</comment>
+        <translation>Versione del Calendario di Varen</translation>
+    </message>
+    <message>
+        <source>Sitio Web del Autor</source>
+        <comment>mnuWWW</comment>
+        <translation>Sito Web dell&apos;Autore</translation>
+    </message>
+    <message>
+        <source>Correo del Autor</source>
+        <comment>mnuMail</comment>
+        <translation>Posta dell&apos;Autore</translation>
+    </message>
+</context>
+<context>
+    <name>lengua</name>
+    <message>
+        <source>Archivos de Texto (*.TXT)|*.TXT</source>
+        <comment>7</comment>
+        <translation>Archivi di Testo (*.TXT)|*.TXT</translation>
+    </message>
+    <message>
+        <source>El tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas ... ¿Quieres insertar los primeros ~28Kb del archivo de todas formas?</source>
+        <comment>8</comment>
+        <translation>¿La taglia dell&apos;archivio inserire supera la capacità permessa della piazza di note . . . Vuole Lei inserire il primo ~28Kb dell&apos;archivio in tutti i modi?</translation>
+    </message>
+    <message>
+        <source>La suma del contenido del cuadro de texto más el tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas (~28Kb.)... ¿Quieres insertar sólo parte del archivo de todas formas?</source>
+        <comment>9</comment>
+        <translation>La somma del contenuto della piazza del testo, più la taglia dell&apos;archivio inserire, supera la capacità permessa della piazza di note (~28Kb. ). . . ¿Vuole Lei inserire solamente parte dell&apos;archivio in tutti i modi?</translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido. No se puede insertar ningún archivo !! </source>
+        <comment>10</comment>
+        <translation>La piazza del testo arrivò al massimo permesso. Lei non può inserire archivio !!</translation>
+    </message>
+    <message>
+        <source>Tamaño Máximo Permitido en Cuadro de Notas (~28Kb.)</source>
+        <comment>10 title</comment>
+        <translation>Taglia del Massimo Permessa in Piazza di Note (~28Kb.)</translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto %1</source>
+        <comment>13</comment>
+        <translation>Concluso la ricerca del testo %1</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <comment>40</comment>
+        <translation>TROVARE TESTO</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <comment>18</comment>
+        <translation>IMPORTANTE: il testo scrivere in cifra non supererebbe i 6144 caratteri (6 Kb.), da quando programmandolo, la taglia dell&apos;archivio che risulta aumenta, perciò potrebbe superare i 28000 caratteri (~28Kb.) permessi la piazza di note, e fabbricare il testo a unrecoverable</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <comment>18 title</comment>
+        <translation>CIFRARE TESTO</translation>
+    </message>
+    <message>
+        <source>Se ha guardado la nota actual en: %1</source>
+        <comment>20</comment>
+        <translation>La nota corrente è stata salvata in: %1</translation>
+    </message>
+    <message>
+        <source>Archivos de Audio WAV|*.WAV</source>
+        <comment>21</comment>
+        <translation>Archivi di Audio WAV|*.WAV</translation>
+    </message>
+    <message>
+        <source>Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO</source>
+        <comment>23</comment>
+        <translation>Immagini Bits Map|*.BMP|Immagini JPG|*.JPG|Immagini JPEG|*.JPEG|Immagini Windows Metafiles|*.WMF|Immagini GIF|*.GIF|Icone di Immagini|*.ICO</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas... ¿Quieres borrarlas?</source>
+        <comment>31</comment>
+        <translation>Tutte le note saranno eliminate... ¿Vuole Lei annullarli?</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas anteriores a hoy...</source>
+        <comment>32</comment>
+        <translation>Tutte le note di fronte a oggi saranno eliminate...</translation>
+    </message>
+    <message>
+        <source>¿Quieres borrarlas?</source>
+        <comment>32 question</comment>
+        <translation>¿Vuole Lei annullarli?</translation>
+    </message>
+    <message>
+        <source>Se ha alcanzado el tamaño máximo para el cuadro de notas</source>
+        <comment>34</comment>
+        <translation>La taglia del massimo è stata arrivata alla piazza di note</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>36</comment>
+        <translation>Disabilitare Finestra Sempre Visibile</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>37</comment>
+        <translation>Affiggere Finestra</translation>
+    </message>
+    <message>
+        <source>Ingrese el texto que desea buscar en todas las notas</source>
+        <comment>40 prompt</comment>
+        <translation>Registri il testo che Lei vuole trovare in tutte le note</translation>
+    </message>
+    <message>
+        <source>No se encontró el texto %1</source>
+        <comment>42</comment>
+        <translation>Testo %1 Non Fondò</translation>
+    </message>
+    <message>
+        <source>Sólo se almacenarán 28000 caracteres en el cuadro de notas</source>
+        <comment>44</comment>
+        <translation>28000 caratteri saranno immagazzinati solamente nella piazza di note</translation>
+    </message>
+    <message>
+        <source>Guardar la Nota en un Archivo Externo</source>
+        <comment>48</comment>
+        <translation>Tenere la Nota in un Archivio Esterno</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar ...</source>
+        <comment>49 Form9</comment>
+        <translation>Trovare e Sostituire ...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Command1</comment>
+        <translation>Trovare</translation>
+    </message>
+    <message>
+        <source>Buscar Siguiente</source>
+        <comment>49 Command2</comment>
+        <translation>Trovare Seguente</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Command3</comment>
+        <translation>Sostituire</translation>
+    </message>
+    <message>
+        <source>Reemplazar Todas</source>
+        <comment>49 Command4</comment>
+        <translation>Sostituire Tutti</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Label1</comment>
+        <translation>Trovare</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Label2</comment>
+        <translation>Sostituire</translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <comment>49 Command5</comment>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Ingrese la fecha a la que quiere ir.(Ej: 08012003)</source>
+        <comment>50</comment>
+        <translation>Registri la data a che vuole andare</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>50 title</comment>
+        <translation>Fissare un Appuntamento ...</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::frmCalendario</name>
+    <message>
+        <source>No se pudo guardar la nota en %1:
+%2</source>
+        <translation>Non è stato possibile salvare la nota in %1:
+%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,789 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="es_ES">
+<context>
+    <name>frmCalendario</name>
+    <message>
+        <source>Enero</source>
+        <comment>cmbMes(1)</comment>
+        <translation>Janeiro</translation>
+    </message>
+    <message>
+        <source>Febrero</source>
+        <comment>cmbMes(2)</comment>
+        <translation>Fevereiro</translation>
+    </message>
+    <message>
+        <source>Marzo</source>
+        <comment>cmbMes(3)</comment>
+        <translation>Março</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <comment>cmbMes(4)</comment>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>Mayo</source>
+        <comment>cmbMes(5)</comment>
+        <translation>Maio</translation>
+    </message>
+    <message>
+        <source>Junio</source>
+        <comment>cmbMes(6)</comment>
+        <translation>Junho</translation>
+    </message>
+    <message>
+        <source>Julio</source>
+        <comment>cmbMes(7)</comment>
+        <translation>Julho</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <comment>cmbMes(8)</comment>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>Septiembre</source>
+        <comment>cmbMes(9)</comment>
+        <translation>Setembro</translation>
+    </message>
+    <message>
+        <source>Octubre</source>
+        <comment>cmbMes(10)</comment>
+        <translation>Outubro</translation>
+    </message>
+    <message>
+        <source>Noviembre</source>
+        <comment>cmbMes(11)</comment>
+        <translation>Novembro</translation>
+    </message>
+    <message>
+        <source>Diciembre</source>
+        <comment>cmbMes(12)</comment>
+        <translation>Dezembro</translation>
+    </message>
+    <message>
+        <source>LUN</source>
+        <comment>lblLunes</comment>
+        <translation>SEG</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <comment>lblMartes</comment>
+        <translation>TER</translation>
+    </message>
+    <message>
+        <source>MIE</source>
+        <comment>lblMiercoles</comment>
+        <translation>CUA</translation>
+    </message>
+    <message>
+        <source>JUE</source>
+        <comment>lblJueves</comment>
+        <translation>QUI</translation>
+    </message>
+    <message>
+        <source>VIE</source>
+        <comment>lblViernes</comment>
+        <translation>SEX</translation>
+    </message>
+    <message>
+        <source>SAB</source>
+        <comment>lblSabado</comment>
+        <translation>SÁB</translation>
+    </message>
+    <message>
+        <source>DOM</source>
+        <comment>lblDomingo</comment>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <comment>Toolbar1.Buttons(1)</comment>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>Toolbar1.Buttons(2) on</comment>
+        <translation>Desativar Janela Sempre Visível</translation>
+    </message>
+    <message>
+        <source>Fijar Ventana</source>
+        <comment>Toolbar1.Buttons(2) off</comment>
+        <translation>Fixar Janela</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>Toolbar1.Buttons(3)</comment>
+        <translation>Eliminar Nota</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>Toolbar1.Buttons(4)</comment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>Toolbar1.Buttons(5)</comment>
+        <translation>Caderno de Telefone</translation>
+    </message>
+    <message>
+        <source>Ayuda del Programa</source>
+        <comment>Toolbar1.Buttons(7)</comment>
+        <translation>Ajuda do Programa</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <comment>Toolbar1.Buttons(8)</comment>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>Toolbar1.Buttons(9)</comment>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Año Anterior</source>
+        <comment>Command11</comment>
+        <translation>Ano Prévio</translation>
+    </message>
+    <message>
+        <source>Mes Anterior</source>
+        <comment>Command12</comment>
+        <translation>Mês Prévio</translation>
+    </message>
+    <message>
+        <source>Mes Siguiente</source>
+        <comment>Command10</comment>
+        <translation>Mês que Vem</translation>
+    </message>
+    <message>
+        <source>Año Siguiente</source>
+        <comment>Command9</comment>
+        <translation>Ano que Vem</translation>
+    </message>
+    <message>
+        <source>Haga clic en el día que quiera colocar una nota.</source>
+        <comment>Text2</comment>
+        <translation>Faça clic pelo dia que você quer colocar uma nota.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <comment>TabStrip1(1)</comment>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <comment>TabStrip1(2)</comment>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <comment>mnuArchivo</comment>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Alarma</source>
+        <comment>mnuOKalarma</comment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Añadir Archivo de Texto</source>
+        <comment>mnuAbrir</comment>
+        <translation>Adicionar Arquivo de Texto</translation>
+    </message>
+    <message>
+        <source>Guardar Nota Como ...</source>
+        <comment>mnuGuardar</comment>
+        <translation>Guardar Nota Como ...</translation>
+    </message>
+    <message>
+        <source>Enviar Nota x E-Mail</source>
+        <comment>mnuNotaMail</comment>
+        <translation>Enviar Nota x E-Mail</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>mnuIr</comment>
+        <translation>Ir Datar ...</translation>
+    </message>
+    <message>
+        <source>Borrar Nota</source>
+        <comment>mnuBorrar</comment>
+        <translation>Eliminar Nota</translation>
+    </message>
+    <message>
+        <source>Borrar Notas Anteriores a Hoy</source>
+        <comment>mnuAnterior</comment>
+        <translation>Eliminar Notas Prévias a Hoje</translation>
+    </message>
+    <message>
+        <source>Borrar Todas las Notas</source>
+        <comment>mnuTodas</comment>
+        <translation>Eliminar Todas as Notas</translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <comment>mnuCitas</comment>
+        <translation>Aniversários e Natalícios</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <comment>mnuAcita</comment>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <comment>mnuBcita</comment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>mnuBuscarCita</comment>
+        <translation>Achar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <comment>mnuImpCita</comment>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <comment>mnuIcita</comment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Imprimir Nota</source>
+        <comment>mnuImprimir</comment>
+        <translation>Imprima Nota</translation>
+    </message>
+    <message>
+        <source>Imprimir Agenda del Día</source>
+        <comment>mnuImpreAgen</comment>
+        <translation>Imprimir Agenda do Dia</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuSalir</comment>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <comment>mnuRestore</comment>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>mnuexit</comment>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Edición</source>
+        <comment>mnuEdicion</comment>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <comment>mnuDeshacer</comment>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <comment>mnuCortar</comment>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <comment>mnuCopiar</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <comment>mnuPegar</comment>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Borrar Texto Seleccionado</source>
+        <comment>mnuEliminar</comment>
+        <translation>Eliminar Texto Selecionado</translation>
+    </message>
+    <message>
+        <source>Seleccionar Todo</source>
+        <comment>mnuSeleccionar</comment>
+        <translation>Selecionar Tudo</translation>
+    </message>
+    <message>
+        <source>Quitar Selección</source>
+        <comment>mnuAnular</comment>
+        <translation>Tirar Seleção</translation>
+    </message>
+    <message>
+        <source>Revisar Ortografía</source>
+        <comment>mnuOrtogra</comment>
+        <translation>Revisar Ortografia</translation>
+    </message>
+    <message>
+        <source>Convertir Texto Seleccionado</source>
+        <comment>mnuConvertir</comment>
+        <translation>Converter Texto Selecionado</translation>
+    </message>
+    <message>
+        <source>Mayúsculas</source>
+        <comment>mnuMayus</comment>
+        <translation>Maiúsculas</translation>
+    </message>
+    <message>
+        <source>Minúsculas</source>
+        <comment>mnuMinus</comment>
+        <translation>Minúsculas</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar en Nota Actual</source>
+        <comment>mnuBuscarActual</comment>
+        <translation>Achar e Substituir na Nota Atual</translation>
+    </message>
+    <message>
+        <source>Buscar Texto en Todas las Notas</source>
+        <comment>mnuBuscar</comment>
+        <translation>Achar Texto em Todas as Notas</translation>
+    </message>
+    <message>
+        <source>Sig. Coincidencia en Todas las Notas</source>
+        <comment>mnuBuscarSig</comment>
+        <translation>Coincidência Seguinte em Todas as Notas </translation>
+    </message>
+    <message>
+        <source>Añadir Fecha a la Nota</source>
+        <comment>mnuFecha</comment>
+        <translation>Adicionar Data à Nota</translation>
+    </message>
+    <message>
+        <source>Pieles</source>
+        <comment>mnuSkin</comment>
+        <translation>Peles</translation>
+    </message>
+    <message>
+        <source>Imagen de Fondo</source>
+        <comment>mnuPielFoto</comment>
+        <translation>Imagem de Fundo</translation>
+    </message>
+    <message>
+        <source>Color de Fondo</source>
+        <comment>mnuPielColor</comment>
+        <translation>Cor de Fundo</translation>
+    </message>
+    <message>
+        <source>Dias - Fuente y Tamaño</source>
+        <comment>mnuDiasFuente</comment>
+        <translation>Dias - Fonte e Tamanho</translation>
+    </message>
+    <message>
+        <source>Fuente Días Hábiles</source>
+        <comment>mnuFuenteHabil</comment>
+        <translation>Fonte Dias Úteis</translation>
+    </message>
+    <message>
+        <source>Fuente Fin de Semana</source>
+        <comment>mnuFuenteWeek</comment>
+        <translation>Fonte Fim de Semana</translation>
+    </message>
+    <message>
+        <source>Fuente de la Nota</source>
+        <comment>mnuTipo</comment>
+        <translation>Fonte da Nota</translation>
+    </message>
+    <message>
+        <source>Color de Fondo de la Nota</source>
+        <comment>mnuFondo</comment>
+        <translation>Cor de Fundo da Nota</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <comment>mnuHerramientas</comment>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <comment>mnuConfigura</comment>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Restaurar Valores</source>
+        <comment>mnuColorOriginal</comment>
+        <translation>Restaurar Valores</translation>
+    </message>
+    <message>
+        <source>Mantenimiento de Agenda</source>
+        <comment>mnuMantener</comment>
+        <translation>Manutenção da Agenda</translation>
+    </message>
+    <message>
+        <source>Sonido Alarma Horaria</source>
+        <comment>mnuAlarmaHora</comment>
+        <translation>Som para o Alarme Horário</translation>
+    </message>
+    <message>
+        <source>Melodía para la Alarma</source>
+        <comment>mnuMelodia</comment>
+        <translation>Melodia para o Alarme</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>mnuFijar</comment>
+        <translation>Sempre Visível</translation>
+    </message>
+    <message>
+        <source>Ejecutar al Inicio</source>
+        <comment>mnuInicio</comment>
+        <translation>Executar ao Início</translation>
+    </message>
+    <message>
+        <source>Reloj Inicio Aplicación</source>
+        <comment>mnuInicioReloj</comment>
+        <translation>Relógio no Início da Aplicação</translation>
+    </message>
+    <message>
+        <source>Tiempo Conexión al Inicio</source>
+        <comment>mnuConexionInicio</comment>
+        <translation>Tempo de Conexão ao Início</translation>
+    </message>
+    <message>
+        <source>Lunes a Domingo</source>
+        <comment>mnuLunDom</comment>
+        <translation>Segunda a Domingo</translation>
+    </message>
+    <message>
+        <source>Domingo a Sábado</source>
+        <comment>mnuDomSab</comment>
+        <translation>Domingo a Sábado</translation>
+    </message>
+    <message>
+        <source>Solapa Agenda</source>
+        <comment>mnuSolAge</comment>
+        <translation>Aba Agenda</translation>
+    </message>
+    <message>
+        <source>Solapa Nota</source>
+        <comment>mnuSolNota</comment>
+        <translation>Aba Nota</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <comment>mnuIdioma</comment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <comment>mnuEspaniol</comment>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <comment>mnuIngles</comment>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Francés</source>
+        <comment>mnuFrances</comment>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>mnuItaliano</comment>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <comment>mnuPortugues</comment>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Cifrar el Texto de la Nota</source>
+        <comment>mnuCifrar</comment>
+        <translation>Cifrar o Texto da Nota</translation>
+    </message>
+    <message>
+        <source>Descifrar el Texto de la Nota</source>
+        <comment>mnuDescifrar</comment>
+        <translation>Decifrar o Texto da Nota</translation>
+    </message>
+    <message>
+        <source>Abrir Sitios Web</source>
+        <comment>mnuOpenNet</comment>
+        <translation>Abrir Sítios Web</translation>
+    </message>
+    <message>
+        <source>Programador de Tareas</source>
+        <comment>mnuTarea</comment>
+        <translation>Programador de Tarefas</translation>
+    </message>
+    <message>
+        <source>Libreta Telefónica</source>
+        <comment>mnuLibreta</comment>
+        <translation>Caderno de Telefone</translation>
+    </message>
+    <message>
+        <source>Empleo de la Memoria del Sistema</source>
+        <comment>mnuMemoria</comment>
+        <translation>Emprego da Memória do Sistema</translation>
+    </message>
+    <message>
+        <source>Visualizador de Imágenes</source>
+        <comment>mnuViewer</comment>
+        <translation>Visualizador de Imagens</translation>
+    </message>
+    <message>
+        <source>Eliminar Procesos Activos</source>
+        <comment>mnuMata</comment>
+        <translation>Eliminar Processos Ativos</translation>
+    </message>
+    <message>
+        <source>Internet Tiempo de Conexión</source>
+        <comment>mnuOnLineTimer</comment>
+        <translation>Internet Tempo de Conexão</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <comment>mnuHoraFecha</comment>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>Accesos Directos</source>
+        <comment>mnuWin</comment>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <comment>mnuCalcula</comment>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Block de Notas</source>
+        <comment>mnuBlock</comment>
+        <translation>Bloco de Notas</translation>
+    </message>
+    <message>
+        <source>Diagnóstico de Hardware</source>
+        <comment>mnuHardware</comment>
+        <translation>Diagnóstico de Hardware</translation>
+    </message>
+    <message>
+        <source>Información del Sistema</source>
+        <comment>mnuInfoSystema</comment>
+        <translation>Informação do Sistema</translation>
+    </message>
+    <message>
+        <source>Enviar Correo</source>
+        <comment>mnuMailto</comment>
+        <translation>Enviar Correio</translation>
+    </message>
+    <message>
+        <source>Ventana D.O.S.</source>
+        <comment>mnuDOS</comment>
+        <translation>Janela D.O.S.</translation>
+    </message>
+    <message>
+        <source>Apagar Sistema</source>
+        <comment>mnuApagar</comment>
+        <translation>Desligar o Sistema</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <comment>mnuAyuda</comment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Uso del Programa</source>
+        <comment>mnuHelp</comment>
+        <translation>Uso do Programa</translation>
+    </message>
+    <message>
+        <source>Versión de Varen&apos;s Calendar</source>
+        <comment>mnuAcerca</comment>
+        <translation>Versão do Calendário de Varen</translation>
+    </message>
+    <message>
+        <source>Sitio Web del Autor</source>
+        <comment>mnuWWW</comment>
+        <translation>Sítio Web do Autor</translation>
+    </message>
+    <message>
+        <source>Correo del Autor</source>
+        <comment>mnuMail</comment>
+        <translation>Correio do Autor</translation>
+    </message>
+</context>
+<context>
+    <name>lengua</name>
+    <message>
+        <source>Archivos de Texto (*.TXT)|*.TXT</source>
+        <comment>7</comment>
+        <translation>Arquivos de Texto (*.TXT)|*.TXT</translation>
+    </message>
+    <message>
+        <source>El tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas ... ¿Quieres insertar los primeros ~28Kb del archivo de todas formas?</source>
+        <comment>8</comment>
+        <translation>¿O tamanho do arquivo para inserir supera a capacidade permitida da praça de notas . . . Você quer inserir o primeiro ~28Kb do arquivo de todos os modos?</translation>
+    </message>
+    <message>
+        <source>La suma del contenido del cuadro de texto más el tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas (~28Kb.)... ¿Quieres insertar sólo parte del archivo de todas formas?</source>
+        <comment>9</comment>
+        <translation>A soma do conteúdo da praça de texto, mais o tamanho do arquivo para inserir, supera a capacidade permitida da praça de notas (~28Kb. ). . . ¿Você quer inserir só parte do arquivo de todos os modos?</translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido. No se puede insertar ningún archivo !! </source>
+        <comment>10</comment>
+        <translation>A praça de texto alcançou o máximo permitido. Você não pode inserir nenhum arquivo !!</translation>
+    </message>
+    <message>
+        <source>Tamaño Máximo Permitido en Cuadro de Notas (~28Kb.)</source>
+        <comment>10 title</comment>
+        <translation>Tamanho de Máximo Permitido em Praça de Notas (~28Kb.)</translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto %1</source>
+        <comment>13</comment>
+        <translation>Concluído a procura do texto %1</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <comment>40</comment>
+        <translation>ACHAR TEXTO</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <comment>18</comment>
+        <translation>IMPORTANTE: o texto para calcular não deveria superar os 6144 caráter (6 Kb.), desde quando codificando isto, o tamanho dos aumentos de arquivo resultantes, então poderia superar os 28000 caráter (~28Kb.) permitidos a praça de notas, e fazer irrecuperável o texto</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <comment>18 title</comment>
+        <translation>CIFRAR TEXTO</translation>
+    </message>
+    <message>
+        <source>Se ha guardado la nota actual en: %1</source>
+        <comment>20</comment>
+        <translation>Nota atual guardada em: %1</translation>
+    </message>
+    <message>
+        <source>Archivos de Audio WAV|*.WAV</source>
+        <comment>21</comment>
+        <translation>Arquivos de Auditivo WAV|*.WAV</translation>
+    </message>
+    <message>
+        <source>Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO</source>
+        <comment>23</comment>
+        <translation>Imagens Bits Map|*.BMP|Imagens JPG|*.JPG|Imagens JPEG|*.JPEG|Imagens Windows Metafiles|*.WMF|Imagens GIF|*.GIF|Icones de Imagens|*.ICO</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas... ¿Quieres borrarlas?</source>
+        <comment>31</comment>
+        <translation>Todas as notas serão eliminadas... ¿Você quer os eliminar?</translation>
+    </message>
+    <message>
+        <source>Se eliminarán todos las notas anteriores a hoy...</source>
+        <comment>32</comment>
+        <translation>Serão eliminadas todas as notas antes de hoje...</translation>
+    </message>
+    <message>
+        <source>¿Quieres borrarlas?</source>
+        <comment>32 question</comment>
+        <translation>¿Você quer os eliminar?</translation>
+    </message>
+    <message>
+        <source>Se ha alcanzado el tamaño máximo para el cuadro de notas</source>
+        <comment>34</comment>
+        <translation>O tamanho máximo tem sido alcançado para a praça de notas</translation>
+    </message>
+    <message>
+        <source>Desactivar Siempre Visible</source>
+        <comment>36</comment>
+        <translation>Desativar Janela Sempre Visível</translation>
+    </message>
+    <message>
+        <source>Siempre Visible</source>
+        <comment>37</comment>
+        <translation>Fixar Janela</translation>
+    </message>
+    <message>
+        <source>Ingrese el texto que desea buscar en todas las notas</source>
+        <comment>40 prompt</comment>
+        <translation>Entre no texto que você quer achar em todas as notas</translation>
+    </message>
+    <message>
+        <source>No se encontró el texto %1</source>
+        <comment>42</comment>
+        <translation>Texto %1 Não Achou</translation>
+    </message>
+    <message>
+        <source>Sólo se almacenarán 28000 caracteres en el cuadro de notas</source>
+        <comment>44</comment>
+        <translation>Só serão armazenados 28000 caráter na praça de notas</translation>
+    </message>
+    <message>
+        <source>Guardar la Nota en un Archivo Externo</source>
+        <comment>48</comment>
+        <translation>Manter a Nota em um Arquivo Externo</translation>
+    </message>
+    <message>
+        <source>Buscar y Reemplazar ...</source>
+        <comment>49 Form9</comment>
+        <translation>Achar e Substituir ...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Command1</comment>
+        <translation>Achar</translation>
+    </message>
+    <message>
+        <source>Buscar Siguiente</source>
+        <comment>49 Command2</comment>
+        <translation>Achar Logo</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Command3</comment>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Reemplazar Todas</source>
+        <comment>49 Command4</comment>
+        <translation>Substituir Tudo</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <comment>49 Label1</comment>
+        <translation>Achar</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <comment>49 Label2</comment>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Volver</source>
+        <comment>49 Command5</comment>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Ingrese la fecha a la que quiere ir.(Ej: 08012003)</source>
+        <comment>50</comment>
+        <translation>Entra na data para qual quer ir</translation>
+    </message>
+    <message>
+        <source>Ir a Fecha ...</source>
+        <comment>50 title</comment>
+        <translation>Ir Datar ...</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::frmCalendario</name>
+    <message>
+        <source>No se pudo guardar la nota en %1:
+%2</source>
+        <translation>Não foi possível guardar a nota em %1:
+%2</translation>
+    </message>
+</context>
+</TS>
