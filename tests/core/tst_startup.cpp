@@ -2,11 +2,14 @@
 #include "core/settings.h"
 #include "core/shell/frmcalendario.h"
 #include "core/shell/frmwelcome.h"
+#include "core/shell/mainmenus.h"
 #include "core/shell/startupsequence.h"
+#include "i18n/language.h"
 
 #include "../support/scripted.h"
 #include "../support/temproot.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -73,6 +76,27 @@ private Q_SLOTS:
         QTest::mouseClick(start.startup.welcome()->optItaliano, Qt::LeftButton);
         QTest::mouseClick(start.startup.welcome()->Command1, Qt::LeftButton);
         QCOMPARE(start.hiveValue(QStringLiteral("Idioma")), QStringLiteral("3"));
+    }
+
+    void theLanguageChosenAtTheFirstStartIsTheMainWindowsFromThenOn()
+    {
+        test::TempRoot root;
+        {
+            Start first;
+            QVERIFY(first.startup.startupInitialize());
+            first.startup.startupLoad();
+            QTest::mouseClick(first.startup.welcome()->optFrances, Qt::LeftButton);
+            QTest::keyClick(first.startup.welcome(), Qt::Key_Return);
+            core::frmCalendario* main = first.startup.mainWindow();
+            QCOMPARE(main->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentText(), QStringLiteral("Décembre"));
+            QCOMPARE(main->menus().action(QStringLiteral("mnuSalir"))->text(), QStringLiteral("Sortie"));
+        }
+        i18n::setCurrentLanguage(i18n::Language::Spanish); // a new run
+        Start second;
+        QVERIFY(second.startup.startupInitialize());
+        second.startup.startupLoad();
+        QVERIFY(!second.startup.welcome());
+        QCOMPARE(second.startup.mainWindow()->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentText(), QStringLiteral("Décembre"));
     }
 
     void oneStartStoresEveryDefaultItReadsAndTheNextKeepsThem()

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/shell/frmcalendario.h"
 #include "core/shell/mainmenus.h"
+#include "i18n/translations.h"
 
 #include "scripted.h"
 #include "temproot.h"
@@ -35,6 +36,9 @@ struct MainWindowFixture {
 
     core::frmCalendario& load()
     {
+        // As in a new run of the program, the language is Spanish until the window applies one.
+        i18n::setCurrentLanguage(i18n::Language::Spanish);
+        i18n::installLanguage(i18n::Language::Spanish);
         window = std::make_unique<core::frmCalendario>(environment);
         window->mainWindowLoad();
         window->show();
