@@ -1,0 +1,113 @@
+#include "calendar/agendafile.h"
+
+#include "core/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace varen::calendar {
+
+namespace {
+
+QString trimSpaces(const QString& text)
+{
+    qsizetype start = 0, end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool isDateKeyedFile(const QString& path)
+{
+    if (!path.endsWith(QStringLiteral(".dat")) || path.size() < 12)
+        return false;
+    const QString key = path.mid(path.size() - 12, 8);
+    return std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+QString agendaMarker(int slot) { return QStringLiteral("[%1]").arg(slot, 2, 10, QLatin1Char('0')); }
+
+QString agendaSlotLabel(int slot)
+{
+    return slot % 2 == 0 ? QStringLiteral("%1:00").arg(6 + slot / 2, 2, 10, QLatin1Char('0')) : QStringLiteral("  :30");
+}
+
+QString agendaSlotTime(int slot)
+{
+    return QStringLiteral("%1%2").arg(6 + slot / 2, 2, 10, QLatin1Char('0')).arg(slot % 2 == 0 ? QStringLiteral("00") : QStringLiteral("30"));
+}
+
+QString formatAgenda(const QStringList& slots)
+{
+    QString content;
+    for (int k = 0; k < agendaSlotCount; ++k)
+        content += agendaMarker(k) + (k < slots.size() ? trimSpaces(slots[k]) : QString());
+    return content;
+}
+
+QStringList parseAgenda(const QString& content)
+{
+    // Each marker is looked for after the one before it, so a marker-like text inside a slot
+    // is never taken for a later slot's marker; a missing marker leaves its slot empty.
+    std::array<qsizetype, agendaSlotCount> positions{};
+    qsizetype from = 0;
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        positions[k] = content.indexOf(agendaMarker(k), from, Qt::CaseInsensitive);
+        if (positions[k] >= 0)
+            from = positions[k] + 4;
+    }
+    QStringList slots;
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        if (positions[k] < 0) {
+            slots << QString();
+            continue;
+        }
+        const qsizetype start = positions[k] + 4;
+        qsizetype end = content.size();
+        for (int next = k + 1; next < agendaSlotCount; ++next) {
+            if (positions[next] >= 0) {
+                end = positions[next];
+                break;
+            }
+        }
+        slots << content.mid(start, end - start);
+    }
+    return slots;
+}
+
+bool agendaHasText(const QStringList& slots)
+{
+    return std::any_of(slots.begin(), slots.end(), [](const QString& slot) { return !trimSpaces(slot).isEmpty(); });
+}
+
+QString slotTextFilter(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c != u'=' && c != u'[' && c != u']' && c != u'\r' && c != u'\n')
+            kept += c;
+    return kept;
+}
+
+QStringList readAgenda(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QStringList(agendaSlotCount, QString());
+    return parseAgenda(core::decodeText(file.readAll()));
+}
+
+core::WriteOutcome storeOrDropAgenda(const QString& path, const QStringList& slots)
+{
+    if (agendaHasText(slots))
+        return core::writeFileAtomically(path, core::encodeText(formatAgenda(slots)));
+    if (isDateKeyedFile(path) && QFileInfo(path).isFile() && !QFile::remove(path))
+        return {false, QStringLiteral("%1 could not be removed").arg(path)};
+    return {true, {}};
+}
+
+} // namespace varen::calendar
