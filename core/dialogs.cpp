@@ -1,5 +1,6 @@
 #include "core/dialogs.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace varen::core {
@@ -41,6 +42,14 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
+}
+
+std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle_ : title, prompt, QLineEdit::Normal,
+                                                 defaultText, &accepted);
+    return accepted ? std::optional(answer) : std::nullopt;
 }
 
 } // namespace varen::core

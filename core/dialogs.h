@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace varen::core {
@@ -15,6 +17,9 @@ public:
     // A message box; an empty title shows the program's title.
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& title = {},
                                   MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
+    // An input box; nothing when the user cancels.
+    virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                                         const QString& defaultText = {}) = 0;
 };
 
 class QtDialogs final : public Dialogs {
@@ -22,6 +27,7 @@ public:
     explicit QtDialogs(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
     MessageAnswer message(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
                           MessageIcon icon) override;
+    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) override;
 
 private:
     QString applicationTitle_;

@@ -18,6 +18,7 @@ struct OpenDay {
     bool notePresent = false;
     bool noteSavable = false;
     bool suppressMarking = false;
+    bool agendaDirty = false; // some agenda slot changed since the agenda was loaded
 };
 
 } // namespace varen::core

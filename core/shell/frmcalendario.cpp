@@ -1,5 +1,6 @@
 #include "core/shell/frmcalendario.h"
 
+#include "calendar/agendapage.h"
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
 #include "calendar/notefile.h"
@@ -76,8 +77,12 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
 
     // Ending for other reasons than a close keeps the open note too: the desktop session
     // ending, or a termination signal that quits the event loop.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { keepOpenNote(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmCalendario::keepOpenNote);
+    auto keepOpenDay = [this] {
+        keepOpenAgenda();
+        keepOpenNote();
+    };
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [keepOpenDay](QSessionManager&) { keepOpenDay(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, keepOpenDay);
 }
 
 frmCalendario::~frmCalendario() = default;
@@ -183,10 +188,11 @@ void frmCalendario::buildTabStrip(QWidget* client)
     hintFont.setPointSize(18);
     notesPage_->hintBox()->setFont(hintFont);
 
-    agendaPage_ = new QWidget(client);
-    agendaPage_->setObjectName(QStringLiteral("Frame1(1)"));
+    agendaPage_ = new calendar::AgendaPage(client);
     agendaPage_->setGeometry(pageArea);
-    agendaPage_->setAutoFillBackground(true);
+    agendaPage_->setSlotsVisible(false);
+    connect(agendaPage_, &calendar::AgendaPage::agendaChanged, this, [this] { day_.agendaDirty = true; });
+    connect(agendaPage_, &calendar::AgendaPage::slotDoubleClicked, this, &frmCalendario::turnSlotIntoAlarm);
     notesPage_->raise();
 }
 
@@ -232,11 +238,12 @@ void frmCalendario::wireCommands()
         restoreFromTray();
         toggleAlwaysOnTop();
     });
-    connect(toolbarButtons_[2], &QAction::triggered, this, [this] {
-        const int cell = day_.selectedCell;
-        deleteCurrentNote();
-        grid_->clickCell(cell);
-    });
+    connect(toolbarButtons_[2], &QAction::triggered, this, &frmCalendario::deleteNoteCommand);
+    on("mnuBorrar", [this] { deleteNoteCommand(); });
+    on("mnuAnterior", [this] { deleteNotesBeforeToday(); });
+    on("mnuTodas", [this] { deleteAllNotesCommand(); });
+    on("mnuMantener", [this] { toggleAgendaMaintenance(); });
+    on("mnuIr", [this] { goToDate(); });
     connect(toolbarButtons_[8], &QAction::triggered, this, &frmCalendario::exitProgram);
 
     connect(tray_, &TrayController::restoreRequested, this, &frmCalendario::restoreFromTray);
@@ -253,6 +260,7 @@ void frmCalendario::mainWindowLoad()
     // (agenda, anniversaries, languages, appearance, reminders, tools) join at theirs.
     QCoreApplication::processEvents();
     calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
+    agendaPage_->setSlotFontSize(10);
     menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
     applyFrontTab();
 
@@ -264,6 +272,7 @@ void frmCalendario::mainWindowLoad()
     if (environment_.settings.read(QStringLiteral("ColorFondoOriginal")).isEmpty())
         environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
     environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+    applyAgendaMaintenance();
 
     applyStoredLanguage();
     applyDayFont();
@@ -275,6 +284,7 @@ void frmCalendario::mainWindowLoad()
     applyCaptions();
 
     grid_->actualizaCombo();
+    agendaPage_->setUpScrolling();
 
     if (windowState() == Qt::WindowNoState)
         centreOnScreen();

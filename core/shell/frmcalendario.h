@@ -18,6 +18,7 @@ class QTimer;
 class QToolBar;
 
 namespace varen::calendar {
+class AgendaPage;
 class MonthGrid;
 class NoteBox;
 class NotePage;
@@ -53,6 +54,15 @@ public:
     void deleteCurrentNote();
     void minuteTick(); // autosave of a modified note
     void keepOpenNote(); // what every way of ending keeps: an emptied note deleted, a modified one saved
+    void keepOpenAgenda(); // a changed agenda stored, or its file dropped when emptied
+
+    // Housekeeping.
+    void deleteNoteCommand();       // mnuBorrar, toolbar button 3
+    void deleteNotesBeforeToday();  // mnuAnterior
+    void deleteAllNotesCommand();   // mnuTodas
+    void toggleAgendaMaintenance(); // mnuMantener
+    void goToDate();                // mnuIr
+    void turnSlotIntoAlarm(int slot);
 
     // The languages.
     void chooseLanguage(i18n::Language language); // the language commands
@@ -85,6 +95,7 @@ private:
 
     void applyFrontTab();
     void applyStoredLanguage();
+    void applyAgendaMaintenance();
     void applyDayFont();
     void applyDayColors();
     void applyWeekLayout();
@@ -97,6 +108,7 @@ private:
     void closeDay();
     void loadNote();
     bool writeNoteFile();
+    void reportWriteFailure(const QString& file, const QString& error);
     void deleteNoteFileIfEmptied();
     void chooseWeekStart(bool mondayFirst);
     void chooseFrontTab(const QString& tab);
@@ -115,7 +127,7 @@ private:
     QLabel* Label1 = nullptr;
     QTabBar* TabStrip1 = nullptr;
     calendar::NotePage* notesPage_ = nullptr;
-    QWidget* agendaPage_ = nullptr;
+    calendar::AgendaPage* agendaPage_ = nullptr;
     std::array<QLabel*, 5> panels_{};
     QTimer* Timer1 = nullptr;
     QTimer* Timer3 = nullptr;

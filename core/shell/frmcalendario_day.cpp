@@ -1,6 +1,8 @@
 // The open day of the main window: opening a day, and keeping its note.
 #include "core/shell/frmcalendario.h"
 
+#include "calendar/agendafile.h"
+#include "calendar/agendapage.h"
 #include "calendar/datekey.h"
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
@@ -50,6 +52,8 @@ void frmCalendario::dayClick(int cell)
 
     grid_->selectCell(grid_->cellOfDate(date));
     day_.selectedCell = grid_->selectedCell();
+    agendaPage_->setSlotsVisible(true);
+    keepOpenAgenda(); // still the previous day's agenda file
 
     day_.noteFile = calendar::noteFilePath(environment_.paths.notesFolder, day_.selectedDate);
     day_.anniversaryFile = environment_.paths.anniversariesFolder + day_.selectedDate.mid(4, 4) + QStringLiteral(".dat");
@@ -60,6 +64,8 @@ void frmCalendario::dayClick(int cell)
     findSelectionTaken_ = false;
 
     grid_->actualizaCombo();
+    agendaPage_->loadSlots(calendar::readAgenda(day_.agendaFile));
+    day_.agendaDirty = false;
     const bool hasText = !noteBox()->toPlainText().isEmpty();
     menus_->action(QStringLiteral("mnuBorrar"))->setEnabled(hasText);
     day_.notePresent = hasText;
@@ -100,6 +106,9 @@ void frmCalendario::noteChanged()
 
 void frmCalendario::closeDay()
 {
+    // The agenda keeps its text and its changed flag: they are stored into the file of the day
+    // they belong to when the next day opens, or at the end.
+    agendaPage_->setSlotsVisible(false);
     notesPage_->showHint();
     Label1->clear();
     day_.selectedCell = -1;
@@ -113,16 +122,30 @@ bool frmCalendario::writeNoteFile()
         writeFailureShown_ = false;
         return true;
     }
-    // The note stays in the box and stays modified, so the next save tries again; the user
-    // hears of it once until a save succeeds.
-    if (!writeFailureShown_) {
-        writeFailureShown_ = true;
-        environment_.dialogs.message(this,
-                                     tr("No se pudo guardar la nota en %1:\n%2")
-                                         .arg(QDir::toNativeSeparators(day_.noteFile), outcome.error),
-                                     {}, MessageButtons::Ok, MessageIcon::Exclamation);
-    }
+    // The note stays in the box and stays modified, so the next save tries again.
+    reportWriteFailure(day_.noteFile, outcome.error);
     return false;
+}
+
+void frmCalendario::reportWriteFailure(const QString& file, const QString& error)
+{
+    // The user hears of it once until a save succeeds.
+    if (writeFailureShown_)
+        return;
+    writeFailureShown_ = true;
+    environment_.dialogs.message(this, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), error), {},
+                                 MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void frmCalendario::keepOpenAgenda()
+{
+    if (!day_.agendaDirty || day_.agendaFile.isEmpty())
+        return;
+    const WriteOutcome outcome = calendar::storeOrDropAgenda(day_.agendaFile, agendaPage_->slotTexts());
+    if (outcome.ok)
+        day_.agendaDirty = false;
+    else
+        reportWriteFailure(day_.agendaFile, outcome.error);
 }
 
 void frmCalendario::saveNote()

@@ -1,6 +1,7 @@
 // The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
 #include "core/shell/frmcalendario.h"
 
+#include "calendar/agendapage.h"
 #include "calendar/datekey.h"
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
@@ -42,7 +43,7 @@ MenuState frmCalendario::menuState() const
     state.notesFolderHasDataFile = fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat"));
     state.anniversaryFileExists = !day_.anniversaryFile.isEmpty() && QFileInfo(day_.anniversaryFile).isFile();
     state.anniversariesFolderHasDataFile = fileExists(environment_.paths.anniversariesFolder + QStringLiteral("*.dat"));
-    state.agendaVisible = notesPage_->dayOpen(); // the agenda slots show while a day is open
+    state.agendaVisible = agendaPage_->slotsVisible();
     state.canUndo = noteBox()->document()->isUndoAvailable();
     state.clipboardHasText = clipboard && clipboard->hasText();
     state.hasSelection = caret.hasSelection();
@@ -176,6 +177,7 @@ void frmCalendario::exitProgram()
 
 void frmCalendario::closeEvent(QCloseEvent* event)
 {
+    keepOpenAgenda();
     keepOpenNote();
     tray_->remove();
     QMainWindow::closeEvent(event);

@@ -780,10 +780,26 @@
 <context>
     <name>varen::core::frmCalendario</name>
     <message>
-        <source>No se pudo guardar la nota en %1:
+        <source>No se pudo guardar %1:
 %2</source>
-        <translation>The note could not be saved in %1:
+        <translation>Could not save %1:
 %2</translation>
+    </message>
+    <message>
+        <source>El valor asignado a Fecha no es una fecha válida.</source>
+        <translation>The value assigned to Date is not a valid date.</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>THERE IS ALREADY CONFIGURED AN ALARM FOR THIS HOUR</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>DO YOU WANT TO ERASE IT AND TO STORE THE NEW ONE ?             </translation>
     </message>
 </context>
 </TS>

@@ -780,10 +780,26 @@
 <context>
     <name>varen::core::frmCalendario</name>
     <message>
-        <source>No se pudo guardar la nota en %1:
+        <source>No se pudo guardar %1:
 %2</source>
-        <translation>La note n&apos;a pas pu être sauvée dans %1 :
+        <translation>Impossible d&apos;enregistrer %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>El valor asignado a Fecha no es una fecha válida.</source>
+        <translation>La valeur assignée pour Dater n&apos;est pas une date valide.</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>LÀ EST DÉJÀ CONFIGURÉ UNE ALARME POUR CETTE HEURE</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>VOULEZ VOUS L&apos;EFFACER ET ENTREPOSER LE NOUVEAU ?              </translation>
     </message>
 </context>
 </TS>

@@ -780,10 +780,26 @@
 <context>
     <name>varen::core::frmCalendario</name>
     <message>
-        <source>No se pudo guardar la nota en %1:
+        <source>No se pudo guardar %1:
 %2</source>
-        <translation>Non è stato possibile salvare la nota in %1:
+        <translation>Impossibile salvare %1:
 %2</translation>
+    </message>
+    <message>
+        <source>El valor asignado a Fecha no es una fecha válida.</source>
+        <translation>Il valore assegnato per Fissare un appuntamento non è una data valida.</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALLARME</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>CI GIÀ È CONFIGURED UN ALLARME PER QUESTA ORA</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>LEI VUOLE ANNULLARLO E IMMAGAZZINARE IL NUOVO ?              </translation>
     </message>
 </context>
 </TS>

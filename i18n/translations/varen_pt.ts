@@ -780,10 +780,26 @@
 <context>
     <name>varen::core::frmCalendario</name>
     <message>
-        <source>No se pudo guardar la nota en %1:
+        <source>No se pudo guardar %1:
 %2</source>
-        <translation>Não foi possível guardar a nota em %1:
+        <translation>Não foi possível guardar %1:
 %2</translation>
+    </message>
+    <message>
+        <source>El valor asignado a Fecha no es una fecha válida.</source>
+        <translation>O valor nomeado para Datar não é uma data válida.</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>LÁ JÁ É CONFIGURADO UM ALARME DURANTE ESTA HORA</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>VOCÊ QUER APAGAR ISTO E ARMAZENAR O NOVO ?              </translation>
     </message>
 </context>
 </TS>

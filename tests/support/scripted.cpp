@@ -12,4 +12,10 @@ core::MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, cons
                                                                                             : core::MessageAnswer::No;
 }
 
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString& title, const QString&)
+{
+    prompts << title + QStringLiteral(": ") + prompt;
+    return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
+}
+
 } // namespace varen::test

@@ -33,8 +33,11 @@ class ScriptedDialogs final : public core::Dialogs {
 public:
     core::MessageAnswer message(QWidget* parent, const QString& text, const QString& title, core::MessageButtons buttons,
                                 core::MessageIcon icon) override;
+    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) override;
     QList<core::MessageAnswer> answers;
     QList<ShownMessage> shown;
+    QList<std::optional<QString>> inputs; // answers of input boxes; nothing (cancel) when empty
+    QStringList prompts;
 };
 
 class CountingSound final : public platform::Sound {

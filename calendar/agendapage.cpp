@@ -1,0 +1,136 @@
+#include "calendar/agendapage.h"
+
+#include "calendar/slotbox.h"
+#include "core/colors.h"
+#include "core/twips.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace varen::calendar {
+
+using core::px;
+
+namespace {
+constexpr int slotPitchTwips = 270;
+constexpr quint32 lightYellow = 12648447;
+constexpr quint32 red = 255;
+} // namespace
+
+AgendaPage::AgendaPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frame1(1)"));
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::black);
+    setPalette(page);
+
+    QFont labelFont(QStringLiteral("Courier New"));
+    labelFont.setPointSize(9);
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        auto* label = new QLabel(agendaSlotLabel(k), this);
+        label->setObjectName(QStringLiteral("Label115(%1)").arg(k));
+        label->setFont(labelFont);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        Label115[k] = label;
+
+        auto* slot = new SlotBox(this);
+        slot->setObjectName(QStringLiteral("Text15(%1)").arg(k));
+        slot->setFont(QFont(QStringLiteral("Courier New")));
+        QPalette colours = slot->palette();
+        colours.setColor(QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
+        slot->setPalette(colours);
+        connect(slot, &QLineEdit::textChanged, this, [this] {
+            recolourLabels();
+            if (!loading_)
+                Q_EMIT agendaChanged();
+        });
+        connect(slot, &SlotBox::doubleClicked, this, [this, k] { Q_EMIT slotDoubleClicked(k); });
+        Text15[k] = slot;
+    }
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    connect(VScroll1, &QScrollBar::valueChanged, this, &AgendaPage::placeSlots);
+    recolourLabels();
+}
+
+QStringList AgendaPage::slotTexts() const
+{
+    QStringList texts;
+    for (const SlotBox* slot : Text15)
+        texts << slot->text();
+    return texts;
+}
+
+void AgendaPage::loadSlots(const QStringList& texts)
+{
+    loading_ = true;
+    for (int k = 0; k < agendaSlotCount; ++k)
+        Text15[k]->setText(k < texts.size() ? texts[k] : QString());
+    loading_ = false;
+    recolourLabels();
+}
+
+void AgendaPage::setSlotsVisible(bool visible)
+{
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        Label115[k]->setVisible(visible);
+        Text15[k]->setVisible(visible);
+    }
+}
+
+bool AgendaPage::slotsVisible() const { return !Text15[0]->isHidden(); }
+
+void AgendaPage::setSlotFontSize(int points)
+{
+    for (SlotBox* slot : Text15) {
+        QFont font = slot->font();
+        font.setPointSize(points);
+        slot->setFont(font);
+    }
+}
+
+void AgendaPage::setUpScrolling()
+{
+    VScroll1->setMaximum(125);
+    VScroll1->setPageStep(20);
+    VScroll1->setSingleStep(5);
+}
+
+void AgendaPage::recolourLabels()
+{
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        QPalette colours = Label115[k]->palette();
+        colours.setColor(QPalette::WindowText, core::colorFromNumber(core::cyanNumber));
+        const bool filled = !Text15[k]->text().trimmed().isEmpty();
+        colours.setColor(QPalette::Window, filled ? core::colorFromNumber(red) : QColor(Qt::black));
+        Label115[k]->setPalette(colours);
+    }
+}
+
+void AgendaPage::placeSlots()
+{
+    // The scroll bar's whole range walks the list from the first slot to the last one, so that
+    // every slot can be reached whatever the height of the page.
+    const int scrollBarWidth = px(255);
+    const int listHeight = px(slotPitchTwips) * (agendaSlotCount - 1) + px(240);
+    const int travel = std::max(0, listHeight - height());
+    const int offset = VScroll1->maximum() > 0 ? travel * VScroll1->value() / VScroll1->maximum() : 0;
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        const int top = px(slotPitchTwips * k) - offset;
+        Label115[k]->setGeometry(2, top, px(795), px(225));
+        Text15[k]->setGeometry(px(795) + 6, top, width() - px(795) - 8 - scrollBarWidth, px(230));
+    }
+    VScroll1->setGeometry(width() - scrollBarWidth, 0, scrollBarWidth, height());
+}
+
+void AgendaPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSlots();
+}
+
+} // namespace varen::calendar

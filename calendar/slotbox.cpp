@@ -1,0 +1,30 @@
+#include "calendar/slotbox.h"
+
+#include "calendar/agendafile.h"
+
+namespace varen::calendar {
+
+SlotBox::SlotBox(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    connect(this, &QLineEdit::textChanged, this, &SlotBox::keepMarkersOut);
+}
+
+void SlotBox::keepMarkersOut()
+{
+    const QString typed = text();
+    const QString kept = slotTextFilter(typed);
+    if (kept == typed)
+        return;
+    const int caret = cursorPosition() - static_cast<int>(typed.left(cursorPosition()).size() - slotTextFilter(typed.left(cursorPosition())).size());
+    setText(kept);
+    setCursorPosition(caret);
+}
+
+void SlotBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    Q_EMIT doubleClicked();
+}
+
+} // namespace varen::calendar

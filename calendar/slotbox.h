@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace varen::calendar {
+
+// An agenda slot: one line of text that never holds "=", "[", "]" or a line break, typed or
+// pasted, so that no slot text can pose as a marker of the agenda file.
+class SlotBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SlotBox(QWidget* parent);
+
+Q_SIGNALS:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void keepMarkersOut();
+};
+
+} // namespace varen::calendar
