@@ -802,4 +802,15 @@
         <translation>DO YOU WANT TO ERASE IT AND TO STORE THE NEW ONE ?             </translation>
     </message>
 </context>
+<context>
+    <name>Uninstall</name>
+    <message>
+        <source>Si desea eliminar todas la notas haga clic en SI</source>
+        <translation>If you want to eliminate all the notes, press YES</translation>
+    </message>
+    <message>
+        <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
+        <translation>If you want to keep the notes already stored, press NO</translation>
+    </message>
+</context>
 </TS>

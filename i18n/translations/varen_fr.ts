@@ -802,4 +802,15 @@
         <translation>VOULEZ VOUS L&apos;EFFACER ET ENTREPOSER LE NOUVEAU ?              </translation>
     </message>
 </context>
+<context>
+    <name>Uninstall</name>
+    <message>
+        <source>Si desea eliminar todas la notas haga clic en SI</source>
+        <translation>Si vous voulez éliminer toutes les notes, opprimez OUI</translation>
+    </message>
+    <message>
+        <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
+        <translation>Si vous voulez garder les notes déjà enregistrées, opprimez NON</translation>
+    </message>
+</context>
 </TS>

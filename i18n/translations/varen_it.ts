@@ -802,4 +802,15 @@
         <translation>LEI VUOLE ANNULLARLO E IMMAGAZZINARE IL NUOVO ?              </translation>
     </message>
 </context>
+<context>
+    <name>Uninstall</name>
+    <message>
+        <source>Si desea eliminar todas la notas haga clic en SI</source>
+        <translation>Se Lei vuole eliminare tutte le note, opprima Sì</translation>
+    </message>
+    <message>
+        <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
+        <translation>Se Lei vuole conservare le note già salvate, opprima No</translation>
+    </message>
+</context>
 </TS>

@@ -802,4 +802,15 @@
         <translation>VOCÊ QUER APAGAR ISTO E ARMAZENAR O NOVO ?              </translation>
     </message>
 </context>
+<context>
+    <name>Uninstall</name>
+    <message>
+        <source>Si desea eliminar todas la notas haga clic en SI</source>
+        <translation>Se você quer eliminar todas as notas, oprima SIM</translation>
+    </message>
+    <message>
+        <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
+        <translation>Se você quer conservar as notas já guardadas, oprima NÃO</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,32 @@
+#include "platform/autostart.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace varen::platform {
+
+QString autostartEntryPath()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = QDir::home().filePath(QStringLiteral(".config"));
+    return QDir(config).filePath(QStringLiteral("autostart/varen.desktop"));
+}
+
+QString autostartRootLine(const QString& root) { return QStringLiteral("X-Varen-Root=") + QDir::cleanPath(root); }
+
+bool removeAutostartEntry(const QString& root)
+{
+    QFile entry(autostartEntryPath());
+    if (!entry.exists())
+        return true;
+    if (!entry.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    entry.close();
+    const QString ours = autostartRootLine(root);
+    const bool belongsHere = std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.trimmed() == ours; });
+    return belongsHere ? entry.remove() : false;
+}
+
+} // namespace varen::platform

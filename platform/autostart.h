@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace varen::platform {
+
+// The desktop's start-at-login entry of the organiser: <XDG config>/autostart/varen.desktop. The
+// entry names the data root it starts (a line "X-Varen-Root=<root>"), so that the entry of one
+// data root is never taken for another's.
+QString autostartEntryPath();
+QString autostartRootLine(const QString& root);
+
+// Removes the entry when it is there and belongs to this data root; true when none is left.
+bool removeAutostartEntry(const QString& root);
+
+} // namespace varen::platform
