@@ -1,5 +1,6 @@
 #include "calendar/agendafile.h"
 
+#include "calendar/datekey.h"
 #include "core/textcodec.h"
 
 #include <QFile>
@@ -17,14 +18,6 @@ QString trimSpaces(const QString& text)
     while (end > start && text[end - 1] == u' ')
         --end;
     return text.mid(start, end - start);
-}
-
-bool isDateKeyedFile(const QString& path)
-{
-    if (!path.endsWith(QStringLiteral(".dat")) || path.size() < 12)
-        return false;
-    const QString key = path.mid(path.size() - 12, 8);
-    return std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -105,7 +98,7 @@ core::WriteOutcome storeOrDropAgenda(const QString& path, const QStringList& slo
 {
     if (agendaHasText(slots))
         return core::writeFileAtomically(path, core::encodeText(formatAgenda(slots)));
-    if (isDateKeyedFile(path) && QFileInfo(path).isFile() && !QFile::remove(path))
+    if (namedByDateKey(path) && QFileInfo(path).isFile() && !QFile::remove(path))
         return {false, QStringLiteral("%1 could not be removed").arg(path)};
     return {true, {}};
 }

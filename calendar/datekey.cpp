@@ -1,8 +1,20 @@
 #include "calendar/datekey.h"
 
+#include <algorithm>
+
 namespace varen::calendar {
 
 QString dateKey(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
+
+bool allDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool namedByDateKey(QStringView path)
+{
+    return path.endsWith(u".dat") && path.size() >= 12 && allDigits(path.mid(path.size() - 12, 8));
+}
 
 int leadingNumber(QStringView text)
 {

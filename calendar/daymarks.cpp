@@ -5,20 +5,6 @@
 
 namespace varen::calendar {
 
-namespace {
-
-bool allDigits(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-} // namespace
-
 DayMarks markDays(const QStringList& noteFiles, const QStringList& anniversaryFiles, const QString& yearText,
                   int month, const QString& todayKey)
 {

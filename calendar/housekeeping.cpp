@@ -1,5 +1,6 @@
 #include "calendar/housekeeping.h"
 
+#include "calendar/datekey.h"
 #include "core/filehelpers.h"
 
 #include <QDir>
@@ -12,8 +13,7 @@ namespace {
 bool datedBefore(const QString& name, const QString& todayKey)
 {
     const QStringView key = QStringView(name).left(8);
-    const bool digits = key.size() == 8 && std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    return digits && name.endsWith(QStringLiteral(".dat")) && key < QStringView(todayKey);
+    return key.size() == 8 && allDigits(key) && name.endsWith(QStringLiteral(".dat")) && key < QStringView(todayKey);
 }
 
 QStringList removeAll(const QString& folder, const QStringList& names)

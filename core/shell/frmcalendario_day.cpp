@@ -20,19 +20,6 @@
 
 namespace varen::core {
 
-namespace {
-
-// Only a file named by a date key is ever deleted as a note.
-bool isNoteFile(const QString& path)
-{
-    if (!path.endsWith(QStringLiteral(".dat")) || path.size() < 12)
-        return false;
-    const QString key = path.mid(path.size() - 12, 8);
-    return std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-} // namespace
-
 void frmCalendario::dayClick(int cell)
 {
     const QDate date = grid_->dateOfCell(cell);
@@ -165,7 +152,7 @@ void frmCalendario::saveNoteIfDirty()
 
 void frmCalendario::deleteCurrentNote()
 {
-    if (isNoteFile(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
+    if (calendar::namedByDateKey(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
         QFile::remove(day_.noteFile);
     loadingNote_ = true;
     noteBox()->clear();
@@ -185,7 +172,7 @@ void frmCalendario::deleteNoteFileIfEmptied()
     // An emptied note is removed, not kept as an empty file that would still mark its day.
     if (!day_.noteDirty || !calendar::storedNoteText(noteBox()->toPlainText()).isEmpty())
         return;
-    if (isNoteFile(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
+    if (calendar::namedByDateKey(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
         QFile::remove(day_.noteFile);
     day_.noteDirty = false;
 }

@@ -15,28 +15,10 @@ out=${2:?usage: day_note.sh PATH/TO/varen OUTPUT_FOLDER}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 [[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-e2e_init "$out"
-e2e_require_tools xdotool wmctrl xwininfo import trayer
-e2e_start_display
-e2e_start_wm
-
-# A root whose language is already chosen (English), so the main window comes at once.
-export VAREN_ROOT="$E2E_WORK/root"
-mkdir -p "$VAREN_ROOT/registry"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="1"\r\n' \
-    >"$VAREN_ROOT/registry/HKCU.reg"
+e2e_begin "$out" trayer
+out=$E2E_OUT
+e2e_root_with_language 1
 note="$VAREN_ROOT/dorvanel/dorvnota/$(date +%Y%m%d).dat"
-
-start_main_window()
-{
-    e2e_spawn "varen-$1" "$varen"
-    E2E_VAREN=$E2E_PID
-    e2e_wait_window 20 "$E2E_VAREN" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" \
-        || e2e_fail "$1: no main window ($VAREN_MAIN_SIZE) appeared within 20 s"
-}
 
 # Clicks into the note box (the notes page fills the lower part of the window), then types.
 type_into_note()
@@ -57,35 +39,28 @@ expect_note()
     note_is "$expected" || e2e_fail "$when: the note file $note holds $(od -c "$note" 2>/dev/null | head -3), not the expected bytes of $(printf '%q' "$expected")"
 }
 
-close_window()
-{
-    wmctrl -i -c "$2" || e2e_fail "wmctrl could not close window $2"
-    e2e_wait_exit "$1" 15 || e2e_fail "varen still runs 15 s after its window was closed"
-    ((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS"
-}
-
 # --- Type two lines into today's note and close through the window manager.
-start_main_window first
+e2e_start_varen first "$varen"
 window=$E2E_WINDOW
 [[ ! -e $note ]] || e2e_fail "opening today created the note file $note"
 type_into_note "$window" type --delay 20 "first line"
 xdotool key Return
 xdotool type --delay 20 "second line"
 e2e_screenshot "$window" "$out/day_note_typed.png"
-close_window "$E2E_VAREN" "$window"
+e2e_close_varen "$E2E_VAREN" "$window"
 expect_note "after closing" $'first line\r\nsecond line'
 
 # --- The next start shows the note: a character typed at its end comes after the two lines.
-start_main_window second
+e2e_start_varen second "$varen"
 window=$E2E_WINDOW
 e2e_screenshot "$window" "$out/day_note_again.png"
 type_into_note "$window" key ctrl+End
 xdotool type "!"
-close_window "$E2E_VAREN" "$window"
+e2e_close_varen "$E2E_VAREN" "$window"
 expect_note "after the second start" $'first line\r\nsecond line!'
 
 # --- A termination signal keeps what was typed since the last save.
-start_main_window signal
+e2e_start_varen signal "$varen"
 window=$E2E_WINDOW
 type_into_note "$window" key ctrl+End
 xdotool type "?"
@@ -97,7 +72,7 @@ expect_note "after SIGTERM" $'first line\r\nsecond line!?'
 # --- Minimising with a tray on the desktop: the window hides behind an icon and comes back.
 e2e_spawn trayer trayer --edge bottom --align right --widthtype request --SetDockType true
 sleep 1
-start_main_window tray
+e2e_start_varen tray "$varen"
 window=$E2E_WINDOW
 xdotool windowminimize "$window"
 icon_shown()
@@ -114,6 +89,6 @@ xdotool mousemove --window "$TRAY_ICON" 5 5 click 1
 e2e_wait 10 e2e_window_viewable "$window" || e2e_fail "a click on the tray icon did not bring the window back"
 icon_gone() { ! e2e_window_viewable "$TRAY_ICON"; }
 e2e_wait 10 icon_gone || e2e_fail "the tray icon stayed after the window came back"
-close_window "$E2E_VAREN" "$window"
+e2e_close_varen "$E2E_VAREN" "$window"
 
 echo "PASS: typed note kept on close, shown again, kept on SIGTERM; tray icon on minimise"

@@ -12,13 +12,8 @@ out=${2:?usage: french_start.sh PATH/TO/varen OUTPUT_FOLDER}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 [[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-e2e_init "$out"
-e2e_require_tools xdotool wmctrl xwininfo import
-e2e_start_display
-e2e_start_wm
+e2e_begin "$out"
+out=$E2E_OUT
 
 export VAREN_ROOT="$E2E_WORK/root"
 hive="$VAREN_ROOT/registry/HKCU.reg"

@@ -255,3 +255,47 @@ e2e_screenshot()
     timeout 20 import -window "$1" "$2" || e2e_fail "could not take a screenshot of window $1 into $2"
     [[ -s $2 ]] || e2e_fail "the screenshot $2 is empty"
 }
+
+# --- The common parts of the organiser's end-to-end tests.
+
+# e2e_begin OUTPUT_FOLDER [TOOL...]: the output folder (absolute, in E2E_OUT), the work folder,
+# the tools, a virtual display and a window manager.
+e2e_begin()
+{
+    mkdir -p "$1"
+    E2E_OUT=$(cd "$1" && pwd)
+    shift
+    e2e_init "$E2E_OUT"
+    e2e_require_tools xdotool wmctrl xwininfo import "$@"
+    e2e_start_display
+    e2e_start_wm
+}
+
+# e2e_root_with_language DIGIT: exports VAREN_ROOT as a new root in the work folder whose
+# language ("Idioma") is already chosen, so the main window comes at once.
+e2e_root_with_language()
+{
+    export VAREN_ROOT="$E2E_WORK/root"
+    mkdir -p "$VAREN_ROOT/registry"
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="%s"\r\n' "$1" \
+        >"$VAREN_ROOT/registry/HKCU.reg"
+}
+
+# e2e_start_varen LOGNAME PROGRAM: starts the organiser, waits for its main window and activates
+# it; E2E_VAREN and E2E_WINDOW name them.
+e2e_start_varen()
+{
+    e2e_spawn "varen-$1" "$2"
+    E2E_VAREN=$E2E_PID
+    e2e_wait_window 20 "$E2E_VAREN" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" || e2e_fail "$1: no main window appeared within 20 s"
+    timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
+}
+
+# e2e_close_varen PID WINDOW: closes the window through the window manager and waits for the
+# program to end with status 0.
+e2e_close_varen()
+{
+    wmctrl -i -c "$2" || e2e_fail "wmctrl could not close window $2"
+    e2e_wait_exit "$1" 15 || e2e_fail "varen still runs 15 s after its window was closed"
+    ((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS"
+}

@@ -17,34 +17,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 for program in "$varen" "$uninstaller"; do
     [[ -x $program ]] || { echo "FAIL: $program is not an executable program" >&2; exit 1; }
 done
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
-e2e_init "$out"
-e2e_require_tools xdotool wmctrl xwininfo import
-e2e_start_display
-e2e_start_wm
-
-export VAREN_ROOT="$E2E_WORK/root"
+e2e_begin "$out"
+out=$E2E_OUT
+e2e_root_with_language 1
 export XDG_CONFIG_HOME="$E2E_WORK/config"
-mkdir -p "$VAREN_ROOT/registry"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="1"\r\n' \
-    >"$VAREN_ROOT/registry/HKCU.reg"
 today=$(date +%Y%m%d)
 note="$VAREN_ROOT/dorvanel/dorvnota/$today.dat"
 kept="$VAREN_ROOT/WINDOWS/dorvnota/$today.dat"
 
 # --- The organiser writes today's note.
-e2e_spawn varen-first "$varen"
-first=$E2E_PID
-e2e_wait_window 20 "$first" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" || e2e_fail "no main window"
+e2e_start_varen first "$varen"
 window=$E2E_WINDOW
-timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool mousemove --window "$window" 149 300 click 1
 sleep 0.2
 xdotool type --delay 20 "keep me"
-wmctrl -i -c "$window"
-e2e_wait_exit "$first" 15 || e2e_fail "varen did not end when closed"
+e2e_close_varen "$E2E_VAREN" "$window"
 [[ $(cat "$note" 2>/dev/null) == "keep me" ]] || e2e_fail "the note $note was not written"
 printf 'x' >"$VAREN_ROOT/dorvanel/logTime.txt"
 
