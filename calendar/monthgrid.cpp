@@ -144,13 +144,6 @@ void MonthGrid::fillLists(const QStringList& monthNames)
     cmbAnio->setEditText(QString());
 }
 
-void MonthGrid::setMonthNames(const QStringList& monthNames)
-{
-    const QSignalBlocker quiet(cmbMes);
-    for (int i = 0; i < std::min<int>(cmbMes->count(), monthNames.size()); ++i)
-        cmbMes->setItemText(i, monthNames[i]);
-}
-
 void MonthGrid::setDayFont(const QString& name, const QString& size)
 {
     dayFontName_ = name;

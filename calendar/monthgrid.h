@@ -26,7 +26,6 @@ public:
 
     // The year list 1900 to 2100 and the month list, both without a selection.
     void fillLists(const QStringList& monthNames);
-    void setMonthNames(const QStringList& monthNames);
     // Appearance read from the settings at start-up.
     void setDayFont(const QString& name, const QString& size);
     void setDayColors(const QColor& weekday, const QColor& weekend);

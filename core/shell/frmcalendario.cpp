@@ -6,6 +6,7 @@
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
 #include "core/colors.h"
+#include "core/filehelpers.h"
 #include "core/settingstable.h"
 #include "core/shell/appicon.h"
 #include "core/shell/mainmenus.h"
@@ -257,12 +258,13 @@ void frmCalendario::wireCommands()
 void frmCalendario::mainWindowLoad()
 {
     // Each step stands at its place in the loading order; steps of the parts still to come
-    // (agenda, anniversaries, languages, appearance, reminders, tools) join at theirs.
+    // (anniversaries, appearance, reminders, tools) join at theirs.
     QCoreApplication::processEvents();
     calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
     agendaPage_->setSlotFontSize(10);
     menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
     applyFrontTab();
+    showInstalledTools();
 
     grid_->fillLists(designMonthNames); // the grid starts Monday first until "Dias" is read
     menus_->action(QStringLiteral("mnuLunDom"))->setChecked(true);
@@ -285,6 +287,7 @@ void frmCalendario::mainWindowLoad()
 
     grid_->actualizaCombo();
     agendaPage_->setUpScrolling();
+    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(environment_.settings.wordProcessorInstalled());
 
     if (windowState() == Qt::WindowNoState)
         centreOnScreen();
@@ -305,6 +308,20 @@ void frmCalendario::applyFrontTab()
     else
         notesPage_->raise();
     frontTab_ = stored.isEmpty() ? QStringLiteral("0") : stored;
+}
+
+void frmCalendario::showInstalledTools()
+{
+    const auto& paths = environment_.paths;
+    menus_->action(QStringLiteral("mnuHardware"))
+        ->setVisible(fileExists(paths.windowsDir + QStringLiteral("hwinfo.exe")) || fileExists(paths.systemDir + QStringLiteral("hwinfo.exe")));
+    const QString browser = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), {});
+    menus_->action(QStringLiteral("mnuOffline"))->setVisible(browser.contains(QStringLiteral("iexplore.exe")));
+    // The system-information command: the registration up to and including its first "exe".
+    const QString information = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), {});
+    menus_->action(QStringLiteral("mnuInfoSystema"))->setVisible(!information.isEmpty());
+    const auto exe = information.indexOf(QStringLiteral("exe"), 0, Qt::CaseInsensitive);
+    systemInformationCommand_ = exe >= 0 ? information.left(exe + 3) : information;
 }
 
 void frmCalendario::applyDayFont()

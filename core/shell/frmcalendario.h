@@ -96,6 +96,7 @@ private:
     void applyFrontTab();
     void applyStoredLanguage();
     void applyAgendaMaintenance();
+    void showInstalledTools();
     void applyDayFont();
     void applyDayColors();
     void applyWeekLayout();
@@ -135,6 +136,7 @@ private:
 
     OpenDay day_;
     QString frontTab_ = QStringLiteral("0");
+    QString systemInformationCommand_; // for the system-information launcher
     bool findSelectionTaken_ = false;
     bool loadingNote_ = false;
     int writeLimit_ = 0; // a note that came longer than the limit is never cut by saving it

@@ -70,6 +70,25 @@ private Q_SLOTS:
         QVERIFY(!f.window->toolbarButton(4)->icon().isNull());
     }
 
+    void toolsAreOfferedOnlyWhereTheyAreInstalled()
+    {
+        {
+            Fixture f;
+            f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(), {platform::RegSz, QByteArray("\0", 1)});
+            f.load();
+            for (const char* item : {"mnuHardware", "mnuOffline", "mnuInfoSystema", "mnuOrtogra"})
+                QVERIFY2(!f.action(item)->isVisible(), item);
+        }
+        Fixture f;
+        test::writeBytes(f.paths.systemDir + QStringLiteral("hwinfo.exe"), "x");
+        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), QString(), QStringLiteral("\"C:\\IE\\iexplore.exe\" %1"));
+        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), QString(), QStringLiteral("C:\\Tools\\MSINFO32.EXE /all"));
+        f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(), {platform::RegSz, QByteArray("Word.Document.8\0", 16)});
+        f.load();
+        for (const char* item : {"mnuHardware", "mnuOffline", "mnuInfoSystema", "mnuOrtogra"})
+            QVERIFY2(f.action(item)->isVisible(), item);
+    }
+
     void theFileMenuFollowsTheDayAndThePageInFront()
     {
         Fixture f;
