@@ -43,10 +43,15 @@ program=$E2E_PID
 
 # shellcheck disable=SC2317 # called through e2e_wait
 main_shown_or_ended() { e2e_ended "$program" || e2e_set_window "$program" "$VAREN_TITLE" "$VAREN_MAIN_SIZE"; }
+# shellcheck disable=SC2317 # called through e2e_wait
+some_window_or_ended()
+{
+    main_shown_or_ended || e2e_find_window "$program" "$VAREN_TITLE" "$VAREN_LANGUAGE_SIZE" >/dev/null
+}
 
-# A new data root shows the language window first. Only when no main window comes and that
-# window is what is shown is it answered with Return (English, the preselected language).
-e2e_wait 10 main_shown_or_ended || true
+# A new data root shows the language window first: it is answered with Return (English, the
+# preselected language).
+e2e_wait 20 some_window_or_ended || true
 if [[ -z $E2E_WINDOW ]] && e2e_running "$program"; then
     language_window=$(e2e_find_window "$program" "$VAREN_TITLE" "$VAREN_LANGUAGE_SIZE" || true)
     if [[ -n $language_window ]]; then
