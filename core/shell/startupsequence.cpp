@@ -77,9 +77,14 @@ bool StartupSequence::startupInitialize()
         return false;
 
     environment_.emplace(Environment{clock_, dialogs_, sound_, settings_, prepareDataFolders(windows)});
-    if (!usableFolder(environment_->paths.dataRoot)) {
-        dialogs_.message(nullptr, unusableRootMessage(environment_->paths.dataRoot), {}, MessageButtons::Ok, MessageIcon::Critical);
-        return false;
+    // Without a writable data root or settings folder nothing the user does could be kept.
+    const QString settingsFolder = settings_.registry().folder();
+    platform::ensurePrivateFolder(settingsFolder);
+    for (const QString& folder : {environment_->paths.dataRoot, settingsFolder}) {
+        if (!usableFolder(folder)) {
+            dialogs_.message(nullptr, unusableRootMessage(folder), {}, MessageButtons::Ok, MessageIcon::Critical);
+            return false;
+        }
     }
 
     platform::installControlLibraries(windows.systemDir);

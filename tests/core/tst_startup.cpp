@@ -206,15 +206,17 @@ private Q_SLOTS:
 
     void aDataRootThatCannotBeUsedIsReportedAndNothingIsOverwritten()
     {
-        test::TempRoot root;
-        const QString dataRoot = root.file(QStringLiteral("dorvanel"));
-        test::writeBytes(dataRoot, "a file of the user's where the data folder belongs");
-        Start start;
-        QVERIFY(!start.startup.startupInitialize());
-        QCOMPARE(start.dialogs.shown.size(), 1);
-        QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Critical);
-        QVERIFY(start.dialogs.shown.first().text.contains(QStringLiteral("dorvanel")));
-        QCOMPARE(test::readBytes(dataRoot), QByteArray("a file of the user's where the data folder belongs"));
+        for (const char* folder : {"dorvanel", "registry"}) {
+            test::TempRoot root;
+            const QString blocked = root.file(QString::fromLatin1(folder));
+            test::writeBytes(blocked, "a file of the user's where the folder belongs");
+            Start start;
+            QVERIFY(!start.startup.startupInitialize());
+            QCOMPARE(start.dialogs.shown.size(), 1);
+            QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Critical);
+            QVERIFY(start.dialogs.shown.first().text.contains(QString::fromLatin1(folder)));
+            QCOMPARE(test::readBytes(blocked), QByteArray("a file of the user's where the folder belongs"));
+        }
     }
 };
 
