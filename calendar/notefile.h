@@ -10,6 +10,8 @@ namespace varen::calendar {
 // removed, cut to 28000 characters (a line break counting two), CR LF line breaks, nothing after
 // the text, in Windows-1252 (UTF-8 behind a byte-order mark when the text needs it).
 inline constexpr int noteCharacterLimit = 28000;
+// A file far beyond any note the box could hold (written by another program) is not opened.
+inline constexpr qint64 largestNoteFileBytes = 1024 * 1024;
 
 QString noteFilePath(const QString& notesFolder, const QString& selectedDate);
 

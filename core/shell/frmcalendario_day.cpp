@@ -69,9 +69,20 @@ void frmCalendario::dayClick(int cell)
 
 void frmCalendario::loadNote()
 {
+    const QFileInfo file(day_.noteFile);
+    // A file too large to be a note is left as it is: shown empty and read-only, so that
+    // nothing typed can ever be saved over it.
+    const bool tooLarge = file.isFile() && file.size() > calendar::largestNoteFileBytes;
     loadingNote_ = true;
-    noteBox()->setPlainText(QFileInfo(day_.noteFile).isFile() ? calendar::readNote(day_.noteFile) : QString());
+    noteBox()->setPlainText(file.isFile() && !tooLarge ? calendar::readNote(day_.noteFile) : QString());
+    noteBox()->setReadOnly(tooLarge);
     loadingNote_ = false;
+    if (tooLarge)
+        environment_.dialogs.message(this,
+                                     tr("%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.")
+                                         .arg(QDir::toNativeSeparators(day_.noteFile))
+                                         .arg(file.size()),
+                                     {}, MessageButtons::Ok, MessageIcon::Exclamation);
     writeLimit_ = std::max(calendar::noteCharacterLimit, noteBox()->storedLength());
     QTextCursor caret = noteBox()->textCursor();
     caret.setPosition(0);

@@ -801,6 +801,10 @@
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>DO YOU WANT TO ERASE IT AND TO STORE THE NEW ONE ?             </translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 is too large to be a note (%2 bytes): it is not opened and stays as it is.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -801,6 +801,10 @@
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>VOULEZ VOUS L&apos;EFFACER ET ENTREPOSER LE NOUVEAU ?              </translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 est trop grand pour être une note (%2 octets) : il n&apos;est pas ouvert et reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -801,6 +801,10 @@
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>LEI VUOLE ANNULLARLO E IMMAGAZZINARE IL NUOVO ?              </translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 è troppo grande per essere una nota (%2 byte): non viene aperto e resta com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

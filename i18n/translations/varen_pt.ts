@@ -801,6 +801,10 @@
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>VOCÊ QUER APAGAR ISTO E ARMAZENAR O NOVO ?              </translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 é demasiado grande para ser uma nota (%2 bytes): não é aberto e fica como está.</translation>
+    </message>
 </context>
 <context>
     <name>Uninstall</name>

@@ -172,6 +172,25 @@ private Q_SLOTS:
         QCOMPARE(test::readBytes(f.noteFile("20261202")), QByteArray(29999, 'a'));
     }
 
+    void aHugeFileIsNeitherOpenedNorOverwritten()
+    {
+        Fixture f;
+        const QByteArray huge(3 * 1024 * 1024, 'z');
+        test::writeBytes(f.noteFile("20261210"), huge);
+        f.load();
+        f.openDay(10);
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown.first().icon, core::MessageIcon::Exclamation);
+        QVERIFY(f.note()->toPlainText().isEmpty());
+        QVERIFY(f.note()->isReadOnly());
+        QTest::keyClicks(f.note(), QStringLiteral("typed"));
+        f.openDay(11);
+        QVERIFY(!f.note()->isReadOnly());
+        f.window->close();
+        QCOMPARE(test::readBytes(f.noteFile("20261210")), huge);
+        QVERIFY(f.marked(10));
+    }
+
     void aNoteWhoseFileVanishedIsWrittenAgain()
     {
         Fixture f;
