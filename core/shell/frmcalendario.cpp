@@ -13,6 +13,7 @@
 #include "core/shell/toolbaricons.h"
 #include "core/shell/traycontroller.h"
 #include "core/twips.h"
+#include "i18n/captiontable.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,12 +37,6 @@ constexpr int windowWidthTwips = 4470;
 constexpr int windowHeightTwips = 5865;
 constexpr int titleBarPixels = 20; // the window's outer height includes the title bar
 constexpr int tabStripTop = 3120;
-
-const QStringList designMonthNames{
-    QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo"), QStringLiteral("Abril"),
-    QStringLiteral("Mayo"), QStringLiteral("Junio"), QStringLiteral("Julio"), QStringLiteral("Agosto"),
-    QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre"),
-};
 
 } // namespace
 
@@ -223,7 +218,7 @@ void frmCalendario::wireCommands()
     on("mnuSalir", [this] { exitProgram(); });
     on("mnuexit", [this] { exitProgram(); });
     on("mnuRestore", [this] { restoreFromTray(); });
-    on("mnuFijar", [this] { toggleAlwaysOnTop(); });
+    connect(menus_->action(QStringLiteral("mnuFijar")), &QAction::triggered, this, &frmCalendario::setAlwaysOnTop);
     on("mnuLunDom", [this] { chooseWeekStart(true); });
     on("mnuDomSab", [this] { chooseWeekStart(false); });
     on("mnuSolNota", [this] { chooseFrontTab(QStringLiteral("0")); });
@@ -237,7 +232,7 @@ void frmCalendario::wireCommands()
     connect(toolbarButtons_[0], &QAction::triggered, this, [this] { grid_->goToToday(); });
     connect(toolbarButtons_[1], &QAction::triggered, this, [this] {
         restoreFromTray();
-        toggleAlwaysOnTop();
+        setAlwaysOnTop(!alwaysOnTop());
     });
     connect(toolbarButtons_[2], &QAction::triggered, this, &frmCalendario::deleteNoteCommand);
     on("mnuBorrar", [this] { deleteNoteCommand(); });
@@ -266,7 +261,7 @@ void frmCalendario::mainWindowLoad()
     applyFrontTab();
     showInstalledTools();
 
-    grid_->fillLists(designMonthNames); // the grid starts Monday first until "Dias" is read
+    grid_->fillLists(i18n::monthNames(i18n::Language::Spanish)); // Monday first until "Dias" is read
     menus_->action(QStringLiteral("mnuLunDom"))->setChecked(true);
     menus_->action(QStringLiteral("mnuDomSab"))->setChecked(false);
     menus_->action(QStringLiteral("mnuBuscarSig"))->setEnabled(false);
@@ -387,7 +382,7 @@ void frmCalendario::applyAlwaysOnTop()
 {
     const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("SiempreVisible"));
     if (stored == QStringLiteral("1"))
-        toggleAlwaysOnTop();
+        setAlwaysOnTop(true);
 }
 
 void frmCalendario::centreOnScreen()

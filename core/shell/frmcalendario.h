@@ -73,7 +73,7 @@ public:
 
     // The frame.
     void updateStatusBar();
-    void toggleAlwaysOnTop(); // mnuFijar
+    void setAlwaysOnTop(bool onTop); // mnuFijar, toolbar button 2
     void restoreFromTray();   // mnuRestore
     void exitProgram();
     bool alwaysOnTop() const;
@@ -115,6 +115,7 @@ private:
     void chooseFrontTab(const QString& tab);
     void tabClicked(int index);
 
+    void enableItems(std::initializer_list<std::pair<const char*, bool>> items);
     void prepareFileMenu();
     void prepareEditMenu();
     void prepareToolsMenu();

@@ -52,39 +52,40 @@ MenuState frmCalendario::menuState() const
     return state;
 }
 
+void frmCalendario::enableItems(std::initializer_list<std::pair<const char*, bool>> items)
+{
+    for (const auto& [name, enabled] : items)
+        menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
 void frmCalendario::prepareFileMenu()
 {
     const FileMenuItems items = fileMenuItems(menuState());
-    const std::pair<const char*, bool> states[] = {
+    enableItems({
         {"mnuOKalarma", items.mnuOKalarma}, {"mnuAbrir", items.mnuAbrir}, {"mnuGuardar", items.mnuGuardar},
         {"mnuBorrar", items.mnuBorrar}, {"mnuAnterior", items.mnuAnterior}, {"mnuTodas", items.mnuTodas},
         {"mnuImprimir", items.mnuImprimir}, {"mnuNotaMail", items.mnuNotaMail}, {"mnuImpCita", items.mnuImpCita},
         {"mnuImpreAgen", items.mnuImpreAgen}, {"mnuAcita", items.mnuAcita}, {"mnuBuscarCita", items.mnuBuscarCita},
         {"mnuBcita", items.mnuBcita},
-    };
-    for (const auto& [name, enabled] : states)
-        menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
+    });
 }
 
 void frmCalendario::prepareEditMenu()
 {
     const EditMenuItems items = editMenuItems(menuState());
-    const std::pair<const char*, bool> states[] = {
+    enableItems({
         {"mnuAnular", items.mnuAnular}, {"mnuCortar", items.mnuCortar}, {"mnuCopiar", items.mnuCopiar},
         {"mnuPegar", items.mnuPegar}, {"mnuEliminar", items.mnuEliminar}, {"mnuSeleccionar", items.mnuSeleccionar},
         {"mnuBuscarActual", items.mnuBuscarActual}, {"mnuDeshacer", items.mnuDeshacer}, {"mnuFecha", items.mnuFecha},
         {"mnuOrtogra", items.mnuOrtogra}, {"mnuBuscar", items.mnuBuscar}, {"mnuBuscarSig", items.mnuBuscarSig},
-    };
-    for (const auto& [name, enabled] : states)
-        menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
+    });
     menus_->menu(QStringLiteral("mnuConvertir"))->setEnabled(items.mnuConvertir);
 }
 
 void frmCalendario::prepareToolsMenu()
 {
     const ToolsMenuItems items = toolsMenuItems(menuState());
-    menus_->action(QStringLiteral("mnuCifrar"))->setEnabled(items.mnuCifrar);
-    menus_->action(QStringLiteral("mnuDescifrar"))->setEnabled(items.mnuDescifrar);
+    enableItems({{"mnuCifrar", items.mnuCifrar}, {"mnuDescifrar", items.mnuDescifrar}});
     if (items.changesTasks)
         menus_->action(QStringLiteral("mnuTarea"))->setEnabled(items.mnuTarea);
 }
@@ -92,8 +93,7 @@ void frmCalendario::prepareToolsMenu()
 void frmCalendario::prepareSkinMenu()
 {
     const bool enabled = skinNoteItemsEnabled(menuState());
-    menus_->action(QStringLiteral("mnuTipo"))->setEnabled(enabled);
-    menus_->action(QStringLiteral("mnuFondo"))->setEnabled(enabled);
+    enableItems({{"mnuTipo", enabled}, {"mnuFondo", enabled}});
 }
 
 void frmCalendario::tabClicked(int index)
@@ -127,13 +127,9 @@ void frmCalendario::updateStatusBar()
 
 bool frmCalendario::alwaysOnTop() const { return menus_->action(QStringLiteral("mnuFijar"))->isChecked(); }
 
-void frmCalendario::toggleAlwaysOnTop()
+void frmCalendario::setAlwaysOnTop(bool onTop)
 {
-    QAction* fijar = menus_->action(QStringLiteral("mnuFijar"));
-    // Triggered from the menu the check mark has already turned; from code it turns here.
-    if (sender() != fijar)
-        fijar->setChecked(!fijar->isChecked());
-    const bool onTop = fijar->isChecked();
+    menus_->action(QStringLiteral("mnuFijar"))->setChecked(onTop);
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (wasVisible)
