@@ -162,20 +162,44 @@ e2e_display_file_written() { [[ -s $1 ]]; }
 # -displayfd) and exports DISPLAY.
 e2e_start_display()
 {
-    e2e_require_tools Xvfb xdotool setsid
-    local number_file="$E2E_WORK/display"
-    : >"$number_file"
-    e2e_spawn xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file"
-    local xvfb=$E2E_PID
-    e2e_wait 20 e2e_display_file_written "$number_file" || e2e_fail "Xvfb reported no display within 20 s"
-    e2e_running "$xvfb" || e2e_fail "Xvfb ended at start"
-    local number
-    number=$(head -n 1 "$number_file" | tr -dc 0-9)
-    [[ -n $number ]] || e2e_fail "Xvfb reported no display number"
+    e2e_require_tools Xvfb xdpyinfo xdotool setsid flock
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_try_display && return 0
+        e2e_log "the virtual display did not answer (attempt $attempt); starting another"
+    done
+    e2e_fail "no virtual display could be started"
+}
+
+e2e_display_answers() { timeout 5 xdpyinfo -display ":$1" >/dev/null 2>&1; }
+
+# One try on a display that nothing uses. Tests start in parallel, so the choice and the start
+# are made one at a time (a lock shared by every test) and the lock is held until the new
+# server answers.
+e2e_try_display()
+{
+    local number="" candidate xvfb
+    exec 9>"${TMPDIR:-/tmp}/varen-e2e-display.lock"
+    flock -w 120 9 || e2e_fail "could not take the display lock within 120 s"
+    for candidate in $(seq 100 299); do
+        if [[ ! -e /tmp/.X$candidate-lock && ! -e /tmp/.X11-unix/X$candidate ]]; then
+            number=$candidate
+            break
+        fi
+    done
+    [[ -n $number ]] || { exec 9>&-; return 1; }
+    e2e_spawn xvfb Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp 9>&-
+    xvfb=$E2E_PID
+    if ! e2e_wait 20 e2e_display_answers "$number" || ! e2e_running "$xvfb"; then
+        exec 9>&-
+        e2e_stop "$xvfb"
+        return 1
+    fi
+    exec 9>&-
     export DISPLAY=":$number"
     if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
         export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     fi
     e2e_log "virtual display $DISPLAY"
 }
@@ -186,8 +210,14 @@ e2e_wm_ready() { wmctrl -m >/dev/null 2>&1; }
 e2e_start_wm()
 {
     e2e_require_tools openbox wmctrl
-    e2e_spawn openbox openbox --sm-disable
-    e2e_wait 20 e2e_wm_ready || e2e_fail "openbox did not start within 20 s"
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_spawn openbox openbox --sm-disable
+        e2e_wait 20 e2e_wm_ready && return 0
+        e2e_log "openbox did not start (attempt $attempt)"
+        e2e_stop "$E2E_PID"
+    done
+    e2e_fail "openbox did not start"
 }
 
 # e2e_window_size ID: prints WIDTHxHEIGHT of the window's client area.
