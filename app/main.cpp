@@ -1,10 +1,10 @@
-#include "core/dialogs.h"
+#include "core/qtdialogs.h"
 #include "core/settings.h"
-#include "core/shell/appicon.h"
-#include "core/shell/startupsequence.h"
+#include "shell/appicon.h"
+#include "shell/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
-#include "platform/sound.h"
+#include "platform/systemsound.h"
 #include "platform/terminationsignals.h"
 #include "platform/windowsfolders.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
-    QApplication::setWindowIcon(varen::core::applicationIcon());
+    QApplication::setWindowIcon(varen::shell::applicationIcon());
 
     varen::platform::SystemClock clock;
     varen::platform::SystemSound sound;
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     varen::platform::Registry registry(varen::platform::windowsFolders().drive + QStringLiteral("registry"));
     varen::core::SettingsStore settings(registry);
 
-    varen::core::StartupSequence startup(clock, dialogs, sound, settings);
+    varen::shell::StartupSequence startup(clock, dialogs, sound, settings);
     if (!startup.startupInitialize())
         return 0;
     startup.startupLoad();

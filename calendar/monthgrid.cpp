@@ -349,6 +349,14 @@ void MonthGrid::monthChosen()
     actualizaCombo();
 }
 
+void MonthGrid::showMonth(int month)
+{
+    if (cmbMes->currentIndex() == month - 1)
+        monthChosen();
+    else
+        cmbMes->setCurrentIndex(month - 1);
+}
+
 void MonthGrid::nextYear()
 {
     setYearText(QString::number(yearNumber() + 1));

@@ -35,6 +35,9 @@ public:
     void combos();
     void actualizaCombo();
     void goToToday();
+    // Shows a month of the displayed year as choosing it in the month list does, even when it is
+    // the month already shown: drawn, the open note kept, and its days marked.
+    void showMonth(int month);
     void setMondayFirst();
     void setSundayFirst();
 

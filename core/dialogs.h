@@ -16,21 +16,12 @@ public:
     virtual ~Dialogs() = default;
     // A message box; an empty title shows the program's title.
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& title = {},
-                                  MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
+                                  MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None)
+        = 0;
     // An input box; nothing when the user cancels.
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
-                                         const QString& defaultText = {}) = 0;
-};
-
-class QtDialogs final : public Dialogs {
-public:
-    explicit QtDialogs(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
-    MessageAnswer message(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
-                          MessageIcon icon) override;
-    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) override;
-
-private:
-    QString applicationTitle_;
+                                         const QString& defaultText = {})
+        = 0;
 };
 
 } // namespace varen::core

@@ -9,9 +9,4 @@ public:
     virtual void beep() = 0;
 };
 
-class SystemSound final : public Sound {
-public:
-    void beep() override;
-};
-
 } // namespace varen::platform

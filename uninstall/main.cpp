@@ -1,4 +1,4 @@
-#include "core/dialogs.h"
+#include "core/qtdialogs.h"
 #include "core/settings.h"
 #include "platform/registry.h"
 #include "platform/windowsfolders.h"

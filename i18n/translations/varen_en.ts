@@ -778,13 +778,20 @@
     </message>
 </context>
 <context>
-    <name>varen::core::frmCalendario</name>
+    <name>varen::calendar::DayKeeper</name>
     <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Could not save %1:
 %2</translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 is too large to be a note (%2 bytes): it is not opened and stays as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::calendar::HousekeepingCommands</name>
     <message>
         <source>El valor asignado a Fecha no es una fecha válida.</source>
         <translation>The value assigned to Date is not a valid date.</translation>
@@ -800,10 +807,6 @@
     <message>
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>DO YOU WANT TO ERASE IT AND TO STORE THE NEW ONE ?             </translation>
-    </message>
-    <message>
-        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
-        <translation>%1 is too large to be a note (%2 bytes): it is not opened and stays as it is.</translation>
     </message>
 </context>
 <context>

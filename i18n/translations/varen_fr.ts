@@ -778,13 +778,20 @@
     </message>
 </context>
 <context>
-    <name>varen::core::frmCalendario</name>
+    <name>varen::calendar::DayKeeper</name>
     <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Impossible d&apos;enregistrer %1 :
 %2</translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 est trop grand pour être une note (%2 octets) : il n&apos;est pas ouvert et reste tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::calendar::HousekeepingCommands</name>
     <message>
         <source>El valor asignado a Fecha no es una fecha válida.</source>
         <translation>La valeur assignée pour Dater n&apos;est pas une date valide.</translation>
@@ -800,10 +807,6 @@
     <message>
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>VOULEZ VOUS L&apos;EFFACER ET ENTREPOSER LE NOUVEAU ?              </translation>
-    </message>
-    <message>
-        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
-        <translation>%1 est trop grand pour être une note (%2 octets) : il n&apos;est pas ouvert et reste tel quel.</translation>
     </message>
 </context>
 <context>

@@ -778,13 +778,20 @@
     </message>
 </context>
 <context>
-    <name>varen::core::frmCalendario</name>
+    <name>varen::calendar::DayKeeper</name>
     <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Impossibile salvare %1:
 %2</translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 è troppo grande per essere una nota (%2 byte): non viene aperto e resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::calendar::HousekeepingCommands</name>
     <message>
         <source>El valor asignado a Fecha no es una fecha válida.</source>
         <translation>Il valore assegnato per Fissare un appuntamento non è una data valida.</translation>
@@ -800,10 +807,6 @@
     <message>
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>LEI VUOLE ANNULLARLO E IMMAGAZZINARE IL NUOVO ?              </translation>
-    </message>
-    <message>
-        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
-        <translation>%1 è troppo grande per essere una nota (%2 byte): non viene aperto e resta com&apos;è.</translation>
     </message>
 </context>
 <context>

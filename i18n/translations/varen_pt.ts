@@ -778,13 +778,20 @@
     </message>
 </context>
 <context>
-    <name>varen::core::frmCalendario</name>
+    <name>varen::calendar::DayKeeper</name>
     <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Não foi possível guardar %1:
 %2</translation>
     </message>
+    <message>
+        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 é demasiado grande para ser uma nota (%2 bytes): não é aberto e fica como está.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::calendar::HousekeepingCommands</name>
     <message>
         <source>El valor asignado a Fecha no es una fecha válida.</source>
         <translation>O valor nomeado para Datar não é uma data válida.</translation>
@@ -800,10 +807,6 @@
     <message>
         <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
         <translation>VOCÊ QUER APAGAR ISTO E ARMAZENAR O NOVO ?              </translation>
-    </message>
-    <message>
-        <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
-        <translation>%1 é demasiado grande para ser uma nota (%2 bytes): não é aberto e fica como está.</translation>
     </message>
 </context>
 <context>

@@ -66,12 +66,12 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         QTest::keyClicks(f.note(), QStringLiteral("draft"));
-        f.window->minuteTick();
+        f.window->dayKeeper().minuteTick();
         QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("draft"));
         QVERIFY(!f.window->openDay().noteDirty);
         f.note()->selectAll();
         QTest::keyClick(f.note(), Qt::Key_Backspace);
-        f.window->minuteTick();
+        f.window->dayKeeper().minuteTick();
         QVERIFY(!QFileInfo::exists(f.noteFile("20261213")));
         QVERIFY(!f.marked(13));
     }
@@ -209,8 +209,8 @@ private Q_SLOTS:
         QTest::keyClicks(f.note(), QStringLiteral("precious"));
         QDir(f.paths.notesFolder).removeRecursively();
         test::writeBytes(f.paths.dataRoot + QStringLiteral("dorvnota"), "a file in the folder's place");
-        f.window->minuteTick();
-        f.window->minuteTick();
+        f.window->dayKeeper().minuteTick();
+        f.window->dayKeeper().minuteTick();
         QCOMPARE(f.dialogs.shown.size(), 1); // told once
         QCOMPARE(f.dialogs.shown.first().icon, core::MessageIcon::Exclamation);
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("precious"));

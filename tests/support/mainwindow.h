@@ -1,12 +1,13 @@
 #pragma once
 
 #include "calendar/daycell.h"
+#include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
 #include "core/datafolders.h"
 #include "core/settings.h"
-#include "core/shell/frmcalendario.h"
-#include "core/shell/mainmenus.h"
+#include "shell/frmcalendario.h"
+#include "shell/mainmenus.h"
 #include "i18n/translations.h"
 
 #include "scripted.h"
@@ -32,19 +33,19 @@ struct MainWindowFixture {
     ScriptedDialogs dialogs;
     CountingSound sound;
     core::Environment environment{clock, dialogs, sound, settings, paths};
-    std::unique_ptr<core::frmCalendario> window;
+    std::unique_ptr<shell::frmCalendario> window;
 
-    core::frmCalendario& load()
+    shell::frmCalendario& load()
     {
         // As in a new run of the program, the language is Spanish until the window applies one.
         i18n::setCurrentLanguage(i18n::Language::Spanish);
         i18n::installLanguage(i18n::Language::Spanish);
-        window = std::make_unique<core::frmCalendario>(environment);
+        window = std::make_unique<shell::frmCalendario>(environment);
         window->mainWindowLoad();
         window->show();
         return *window;
     }
-    calendar::NoteBox* note() const { return window->noteBox(); }
+    calendar::NoteBox* note() const { return window->dayKeeper().noteBox(); }
     calendar::MonthGrid* grid() const { return window->monthGrid(); }
     QLabel* cellOfDay(int day) const { return grid()->cell(grid()->firstDayColumn() + day - 2); }
     void openDay(int day) const { QTest::mouseClick(cellOfDay(day), Qt::LeftButton); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/dialogs.h"
+
+namespace varen::core {
+
+// The dialogs a person answers: Qt's message and input boxes.
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+    MessageAnswer message(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
+                          MessageIcon icon) override;
+    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
+
+private:
+    QString applicationTitle_;
+};
+
+} // namespace varen::core

@@ -1,9 +1,0 @@
-#include "platform/sound.h"
-
-#include <QApplication>
-
-namespace varen::platform {
-
-void SystemSound::beep() { QApplication::beep(); }
-
-} // namespace varen::platform

@@ -1,0 +1,432 @@
+#include "shell/frmcalendario.h"
+
+#include "calendar/agendapage.h"
+#include "calendar/daykeeper.h"
+#include "calendar/housekeepingcommands.h"
+#include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
+#include "calendar/notefile.h"
+#include "calendar/notepage.h"
+#include "core/colors.h"
+#include "core/filehelpers.h"
+#include "core/settingstable.h"
+#include "shell/appicon.h"
+#include "shell/mainmenus.h"
+#include "shell/toolbaricons.h"
+#include "shell/traycontroller.h"
+#include "core/twips.h"
+#include "i18n/captiontable.h"
+#include "i18n/languagecommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace varen::shell {
+
+using namespace core;
+
+namespace {
+
+constexpr int windowWidthTwips = 4470;
+constexpr int windowHeightTwips = 5865;
+constexpr int titleBarPixels = 20; // the window's outer height includes the title bar
+constexpr int tabStripTop = 3120;
+
+} // namespace
+
+frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      environment_(environment)
+{
+    setObjectName(QStringLiteral("frmCalendario"));
+    setWindowTitle(QStringLiteral("Varen's Calendar"));
+    setWindowIcon(applicationIcon());
+    setFixedSize(px(windowWidthTwips), px(windowHeightTwips) - titleBarPixels);
+
+    menus_ = std::make_unique<MainMenus>(menuBar(), this);
+    QFont menuFont = menuBar()->font();
+    menuFont.setPointSizeF(8.5); // the five menus fit the window's width
+    menuBar()->setFont(menuFont);
+    tray_ = new TrayController(applicationIcon(), menus_->menu(QStringLiteral("mnuSystray")), this);
+    buildClientArea();
+    buildStatusBar();
+    buildCommands();
+    wireCommands();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmCalendario::updateStatusBar);
+    Timer1->start();
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(60000);
+    connect(Timer3, &QTimer::timeout, dayKeeper_, &calendar::DayKeeper::minuteTick);
+    Timer3->start();
+}
+
+frmCalendario::~frmCalendario() = default;
+
+QPlainTextEdit* frmCalendario::noteBox() { return notesPage_->noteBox(); }
+
+const calendar::OpenDay& frmCalendario::openDay() const { return dayKeeper_->openDay(); }
+
+QString frmCalendario::selectedDate() const { return openDay().selectedDate; }
+
+void frmCalendario::buildCommands()
+{
+    dayKeeper_ = new calendar::DayKeeper(environment_, *grid_, *notesPage_, *agendaPage_, this,
+                                         [this] { return TabStrip1->currentIndex() == 0; });
+    housekeeping_ = new calendar::HousekeepingCommands(environment_, *dayKeeper_, *grid_, *agendaPage_, this);
+    std::array<QAction*, i18n::languageCount> languageItems{};
+    const std::array<const char*, i18n::languageCount> names{"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano", "mnuPortugues"};
+    for (int k = 0; k < i18n::languageCount; ++k)
+        languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
+    languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
+}
+
+void frmCalendario::buildClientArea()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, colorFromNumber(defaultBackgroundNumber));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    grid_ = new calendar::MonthGrid(environment_, client);
+    grid_->move(0, 0);
+    connect(grid_, &calendar::MonthGrid::weekStartChanged, this, [this](calendar::WeekStart start) {
+        menus_->action(QStringLiteral("mnuLunDom"))->setChecked(start == calendar::WeekStart::Monday);
+        menus_->action(QStringLiteral("mnuDomSab"))->setChecked(start == calendar::WeekStart::Sunday);
+    });
+
+    buildToolbar(client);
+
+    Label1 = new QLabel(client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(px(150), px(2820), px(4170), px(285));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    buildTabStrip(client);
+}
+
+void frmCalendario::buildToolbar(QWidget* client)
+{
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setGeometry(0, 0, px(windowWidthTwips), px(480));
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setMovable(false);
+    struct Button {
+        ToolbarPicture picture;
+        const char* tip;
+    };
+    const std::array<Button, 8> buttons{{
+        {ToolbarPicture::Today, "Ir a Fecha Actual"},
+        {ToolbarPicture::StayOnTop, "Siempre Visible"},
+        {ToolbarPicture::DeleteNote, "Borrar Nota"},
+        {ToolbarPicture::Alarm, "Alarma"},
+        {ToolbarPicture::Phone, "Phono"},
+        {ToolbarPicture::Help, "Ayuda"},
+        {ToolbarPicture::About, "Sobre el Autor"},
+        {ToolbarPicture::Exit, "Exit"},
+    }};
+    int next = 0;
+    for (int number = 1; number <= 9; ++number) {
+        QAction* action = nullptr;
+        if (number == 6) {
+            action = Toolbar1->addSeparator();
+        } else {
+            const Button& button = buttons[next++];
+            action = Toolbar1->addAction(toolbarIcon(button.picture), QString());
+            action->setToolTip(QString::fromUtf8(button.tip));
+        }
+        action->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+        toolbarButtons_[number - 1] = action;
+    }
+    toolbarButtons_[1]->setCheckable(true); // shown pressed while always on top
+}
+
+void frmCalendario::buildTabStrip(QWidget* client)
+{
+    TabStrip1 = new QTabBar(client);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->addTab(QStringLiteral("Notas"));
+    TabStrip1->addTab(QStringLiteral("Agenda"));
+    TabStrip1->setExpanding(false);
+    TabStrip1->setDrawBase(false);
+    TabStrip1->setGeometry(px(150), px(tabStripTop), px(4170), TabStrip1->sizeHint().height());
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, &frmCalendario::tabClicked);
+
+    // Both pages lie exactly over the strip's client area; the page in front is the one seen.
+    const QRect pageArea(px(150), TabStrip1->geometry().bottom() + 1, px(4170), px(1290));
+    notesPage_ = new calendar::NotePage(client);
+    notesPage_->setGeometry(pageArea);
+    noteBox()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(noteBox(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        prepareEditMenu();
+        menus_->menu(QStringLiteral("mnuEdicion"))->popup(noteBox()->mapToGlobal(at));
+    });
+    QFont hintFont = notesPage_->hintBox()->font();
+    hintFont.setPointSize(18);
+    notesPage_->hintBox()->setFont(hintFont);
+
+    agendaPage_ = new calendar::AgendaPage(client);
+    agendaPage_->setGeometry(pageArea);
+    agendaPage_->setSlotsVisible(false);
+    notesPage_->raise();
+}
+
+void frmCalendario::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("Status1"));
+    bar->setSizeGripEnabled(false);
+    const std::array<int, 5> stretch{2, 2, 2, 5, 3};
+    for (int i = 0; i < 5; ++i) {
+        auto* panel = new QLabel(QStringLiteral("0"), bar);
+        panel->setObjectName(QStringLiteral("Panels(%1)").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        QFont small = panel->font();
+        small.setPointSizeF(7.5);
+        panel->setFont(small);
+        bar->addPermanentWidget(panel, stretch[i]);
+        panels_[i] = panel;
+    }
+}
+
+void frmCalendario::wireCommands()
+{
+    auto on = [this](const char* name, auto handler) {
+        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    on("mnuSalir", [this] { exitProgram(); });
+    on("mnuexit", [this] { exitProgram(); });
+    on("mnuRestore", [this] { restoreFromTray(); });
+    connect(menus_->action(QStringLiteral("mnuFijar")), &QAction::triggered, this, &frmCalendario::setAlwaysOnTop);
+    on("mnuLunDom", [this] { chooseWeekStart(true); });
+    on("mnuDomSab", [this] { chooseWeekStart(false); });
+    on("mnuSolNota", [this] { chooseFrontTab(QStringLiteral("0")); });
+    on("mnuSolAge", [this] { chooseFrontTab(QStringLiteral("1")); });
+
+    connect(toolbarButtons_[0], &QAction::triggered, this, [this] { grid_->goToToday(); });
+    connect(toolbarButtons_[1], &QAction::triggered, this, [this] {
+        restoreFromTray();
+        setAlwaysOnTop(!alwaysOnTop());
+    });
+    connect(toolbarButtons_[2], &QAction::triggered, housekeeping_, &calendar::HousekeepingCommands::deleteNoteCommand);
+    on("mnuBorrar", [this] { housekeeping_->deleteNoteCommand(); });
+    on("mnuAnterior", [this] { housekeeping_->deleteNotesBeforeToday(); });
+    on("mnuTodas", [this] { housekeeping_->deleteAllNotesCommand(); });
+    on("mnuMantener", [this] { housekeeping_->setAgendaMaintenance(menus_->action(QStringLiteral("mnuMantener"))->isChecked()); });
+    on("mnuIr", [this] { housekeeping_->goToDate(); });
+
+    // What the open day's keeping tells the frame.
+    connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
+    connect(dayKeeper_, &calendar::DayKeeper::deleteButtonAvailable, toolbarButtons_[2], &QAction::setEnabled);
+    connect(dayKeeper_, &calendar::DayKeeper::notesExist, menus_->action(QStringLiteral("mnuTodas")), &QAction::setEnabled);
+    connect(dayKeeper_, &calendar::DayKeeper::noteSavable, menus_->action(QStringLiteral("mnuGuardar")), &QAction::setEnabled);
+    connect(dayKeeper_, &calendar::DayKeeper::anniversaryNoticeOff, this,
+            [this] { menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false); });
+    connect(dayKeeper_, &calendar::DayKeeper::dayOpened, this, [this] {
+        Label1->setText(openDay().noteDateCaption);
+        updateStatusBar();
+    });
+    connect(dayKeeper_, &calendar::DayKeeper::dayClosed, this, [this] {
+        Label1->clear();
+        updateStatusBar();
+    });
+    connect(toolbarButtons_[8], &QAction::triggered, this, &frmCalendario::exitProgram);
+
+    connect(tray_, &TrayController::restoreRequested, this, &frmCalendario::restoreFromTray);
+
+    connect(menus_->menu(QStringLiteral("mnuArchivo")), &QMenu::aboutToShow, this, &frmCalendario::prepareFileMenu);
+    connect(menus_->menu(QStringLiteral("mnuEdicion")), &QMenu::aboutToShow, this, &frmCalendario::prepareEditMenu);
+    connect(menus_->menu(QStringLiteral("mnuHerramientas")), &QMenu::aboutToShow, this, &frmCalendario::prepareToolsMenu);
+    connect(menus_->menu(QStringLiteral("mnuSkin")), &QMenu::aboutToShow, this, &frmCalendario::prepareSkinMenu);
+}
+
+void frmCalendario::mainWindowLoad()
+{
+    // Each step stands at its place in the loading order; steps of the parts still to come
+    // (anniversaries, appearance, reminders, tools) join at theirs.
+    QCoreApplication::processEvents();
+    calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
+    agendaPage_->setSlotFontSize(10);
+    menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
+    applyFrontTab();
+    showInstalledTools();
+
+    grid_->fillLists(i18n::monthNames(i18n::Language::Spanish)); // Monday first until "Dias" is read
+    menus_->action(QStringLiteral("mnuLunDom"))->setChecked(true);
+    menus_->action(QStringLiteral("mnuDomSab"))->setChecked(false);
+    menus_->action(QStringLiteral("mnuBuscarSig"))->setEnabled(false);
+
+    if (environment_.settings.read(QStringLiteral("ColorFondoOriginal")).isEmpty())
+        environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
+    environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+    menus_->action(QStringLiteral("mnuMantener"))->setChecked(housekeeping_->applyAgendaMaintenance());
+
+    languages_->applyStoredLanguage();
+    applyDayFont();
+    applyNoteFont();
+    applyDayColors();
+    applyWeekLayout();
+    applyNoteBackground();
+    applyAlwaysOnTop();
+    languages_->applyCaptions();
+
+    grid_->actualizaCombo();
+    agendaPage_->setUpScrolling();
+    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(environment_.settings.wordProcessorInstalled());
+
+    if (windowState() == Qt::WindowNoState)
+        centreOnScreen();
+
+    grid_->goToToday();
+}
+
+void frmCalendario::applyFrontTab()
+{
+    const QString stored = environment_.settings.read(QStringLiteral("SolapaNota"));
+    if (stored.isEmpty())
+        environment_.settings.write(QStringLiteral("SolapaNota"), QStringLiteral("0"));
+    const bool agendaFirst = stored == QStringLiteral("1");
+    menus_->action(QStringLiteral("mnuSolNota"))->setChecked(!agendaFirst);
+    menus_->action(QStringLiteral("mnuSolAge"))->setChecked(agendaFirst);
+    if (agendaFirst)
+        notesPage_->lower();
+    else
+        notesPage_->raise();
+    frontTab_ = stored.isEmpty() ? QStringLiteral("0") : stored;
+}
+
+void frmCalendario::showInstalledTools()
+{
+    const auto& paths = environment_.paths;
+    menus_->action(QStringLiteral("mnuHardware"))
+        ->setVisible(fileExists(paths.windowsDir + QStringLiteral("hwinfo.exe")) || fileExists(paths.systemDir + QStringLiteral("hwinfo.exe")));
+    const QString browser = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), {});
+    menus_->action(QStringLiteral("mnuOffline"))->setVisible(browser.contains(QStringLiteral("iexplore.exe")));
+    // The system-information command: the registration up to and including its first "exe".
+    const QString information = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), {});
+    menus_->action(QStringLiteral("mnuInfoSystema"))->setVisible(!information.isEmpty());
+    const auto exe = information.indexOf(QStringLiteral("exe"), 0, Qt::CaseInsensitive);
+    systemInformationCommand_ = exe >= 0 ? information.left(exe + 3) : information;
+}
+
+void frmCalendario::applyDayFont()
+{
+    const QString name = readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenName"));
+    const QString size = readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenSize"));
+    grid_->setDayFont(name, size);
+}
+
+void frmCalendario::applyNoteFont()
+{
+    auto read = [this](const char* name) { return readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
+    QFont font = noteBox()->font();
+    font.setFamily(read("FuenteTextoTipo"));
+    bool sizeOk = false;
+    const double size = read("FuenteTextoSize").toDouble(&sizeOk);
+    if (sizeOk && size > 0)
+        font.setPointSizeF(size);
+    // Each style that does not read as a truth value keeps the design style.
+    font.setBold(booleanFromText(read("FuenteTextoBold")).value_or(font.bold()));
+    font.setItalic(booleanFromText(read("FuenteTextoItalic")).value_or(font.italic()));
+    font.setUnderline(booleanFromText(read("FuenteTextoSubrayada")).value_or(font.underline()));
+    font.setStrikeOut(booleanFromText(read("FuenteTextoTachada")).value_or(font.strikeOut()));
+    noteBox()->setFont(font);
+    if (const auto colour = colorFromText(read("FuenteTextoColor"))) {
+        QPalette palette = noteBox()->palette();
+        palette.setColor(QPalette::Text, *colour);
+        noteBox()->setPalette(palette);
+    }
+}
+
+void frmCalendario::applyNoteBackground()
+{
+    const auto colour = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("TextoFondo")));
+    if (!colour)
+        return;
+    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(noteBox()), notesPage_->hintBox()}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, *colour);
+        palette.setColor(QPalette::Disabled, QPalette::Base, *colour);
+        box->setPalette(palette);
+    }
+}
+
+void frmCalendario::applyDayColors()
+{
+    const auto weekday = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("FuenteDiaHabil")));
+    const auto weekend = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("FuenteWeekEnd")));
+    // A stored text that is no colour number leaves the design colour.
+    grid_->setDayColors(weekday.value_or(Qt::black), weekend.value_or(colorFromNumber(255)));
+}
+
+void frmCalendario::applyWeekLayout()
+{
+    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("Dias"));
+    if (stored == QStringLiteral("0"))
+        grid_->setMondayFirst();
+    else
+        grid_->setSundayFirst();
+}
+
+void frmCalendario::applyAlwaysOnTop()
+{
+    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("SiempreVisible"));
+    if (stored == QStringLiteral("1"))
+        setAlwaysOnTop(true);
+}
+
+void frmCalendario::centreOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int outerHeight = height() + titleBarPixels;
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - outerHeight - px(300)) / 2);
+}
+
+void frmCalendario::chooseWeekStart(bool mondayFirst)
+{
+    environment_.settings.write(QStringLiteral("Dias"), mondayFirst ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool dayWasOpen = notesPage_->dayOpen();
+    const QDate open = QDate::fromString(selectedDate(), QStringLiteral("yyyyMMdd"));
+    if (mondayFirst)
+        grid_->setMondayFirst();
+    else
+        grid_->setSundayFirst();
+    if (dayWasOpen && open.isValid())
+        grid_->clickCell(grid_->cellOfDate(open));
+    else
+        grid_->goToToday();
+}
+
+void frmCalendario::chooseFrontTab(const QString& tab)
+{
+    environment_.settings.write(QStringLiteral("SolapaNota"), tab);
+    menus_->action(QStringLiteral("mnuSolNota"))->setChecked(tab == QStringLiteral("0"));
+    menus_->action(QStringLiteral("mnuSolAge"))->setChecked(tab == QStringLiteral("1"));
+}
+
+} // namespace varen::shell

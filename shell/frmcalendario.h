@@ -1,0 +1,133 @@
+#pragma once
+
+#include "calendar/openday.h"
+#include "core/environment.h"
+#include "core/mainwindowaccess.h"
+#include "i18n/lengua.h"
+#include "shell/menurules.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTabBar;
+class QTimer;
+class QToolBar;
+
+namespace varen::calendar {
+class AgendaPage;
+class DayKeeper;
+class HousekeepingCommands;
+class MonthGrid;
+class NoteBox;
+class NotePage;
+} // namespace varen::calendar
+
+namespace varen::i18n {
+class LanguageCommands;
+}
+
+namespace varen::shell {
+
+class MainMenus;
+class TrayController;
+
+// The organiser's main window: the frame (menus, toolbar, tab strip, status bar, timers,
+// always-on-top, tray, exit) around the month grid and the open day. Each subsystem's commands
+// are objects of their own folder that the frame creates and wires to its menu items.
+class frmCalendario final : public QMainWindow, public core::MainWindowAccess {
+    Q_OBJECT
+public:
+    explicit frmCalendario(core::Environment& environment, QWidget* parent = nullptr);
+    ~frmCalendario() override;
+
+    // The loading steps, in their order.
+    void mainWindowLoad();
+
+    calendar::MonthGrid* monthGrid() const { return grid_; }
+    calendar::DayKeeper& dayKeeper() const { return *dayKeeper_; }
+    const calendar::OpenDay& openDay() const;
+    MainMenus& menus() const { return *menus_; }
+    QAction* toolbarButton(int number) const { return toolbarButtons_[number - 1]; }
+    const QString& frontTab() const { return frontTab_; }
+
+    // Carries out an entry of the numbered text table in the current language.
+    i18n::LenguaEntry lengua(int numero);
+
+    // The frame.
+    void updateStatusBar();
+    void restoreFromTray(); // mnuRestore
+    void exitProgram();
+    MenuState menuState() const;
+
+    // What the subsystems' commands may ask of the main window.
+    QWidget* mainWindow() override { return this; }
+    bool alwaysOnTop() const override;
+    void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
+    QString selectedDate() const override;
+    QPlainTextEdit* noteBox() override;
+    void goToDay(QDate date) override;
+    void redrawMonth() override;
+
+Q_SIGNALS:
+    void closed(); // the window was closed: the program ends
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildClientArea();
+    void buildToolbar(QWidget* client);
+    void buildTabStrip(QWidget* client);
+    void buildStatusBar();
+    void buildCommands();
+    void wireCommands();
+
+    void applyFrontTab();
+    void showInstalledTools();
+    void applyDayFont();
+    void applyDayColors();
+    void applyWeekLayout();
+    void applyNoteFont();
+    void applyNoteBackground();
+    void applyAlwaysOnTop();
+    void centreOnScreen();
+
+    void chooseWeekStart(bool mondayFirst);
+    void chooseFrontTab(const QString& tab);
+    void tabClicked(int index);
+    void showDeleteNoteAvailable(bool available);
+
+    void enableItems(std::initializer_list<std::pair<const char*, bool>> items);
+    void prepareFileMenu();
+    void prepareEditMenu();
+    void prepareToolsMenu();
+    void prepareSkinMenu();
+
+    core::Environment& environment_;
+    std::unique_ptr<MainMenus> menus_;
+    calendar::MonthGrid* grid_ = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    std::array<QAction*, 9> toolbarButtons_{};
+    QLabel* Label1 = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    calendar::NotePage* notesPage_ = nullptr;
+    calendar::AgendaPage* agendaPage_ = nullptr;
+    std::array<QLabel*, 5> panels_{};
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer3 = nullptr;
+    TrayController* tray_ = nullptr;
+
+    calendar::DayKeeper* dayKeeper_ = nullptr;
+    calendar::HousekeepingCommands* housekeeping_ = nullptr;
+    i18n::LanguageCommands* languages_ = nullptr;
+
+    QString frontTab_ = QStringLiteral("0");
+    QString systemInformationCommand_; // for the system-information launcher
+};
+
+} // namespace varen::shell

@@ -1,0 +1,226 @@
+// The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
+#include "shell/frmcalendario.h"
+
+#include "calendar/agendapage.h"
+#include "calendar/datekey.h"
+#include "calendar/daykeeper.h"
+#include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
+#include "calendar/notepage.h"
+#include "core/filehelpers.h"
+#include "shell/mainmenus.h"
+#include "shell/traycontroller.h"
+#include "i18n/language.h"
+#include "shell/statuspanels.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTabBar>
+#include <QTimer>
+
+namespace varen::shell {
+
+using namespace core;
+
+MenuState frmCalendario::menuState() const
+{
+    const calendar::NoteBox* note = notesPage_->noteBox();
+    const calendar::OpenDay& day = openDay();
+    const QString text = note->toPlainText();
+    const QTextCursor caret = note->textCursor();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    MenuState state;
+    state.notesInFront = frontTab_ == QStringLiteral("0");
+    state.firstTabSelected = TabStrip1->currentIndex() == 0;
+    state.dayOpen = notesPage_->dayOpen();
+    state.selectedDate = day.selectedDate;
+    state.todayKey = calendar::dateKey(environment_.clock.today());
+    state.noteEmpty = text.isEmpty();
+    state.notePresent = day.notePresent;
+    state.noteSavable = day.noteSavable;
+    state.hasNotesBeforeToday = grid_->hasNotesBeforeToday();
+    state.noNotes = grid_->noNotes();
+    state.notesFolderHasDataFile = fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat"));
+    state.anniversaryFileExists = !day.anniversaryFile.isEmpty() && QFileInfo(day.anniversaryFile).isFile();
+    state.anniversariesFolderHasDataFile = fileExists(environment_.paths.anniversariesFolder + QStringLiteral("*.dat"));
+    state.agendaVisible = agendaPage_->slotsVisible();
+    state.canUndo = note->document()->isUndoAvailable();
+    state.clipboardHasText = clipboard && clipboard->hasText();
+    state.hasSelection = caret.hasSelection();
+    state.selectionCoversNote = caret.hasSelection() && caret.selectionStart() == 0 && caret.selectionEnd() == text.size();
+    state.findSelectionTaken = day.findSelectionTaken;
+    return state;
+}
+
+void frmCalendario::enableItems(std::initializer_list<std::pair<const char*, bool>> items)
+{
+    for (const auto& [name, enabled] : items)
+        menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
+void frmCalendario::prepareFileMenu()
+{
+    const FileMenuItems items = fileMenuItems(menuState());
+    enableItems({
+        {"mnuOKalarma", items.mnuOKalarma}, {"mnuAbrir", items.mnuAbrir}, {"mnuGuardar", items.mnuGuardar},
+        {"mnuBorrar", items.mnuBorrar}, {"mnuAnterior", items.mnuAnterior}, {"mnuTodas", items.mnuTodas},
+        {"mnuImprimir", items.mnuImprimir}, {"mnuNotaMail", items.mnuNotaMail}, {"mnuImpCita", items.mnuImpCita},
+        {"mnuImpreAgen", items.mnuImpreAgen}, {"mnuAcita", items.mnuAcita}, {"mnuBuscarCita", items.mnuBuscarCita},
+        {"mnuBcita", items.mnuBcita},
+    });
+}
+
+void frmCalendario::prepareEditMenu()
+{
+    const EditMenuItems items = editMenuItems(menuState());
+    enableItems({
+        {"mnuAnular", items.mnuAnular}, {"mnuCortar", items.mnuCortar}, {"mnuCopiar", items.mnuCopiar},
+        {"mnuPegar", items.mnuPegar}, {"mnuEliminar", items.mnuEliminar}, {"mnuSeleccionar", items.mnuSeleccionar},
+        {"mnuBuscarActual", items.mnuBuscarActual}, {"mnuDeshacer", items.mnuDeshacer}, {"mnuFecha", items.mnuFecha},
+        {"mnuOrtogra", items.mnuOrtogra}, {"mnuBuscar", items.mnuBuscar}, {"mnuBuscarSig", items.mnuBuscarSig},
+    });
+    menus_->menu(QStringLiteral("mnuConvertir"))->setEnabled(items.mnuConvertir);
+}
+
+void frmCalendario::prepareToolsMenu()
+{
+    const ToolsMenuItems items = toolsMenuItems(menuState());
+    enableItems({{"mnuCifrar", items.mnuCifrar}, {"mnuDescifrar", items.mnuDescifrar}});
+    if (items.changesTasks)
+        menus_->action(QStringLiteral("mnuTarea"))->setEnabled(items.mnuTarea);
+}
+
+void frmCalendario::prepareSkinMenu()
+{
+    const bool enabled = skinNoteItemsEnabled(menuState());
+    enableItems({{"mnuTipo", enabled}, {"mnuFondo", enabled}});
+}
+
+void frmCalendario::tabClicked(int index)
+{
+    if (index < 0)
+        return;
+    if (index == 0)
+        notesPage_->raise();
+    else
+        agendaPage_->raise();
+    frontTab_ = index == 0 ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+void frmCalendario::updateStatusBar()
+{
+    const bool showNote = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0;
+    NoteCaret caret;
+    if (showNote) {
+        const QTextCursor cursor = noteBox()->textCursor();
+        caret.widgetText = noteBox()->toPlainText();
+        caret.widgetPosition = cursor.position();
+        caret.line = cursor.blockNumber() + 1;
+        caret.lineCount = noteBox()->document()->blockCount();
+    }
+    const auto texts = statusPanels(showNote ? &caret : nullptr, environment_.clock.now(), QLocale::system());
+    for (int i = 0; i < 5; ++i)
+        panels_[i]->setText(texts[i]);
+    if (notesPage_->dayOpen())
+        Label1->setText(openDay().noteDateCaption);
+}
+
+void frmCalendario::showDeleteNoteAvailable(bool available)
+{
+    menus_->action(QStringLiteral("mnuBorrar"))->setEnabled(available);
+    toolbarButtons_[2]->setEnabled(available);
+}
+
+void frmCalendario::goToDay(QDate date)
+{
+    grid_->setYearText(QString::number(date.year()));
+    grid_->showMonth(date.month());
+    grid_->clickCell(grid_->cellOfDate(date));
+}
+
+void frmCalendario::redrawMonth()
+{
+    grid_->combos();
+    grid_->actualizaCombo();
+}
+
+i18n::LenguaEntry frmCalendario::lengua(int numero)
+{
+    i18n::LenguaContext context;
+    context.selectedDate = selectedDate();
+    i18n::LenguaEntry entry = i18n::lengua(i18n::currentLanguage(), numero, context);
+    switch (entry.action) {
+    case i18n::LenguaAction::ToolbarTooltip:
+        toolbarButtons_[1]->setToolTip(entry.tooltip);
+        break;
+    case i18n::LenguaAction::ShowMessage:
+        environment_.dialogs.message(this, entry.messageText, entry.messageTitle, entry.buttons, entry.icon);
+        break;
+    default:
+        break; // the caller reads what the entry holds
+    }
+    return entry;
+}
+
+bool frmCalendario::alwaysOnTop() const { return menus_->action(QStringLiteral("mnuFijar"))->isChecked(); }
+
+void frmCalendario::setAlwaysOnTop(bool onTop)
+{
+    menus_->action(QStringLiteral("mnuFijar"))->setChecked(onTop);
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible)
+        show();
+    lengua(onTop ? 36 : 37);
+    toolbarButtons_[1]->setChecked(onTop);
+    environment_.settings.write(QStringLiteral("SiempreVisible"), onTop ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmCalendario::restoreFromTray()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateWindow();
+}
+
+void frmCalendario::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        // Hidden behind a tray icon only where the desktop has a tray: otherwise the window
+        // stays on the task bar, or it could never come back.
+        if (TrayController::desktopHasTray()) {
+            tray_->add(windowTitle());
+            QTimer::singleShot(0, this, &QWidget::hide);
+        }
+    } else {
+        tray_->remove();
+        if (notesPage_->dayOpen())
+            noteBox()->setFocus();
+    }
+}
+
+void frmCalendario::exitProgram()
+{
+    dayKeeper_->keepOpenNote();
+    close();
+}
+
+void frmCalendario::closeEvent(QCloseEvent* event)
+{
+    dayKeeper_->keepOpenDay();
+    tray_->remove();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace varen::shell

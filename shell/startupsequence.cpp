@@ -1,0 +1,150 @@
+#include "shell/startupsequence.h"
+
+#include "shell/controllibrarycheck.h"
+#include "core/formregistry.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmwelcome.h"
+#include "platform/controllibraries.h"
+#include "platform/privatefolder.h"
+#include "platform/windowsfolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace varen::shell {
+
+using namespace core;
+
+namespace {
+
+bool usableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+QString unusableRootMessage(const QString& folder)
+{
+    return QStringList{
+               QStringLiteral("No se puede escribir en la carpeta de datos:"),
+               QStringLiteral("The data folder cannot be written:"),
+               QStringLiteral("Le dossier des données n'est pas accessible en écriture :"),
+               QStringLiteral("Impossibile scrivere nella cartella dei dati:"),
+               QStringLiteral("Não é possível escrever na pasta de dados:"),
+               QString(),
+               QDir::toNativeSeparators(folder),
+           }
+        .join(u'\n');
+}
+
+QString damagedSettingsMessage(const QString& notice)
+{
+    return QStringList{
+               QStringLiteral("Los ajustes guardados estaban dañados; se conservan aparte y se empieza con ajustes nuevos."),
+               QStringLiteral("The stored settings were damaged; they are kept aside and new settings are started."),
+               QStringLiteral("Les réglages enregistrés étaient endommagés ; ils sont conservés à part et de nouveaux réglages commencent."),
+               QStringLiteral("Le impostazioni salvate erano danneggiate; sono conservate a parte e si riparte con impostazioni nuove."),
+               QStringLiteral("As definições guardadas estavam danificadas; foram guardadas à parte e começam definições novas."),
+               QString(),
+               notice,
+           }
+        .join(u'\n');
+}
+
+} // namespace
+
+StartupSequence::StartupSequence(platform::Clock& clock, Dialogs& dialogs, platform::Sound& sound, SettingsStore& settings)
+    : clock_(clock), dialogs_(dialogs), sound_(sound), settings_(settings)
+{
+}
+
+StartupSequence::~StartupSequence()
+{
+    delete mainWindow_.data();
+    delete welcome_.data();
+}
+
+frmWelcome* StartupSequence::welcome() const { return welcome_; }
+
+frmCalendario* StartupSequence::mainWindow() const { return mainWindow_; }
+
+bool StartupSequence::startupInitialize()
+{
+    const platform::WindowsFolders windows = platform::windowsFolders();
+    platform::ensurePrivateFolder(windows.drive);
+    instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"));
+    if (!instanceLock_->acquired())
+        return false;
+
+    environment_.emplace(Environment{clock_, dialogs_, sound_, settings_, prepareDataFolders(windows)});
+    // Without a writable data root or settings folder nothing the user does could be kept.
+    const QString settingsFolder = settings_.registry().folder();
+    platform::ensurePrivateFolder(settingsFolder);
+    for (const QString& folder : {environment_->paths.dataRoot, settingsFolder}) {
+        if (!usableFolder(folder)) {
+            dialogs_.message(nullptr, unusableRootMessage(folder), {}, MessageButtons::Ok, MessageIcon::Critical);
+            return false;
+        }
+    }
+
+    platform::installControlLibraries(windows.systemDir);
+    const QStringList missing = missingControlLibraries(environment_->paths.systemDir);
+    if (!missing.isEmpty()) {
+        dialogs_.message(nullptr, missingControlLibrariesMessage(missing));
+        return false;
+    }
+
+    reportDamagedSettings();
+    return true;
+}
+
+void StartupSequence::reportDamagedSettings()
+{
+    // Reading each hive once sets aside any damaged one before the first setting is used.
+    for (const auto root : {RootKey::CurrentUser, RootKey::LocalMachine, RootKey::ClassesRoot})
+        settings_.registry().keyExists(root, QString());
+    for (const QString& notice : settings_.registry().takeDamageNotices())
+        dialogs_.message(nullptr, damagedSettingsMessage(notice), {}, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void StartupSequence::startupLoad()
+{
+    languageText_ = settings_.read(QStringLiteral("Idioma"));
+    if (!languageText_.isEmpty()) {
+        showMainWindow();
+        return;
+    }
+    welcome_ = new frmWelcome;
+    connect(welcome_, &frmWelcome::languageConfirmed, this, &StartupSequence::confirmLanguage);
+    welcome_->selectEnglish();
+    welcome_->placeCentred();
+    welcome_->show();
+    welcome_->raise();
+    welcome_->activateWindow();
+}
+
+void StartupSequence::confirmLanguage()
+{
+    const QString chosen = welcome_ ? welcome_->chosenLanguage() : QString();
+    if (!chosen.isEmpty())
+        settings_.write(QStringLiteral("Idioma"), chosen);
+    languageText_ = settings_.read(QStringLiteral("Idioma"));
+    QCoreApplication::processEvents();
+    if (welcome_)
+        welcome_->hide();
+    showMainWindow();
+}
+
+void StartupSequence::showMainWindow()
+{
+    mainWindow_ = new frmCalendario(*environment_);
+    mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program: every other window goes with it.
+    connect(mainWindow_, &frmCalendario::closed, this, [this] { QTimer::singleShot(0, this, [] { unloadAllForms(); }); });
+    mainWindow_->mainWindowLoad();
+    mainWindow_->show();
+}
+
+} // namespace varen::shell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/environment.h"
+#include "platform/singleinstance.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace varen::shell {
+
+class frmCalendario;
+class frmWelcome;
+
+// How the organiser starts: one copy per data root, the data folders, the control-library check,
+// the language choice at the very first start, then the main window.
+class StartupSequence final : public QObject {
+    Q_OBJECT
+public:
+    StartupSequence(platform::Clock& clock, core::Dialogs& dialogs, platform::Sound& sound, core::SettingsStore& settings);
+    ~StartupSequence() override;
+
+    // False when the program must end now: another copy runs on this root, the data root
+    // cannot be used, or a control library is missing (the user was told why).
+    bool startupInitialize();
+    // Opens the main window, or the language choice on the very first start.
+    void startupLoad();
+    void confirmLanguage();
+
+    frmWelcome* welcome() const;
+    frmCalendario* mainWindow() const;
+    core::Environment* environment() { return environment_ ? &*environment_ : nullptr; }
+
+private:
+    void showMainWindow();
+    void reportDamagedSettings();
+
+    platform::Clock& clock_;
+    core::Dialogs& dialogs_;
+    platform::Sound& sound_;
+    core::SettingsStore& settings_;
+    std::unique_ptr<platform::SingleInstanceLock> instanceLock_;
+    std::optional<core::Environment> environment_;
+    QString languageText_;
+    QPointer<frmWelcome> welcome_;
+    QPointer<frmCalendario> mainWindow_;
+};
+
+} // namespace varen::shell

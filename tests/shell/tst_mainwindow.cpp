@@ -1,0 +1,247 @@
+#include "../support/mainwindow.h"
+
+#include <QClipboard>
+#include <QMenuBar>
+#include <QComboBox>
+#include <QSystemTrayIcon>
+#include <QGuiApplication>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QtTest>
+
+using namespace varen;
+using Fixture = test::MainWindowFixture;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    static bool enabled(const Fixture& f, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            if (!f.action(name)->isEnabled())
+                return false;
+        return true;
+    }
+    static bool disabled(const Fixture& f, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            if (f.action(name)->isEnabled())
+                return false;
+        return true;
+    }
+    static void clickTab(Fixture& f, int index)
+    {
+        auto* tabs = f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+private Q_SLOTS:
+    void everyMenuItemExistsAndShowsItsSpanishCaption()
+    {
+        {
+            // As designed, before the captions of a language are applied.
+            QMenuBar bar;
+            QWidget owner;
+            const shell::MainMenus design(&bar, &owner);
+            QCOMPARE(design.action(QStringLiteral("mnuGuardar"))->text(), QStringLiteral("Guardar Nota en Archivo Externo"));
+            QCOMPARE(design.action(QStringLiteral("mnuMayus"))->text(), QStringLiteral("Mayusculas"));
+            QCOMPARE(design.actions().size(), 80); // every item of the five menus and the tray menu
+        }
+        Fixture f;
+        f.load();
+        const std::pair<const char*, const char*> samples[] = {
+            {"mnuOKalarma", "Alarma"}, {"mnuGuardar", "Guardar Nota Como ..."}, {"mnuIr", "Ir a Fecha ..."},
+            {"mnuTodas", "Borrar Todas las Notas"}, {"mnuIcita", "Mostrar"}, {"mnuSalir", "Salir"}, {"mnuMayus", "Mayúsculas"},
+            {"mnuEliminar", "Borrar Texto Seleccionado"}, {"mnuBuscarSig", "Sig. Coincidencia en Todas las Notas"},
+            {"mnuFondo", "Color de Fondo de la Nota"}, {"mnuConexionInicio", "Tiempo Conexión al Inicio"},
+            {"mnuPortugues", "Portugués"}, {"mnuOffline", "Off Line CacheIE"}, {"mnuPost", "Post-It"},
+            {"mnuApagar", "Apagar Sistema"}, {"mnuMail", "Correo del Autor"}, {"mnuRestore", "Restaurar"}, {"mnuexit", "Salir"},
+        };
+        for (const auto& [name, caption] : samples) {
+            QVERIFY2(f.action(name), name);
+            QCOMPARE(f.action(name)->text(), QString::fromUtf8(caption));
+        }
+        QCOMPARE(f.action("mnuFecha")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        QCOMPARE(f.action("mnuApagar")->shortcut(), QKeySequence(Qt::Key_F6));
+        QCOMPARE(f.window->toolbarButton(1)->toolTip(), QStringLiteral("Hoy"));
+        QCOMPARE(f.window->toolbarButton(2)->toolTip(), QStringLiteral("Fijar Ventana"));
+        QVERIFY(f.window->toolbarButton(6)->isSeparator());
+        QCOMPARE(f.window->toolbarButton(9)->toolTip(), QStringLiteral("Salir"));
+        QVERIFY(!f.window->toolbarButton(4)->icon().isNull());
+    }
+
+    void toolsAreOfferedOnlyWhereTheyAreInstalled()
+    {
+        {
+            Fixture f;
+            f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(), {platform::RegSz, QByteArray("\0", 1)});
+            f.load();
+            for (const char* item : {"mnuHardware", "mnuOffline", "mnuInfoSystema", "mnuOrtogra"})
+                QVERIFY2(!f.action(item)->isVisible(), item);
+        }
+        Fixture f;
+        test::writeBytes(f.paths.systemDir + QStringLiteral("hwinfo.exe"), "x");
+        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), QString(), QStringLiteral("\"C:\\IE\\iexplore.exe\" %1"));
+        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), QString(), QStringLiteral("C:\\Tools\\MSINFO32.EXE /all"));
+        f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(), {platform::RegSz, QByteArray("Word.Document.8\0", 16)});
+        f.load();
+        for (const char* item : {"mnuHardware", "mnuOffline", "mnuInfoSystema", "mnuOrtogra"})
+            QVERIFY2(f.action(item)->isVisible(), item);
+    }
+
+    void theFileMenuFollowsTheDayAndThePageInFront()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261212"), "yesterday's note");
+        f.load();
+
+        // Notes page, a past day with a note.
+        f.openDay(12);
+        f.prepare("mnuArchivo");
+        QVERIFY(disabled(f, {"mnuOKalarma", "mnuImpreAgen", "mnuBcita"}));
+        QVERIFY(enabled(f, {"mnuAbrir", "mnuGuardar", "mnuNotaMail", "mnuBorrar", "mnuAnterior", "mnuTodas", "mnuImprimir", "mnuAcita"}));
+
+        // Notes page, today without a note.
+        f.openDay(13);
+        f.prepare("mnuArchivo");
+        QVERIFY(enabled(f, {"mnuOKalarma", "mnuAbrir", "mnuAnterior", "mnuTodas", "mnuAcita"}));
+        QVERIFY(disabled(f, {"mnuGuardar", "mnuBorrar", "mnuImprimir", "mnuNotaMail"}));
+
+        // Agenda page in front: printing the agenda and the anniversaries only, the alarm from today on.
+        clickTab(f, 1);
+        QCOMPARE(f.window->frontTab(), QStringLiteral("1"));
+        f.prepare("mnuArchivo");
+        QVERIFY(enabled(f, {"mnuImpreAgen", "mnuAcita", "mnuOKalarma"}));
+        QVERIFY(disabled(f, {"mnuAbrir", "mnuGuardar", "mnuBorrar", "mnuAnterior", "mnuTodas", "mnuImprimir", "mnuNotaMail"}));
+        f.openDay(12);
+        f.prepare("mnuArchivo");
+        QVERIFY(disabled(f, {"mnuOKalarma", "mnuBorrar"}));
+        QVERIFY(enabled(f, {"mnuImpreAgen", "mnuAcita"}));
+    }
+
+    void theEditMenuFollowsTheTabAndTheSelection()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), "some text");
+        f.load();
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+        f.prepare("mnuEdicion");
+        QVERIFY(enabled(f, {"mnuBuscar", "mnuOrtogra", "mnuBuscarActual", "mnuFecha", "mnuPegar", "mnuSeleccionar"}));
+        QVERIFY(disabled(f, {"mnuCortar", "mnuCopiar", "mnuEliminar", "mnuAnular", "mnuDeshacer", "mnuBuscarSig"}));
+
+        f.note()->selectAll();
+        f.prepare("mnuEdicion");
+        QVERIFY(enabled(f, {"mnuCortar", "mnuCopiar", "mnuEliminar", "mnuAnular", "mnuBuscarSig"}));
+        QVERIFY(disabled(f, {"mnuSeleccionar"})); // the whole note is selected already
+
+        clickTab(f, 1);
+        f.prepare("mnuEdicion");
+        QVERIFY(disabled(f, {"mnuBuscar", "mnuFecha", "mnuPegar", "mnuCortar", "mnuCopiar", "mnuSeleccionar", "mnuOrtogra"}));
+        f.prepare("mnuSkin");
+        QVERIFY(disabled(f, {"mnuTipo", "mnuFondo"}));
+    }
+
+    void theStoredFrontTabPutsTheAgendaInFrontWithTheFirstTabSelected()
+    {
+        Fixture f;
+        f.settings.write(QStringLiteral("SolapaNota"), QStringLiteral("1"));
+        f.load();
+        auto* tabs = f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        QWidget* notes = f.window->findChild<QWidget*>(QStringLiteral("Frame1(0)"));
+        QWidget* agenda = f.window->findChild<QWidget*>(QStringLiteral("Frame1(1)"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(f.action("mnuSolAge")->isChecked());
+        QVERIFY(!f.action("mnuSolNota")->isChecked());
+        // The page in front is the one found under the middle of the pages' area.
+        auto inFront = [](QWidget* page) {
+            QWidget* seen = page->parentWidget()->childAt(page->geometry().center());
+            return seen == page || page->isAncestorOf(seen);
+        };
+        QVERIFY(inFront(agenda));
+        clickTab(f, 1);
+        clickTab(f, 0);
+        QVERIFY(inFront(notes));
+
+        f.action("mnuSolNota")->trigger();
+        QCOMPARE(f.settings.read(QStringLiteral("SolapaNota")), QStringLiteral("0"));
+        QVERIFY(inFront(notes)); // takes effect at the next start only
+    }
+
+    void alwaysOnTopIsSwitchedStoredAndRestored()
+    {
+        Fixture f;
+        f.load();
+        f.action("mnuFijar")->trigger();
+        QVERIFY(f.window->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(f.settings.read(QStringLiteral("SiempreVisible")), QStringLiteral("1"));
+        QCOMPARE(f.window->toolbarButton(2)->toolTip(), QStringLiteral("Desactivar Siempre Visible"));
+        QVERIFY(f.window->toolbarButton(2)->isChecked());
+        QVERIFY(f.window->isVisible());
+
+        f.window->toolbarButton(2)->trigger();
+        QVERIFY(!(f.window->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!f.action("mnuFijar")->isChecked());
+        QCOMPARE(f.settings.read(QStringLiteral("SiempreVisible")), QStringLiteral("0"));
+        QCOMPARE(f.window->toolbarButton(2)->toolTip(), QStringLiteral("Siempre Visible"));
+
+        Fixture again;
+        again.settings.write(QStringLiteral("SiempreVisible"), QStringLiteral("1"));
+        again.load();
+        QVERIFY(again.window->alwaysOnTop());
+        QVERIFY(again.window->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void withoutATrayMinimisingLeavesTheWindowReachable()
+    {
+        Fixture f;
+        f.load();
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
+        f.window->showMinimized();
+        QTest::qWait(20);
+        QVERIFY(f.window->isVisible());
+        f.action("mnuRestore")->trigger();
+        QVERIFY(!f.window->isMinimized());
+    }
+
+    void switchingTheWeekLayoutKeepsTheOpenDay()
+    {
+        Fixture f;
+        f.load();
+        f.grid()->setYearText(QStringLiteral("2026"));
+        f.window->findChild<QComboBox*>(QStringLiteral("cmbMes"))->setCurrentIndex(2);
+        f.openDay(31);
+        f.action("mnuDomSab")->trigger();
+        QCOMPARE(f.settings.read(QStringLiteral("Dias")), QStringLiteral("1"));
+        QVERIFY(f.action("mnuDomSab")->isChecked() && !f.action("mnuLunDom")->isChecked());
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20260331"));
+        QCOMPARE(f.grid()->selectedCell(), 30); // its Sunday-first cell
+        QVERIFY(f.note()->isVisible());
+
+        f.window->findChild<QComboBox*>(QStringLiteral("cmbMes"))->setCurrentIndex(3); // no day open now
+        f.action("mnuLunDom")->trigger();
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213")); // today instead
+    }
+
+    void theStatusBarShowsTheNoteAndTheClock()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), "ab\r\ncd");
+        f.load();
+        QTextCursor caret = f.note()->textCursor();
+        caret.movePosition(QTextCursor::End);
+        f.note()->setTextCursor(caret);
+        f.window->updateStatusBar();
+        auto panel = [&](int k) { return f.window->findChild<QLabel*>(QStringLiteral("Panels(%1)").arg(k))->text(); };
+        QCOMPARE(panel(1), QStringLiteral("6"));
+        QCOMPARE(panel(2), QStringLiteral("6"));
+        QCOMPARE(panel(3), QStringLiteral("2:2"));
+        QCOMPARE(panel(5), QStringLiteral("10:00:00"));
+        clickTab(f, 1);
+        f.window->updateStatusBar();
+        QCOMPARE(panel(1), QStringLiteral("0"));
+        QCOMPARE(panel(3), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

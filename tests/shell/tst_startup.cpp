@@ -1,0 +1,224 @@
+#include "calendar/monthgrid.h"
+#include "core/settings.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmwelcome.h"
+#include "shell/mainmenus.h"
+#include "shell/startupsequence.h"
+#include "i18n/language.h"
+
+#include "../support/scripted.h"
+#include "../support/temproot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace varen;
+using shell::StartupSequence;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    // One start of the organiser on the current root, with scripted seams.
+    struct Start {
+        platform::Registry registry{platform::windowsFolders().drive + QStringLiteral("registry")};
+        core::SettingsStore settings{registry};
+        test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 30))};
+        test::ScriptedDialogs dialogs;
+        test::CountingSound sound;
+        StartupSequence startup{clock, dialogs, sound, settings};
+
+        QString hiveValue(const QString& name) { return settings.read(name); }
+    };
+
+    static void confirmWithEnter(StartupSequence& startup)
+    {
+        QVERIFY(startup.welcome() && startup.welcome()->isVisible());
+        QTest::keyClick(startup.welcome(), Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void theFirstStartAsksTheLanguageWithEnglishPreselected()
+    {
+        test::TempRoot root;
+        Start start;
+        QVERIFY(start.startup.startupInitialize());
+        start.startup.startupLoad();
+        shell::frmWelcome* welcome = start.startup.welcome();
+        QVERIFY(welcome);
+        QVERIFY(welcome->isVisible());
+        QVERIFY(welcome->optIngles->isChecked());
+        QVERIFY(!start.startup.mainWindow());
+        QVERIFY(welcome->windowFlags() & Qt::WindowStaysOnTopHint);
+
+        confirmWithEnter(start.startup);
+        QCOMPARE(start.hiveValue(QStringLiteral("Idioma")), QStringLiteral("1"));
+        QVERIFY(!welcome->isVisible());
+        shell::frmCalendario* main = start.startup.mainWindow();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varen's Calendar"));
+        QCOMPARE(main->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentIndex(), 11);
+        QCOMPARE(main->monthGrid()->yearText(), QStringLiteral("2026"));
+        QCOMPARE(main->monthGrid()->selectedCell(), main->monthGrid()->todayCell());
+        QVERIFY(start.dialogs.shown.isEmpty());
+    }
+
+    void anotherLanguageCanBeChosen()
+    {
+        test::TempRoot root;
+        Start start;
+        QVERIFY(start.startup.startupInitialize());
+        start.startup.startupLoad();
+        QTest::mouseClick(start.startup.welcome()->optItaliano, Qt::LeftButton);
+        QTest::mouseClick(start.startup.welcome()->Command1, Qt::LeftButton);
+        QCOMPARE(start.hiveValue(QStringLiteral("Idioma")), QStringLiteral("3"));
+    }
+
+    void theLanguageChosenAtTheFirstStartIsTheMainWindowsFromThenOn()
+    {
+        test::TempRoot root;
+        {
+            Start first;
+            QVERIFY(first.startup.startupInitialize());
+            first.startup.startupLoad();
+            QTest::mouseClick(first.startup.welcome()->optFrances, Qt::LeftButton);
+            QTest::keyClick(first.startup.welcome(), Qt::Key_Return);
+            shell::frmCalendario* main = first.startup.mainWindow();
+            QCOMPARE(main->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentText(), QStringLiteral("Décembre"));
+            QCOMPARE(main->menus().action(QStringLiteral("mnuSalir"))->text(), QStringLiteral("Sortie"));
+        }
+        i18n::setCurrentLanguage(i18n::Language::Spanish); // a new run
+        Start second;
+        QVERIFY(second.startup.startupInitialize());
+        second.startup.startupLoad();
+        QVERIFY(!second.startup.welcome());
+        QCOMPARE(second.startup.mainWindow()->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentText(), QStringLiteral("Décembre"));
+    }
+
+    void oneStartStoresEveryDefaultItReadsAndTheNextKeepsThem()
+    {
+        test::TempRoot root;
+        const std::pair<const char*, const char*> defaults[] = {
+            {"Idioma", "1"}, {"Dias", "0"}, {"FuenteCalenName", "Courier"}, {"FuenteCalenSize", "10"},
+            {"FuenteDiaHabil", "0"}, {"FuenteWeekEnd", "255"}, {"ColorFondoOriginal", "13160660"},
+        };
+        {
+            Start first;
+            QVERIFY(first.startup.startupInitialize());
+            first.startup.startupLoad();
+            confirmWithEnter(first.startup);
+            for (const auto& [name, value] : defaults)
+                QCOMPARE(first.hiveValue(QString::fromLatin1(name)), QString::fromLatin1(value));
+            QCOMPARE(first.hiveValue(QStringLiteral("Path")), QCoreApplication::applicationDirPath());
+            first.settings.write(QStringLiteral("Dias"), QStringLiteral("1"));
+            first.settings.write(QStringLiteral("FuenteWeekEnd"), QStringLiteral("16711680"));
+        }
+        Start second;
+        QVERIFY(second.startup.startupInitialize());
+        second.startup.startupLoad();
+        QVERIFY(!second.startup.welcome()); // the language is known: no question
+        QVERIFY(second.startup.mainWindow()->isVisible());
+        QCOMPARE(second.hiveValue(QStringLiteral("Dias")), QStringLiteral("1"));
+        QCOMPARE(second.hiveValue(QStringLiteral("FuenteWeekEnd")), QStringLiteral("16711680"));
+        QCOMPARE(second.hiveValue(QStringLiteral("Idioma")), QStringLiteral("1"));
+        QCOMPARE(second.startup.mainWindow()->monthGrid()->weekStart(), calendar::WeekStart::Sunday);
+    }
+
+    void deletingTheLanguageBringsTheQuestionBack()
+    {
+        test::TempRoot root;
+        {
+            Start first;
+            QVERIFY(first.startup.startupInitialize());
+            first.startup.startupLoad();
+            confirmWithEnter(first.startup);
+            first.settings.deleteSettingValue(core::RootKey::CurrentUser, core::settingsKey, QStringLiteral("Idioma"));
+        }
+        Start second;
+        QVERIFY(second.startup.startupInitialize());
+        second.startup.startupLoad();
+        QVERIFY(second.startup.welcome() && second.startup.welcome()->optIngles->isChecked());
+    }
+
+    void nonsenseSettingsNeitherCrashNorGetOverwritten()
+    {
+        test::TempRoot root;
+        Start start;
+        for (const auto& [name, value] : {std::pair("Idioma", "inglés"), std::pair("Dias", "abc"),
+                                          std::pair("FuenteWeekEnd", "rojo"), std::pair("FuenteCalenSize", "grande")})
+            start.settings.write(QString::fromLatin1(name), QString::fromUtf8(value));
+        QVERIFY(start.startup.startupInitialize());
+        start.startup.startupLoad();
+        calendar::MonthGrid* grid = start.startup.mainWindow()->monthGrid();
+        QCOMPARE(grid->weekStart(), calendar::WeekStart::Sunday); // any text but "0" lays the week out from Sunday
+        QCOMPARE(grid->yearText(), QStringLiteral("2026"));
+        QCOMPARE(start.hiveValue(QStringLiteral("FuenteWeekEnd")), QStringLiteral("rojo"));
+        QCOMPARE(start.hiveValue(QStringLiteral("Idioma")), QStringLiteral("inglés"));
+    }
+
+    void aSecondCopyOnTheSameRootEndsSilently()
+    {
+        test::TempRoot root;
+        Start first;
+        QVERIFY(first.startup.startupInitialize());
+        Start second;
+        QVERIFY(!second.startup.startupInitialize());
+        QVERIFY(second.dialogs.shown.isEmpty());
+    }
+
+    void missingControlLibrariesAreListedInOrderAndEndTheProgram()
+    {
+        test::TempRoot root;
+        QDir().mkpath(platform::windowsFolders().systemDir); // a system directory without the libraries
+        Start start;
+        QVERIFY(!start.startup.startupInitialize());
+        QCOMPARE(start.dialogs.shown.size(), 1);
+        const QStringList lines = start.dialogs.shown.first().text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.mid(6), (QStringList{QStringLiteral("Comdlg32.ocx "), QStringLiteral("Comctl32.ocx ")}));
+        QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::None);
+        QVERIFY(QFileInfo(platform::windowsFolders().drive + QStringLiteral("dorvanel/dorvnota")).isDir()); // folders made first
+    }
+
+    void aDamagedSettingsFileIsKeptAsideAndReportedOnce()
+    {
+        test::TempRoot root;
+        const QString hive = root.file(QStringLiteral("registry/HKCU.reg"));
+        test::writeBytes(hive, "\x7f" "ELF not a hive");
+        {
+            Start start;
+            QVERIFY(start.startup.startupInitialize());
+            QCOMPARE(start.dialogs.shown.size(), 1);
+            QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Exclamation);
+            start.startup.startupLoad();
+            QVERIFY(start.startup.welcome()); // the language is asked again
+        }
+        const QStringList kept = QDir(root.file(QStringLiteral("registry"))).entryList({QStringLiteral("HKCU.reg.damaged-*")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(test::readBytes(root.file(QStringLiteral("registry/") + kept.first())), QByteArray("\x7f" "ELF not a hive"));
+        Start again;
+        QVERIFY(again.startup.startupInitialize());
+        QVERIFY(again.dialogs.shown.isEmpty());
+    }
+
+    void aDataRootThatCannotBeUsedIsReportedAndNothingIsOverwritten()
+    {
+        for (const char* folder : {"dorvanel", "registry"}) {
+            test::TempRoot root;
+            const QString blocked = root.file(QString::fromLatin1(folder));
+            test::writeBytes(blocked, "a file of the user's where the folder belongs");
+            Start start;
+            QVERIFY(!start.startup.startupInitialize());
+            QCOMPARE(start.dialogs.shown.size(), 1);
+            QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Critical);
+            QVERIFY(start.dialogs.shown.first().text.contains(QString::fromLatin1(folder)));
+            QCOMPARE(test::readBytes(blocked), QByteArray("a file of the user's where the folder belongs"));
+        }
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
