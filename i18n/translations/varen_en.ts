@@ -819,5 +819,41 @@
         <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
         <translation>If you want to keep the notes already stored, press NO</translation>
     </message>
+    <message>
+        <source>No se pudo quitar todo; lo que queda no se ha borrado:</source>
+        <translation>Not everything could be removed; what is left was not deleted:</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta de notas; se ha dejado como estaba:</source>
+        <translation>The notes folder could not be read; it was left as it was:</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron mover a la carpeta de notas conservadas y siguen en la carpeta de notas:</source>
+        <translation>These notes could not be moved to the folder of kept notes and are still in the notes folder:</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron borrar y siguen en la carpeta de notas:</source>
+        <translation>These notes could not be deleted and are still in the notes folder:</translation>
+    </message>
+    <message>
+        <source>Las notas conservadas están en:</source>
+        <translation>The kept notes are in:</translation>
+    </message>
+    <message>
+        <source>Estas carpetas no se pudieron quitar:</source>
+        <translation>These folders could not be removed:</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer los ajustes; se han dejado en:</source>
+        <translation>The settings could not be read; they were left in:</translation>
+    </message>
+    <message>
+        <source>Los ajustes dañados se conservan aparte en:</source>
+        <translation>The damaged settings are kept aside in:</translation>
+    </message>
+    <message>
+        <source>Los ajustes guardados estaban dañados; se conservan aparte, sin borrarlos.</source>
+        <translation>The stored settings were damaged; they are kept aside, not deleted.</translation>
+    </message>
 </context>
 </TS>

@@ -819,5 +819,41 @@
         <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
         <translation>Si vous voulez garder les notes déjà enregistrées, opprimez NON</translation>
     </message>
+    <message>
+        <source>No se pudo quitar todo; lo que queda no se ha borrado:</source>
+        <translation>Tout n&apos;a pas pu être supprimé ; ce qui reste n&apos;a pas été effacé :</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta de notas; se ha dejado como estaba:</source>
+        <translation>Le dossier des notes n&apos;a pas pu être lu ; il a été laissé tel quel :</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron mover a la carpeta de notas conservadas y siguen en la carpeta de notas:</source>
+        <translation>Ces notes n&apos;ont pas pu être déplacées dans le dossier des notes conservées et sont toujours dans le dossier des notes :</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron borrar y siguen en la carpeta de notas:</source>
+        <translation>Ces notes n&apos;ont pas pu être effacées et sont toujours dans le dossier des notes :</translation>
+    </message>
+    <message>
+        <source>Las notas conservadas están en:</source>
+        <translation>Les notes conservées sont dans :</translation>
+    </message>
+    <message>
+        <source>Estas carpetas no se pudieron quitar:</source>
+        <translation>Ces dossiers n&apos;ont pas pu être supprimés :</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer los ajustes; se han dejado en:</source>
+        <translation>Les réglages n&apos;ont pas pu être lus ; ils ont été laissés dans :</translation>
+    </message>
+    <message>
+        <source>Los ajustes dañados se conservan aparte en:</source>
+        <translation>Les réglages endommagés sont conservés à part dans :</translation>
+    </message>
+    <message>
+        <source>Los ajustes guardados estaban dañados; se conservan aparte, sin borrarlos.</source>
+        <translation>Les réglages enregistrés étaient endommagés ; ils sont conservés à part, sans être effacés.</translation>
+    </message>
 </context>
 </TS>

@@ -819,5 +819,41 @@
         <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
         <translation>Se Lei vuole conservare le note già salvate, opprima No</translation>
     </message>
+    <message>
+        <source>No se pudo quitar todo; lo que queda no se ha borrado:</source>
+        <translation>Non è stato possibile rimuovere tutto; ciò che resta non è stato cancellato:</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta de notas; se ha dejado como estaba:</source>
+        <translation>Non è stato possibile leggere la cartella delle note; è stata lasciata com&apos;era:</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron mover a la carpeta de notas conservadas y siguen en la carpeta de notas:</source>
+        <translation>Non è stato possibile spostare queste note nella cartella delle note conservate; sono ancora nella cartella delle note:</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron borrar y siguen en la carpeta de notas:</source>
+        <translation>Non è stato possibile cancellare queste note; sono ancora nella cartella delle note:</translation>
+    </message>
+    <message>
+        <source>Las notas conservadas están en:</source>
+        <translation>Le note conservate sono in:</translation>
+    </message>
+    <message>
+        <source>Estas carpetas no se pudieron quitar:</source>
+        <translation>Non è stato possibile rimuovere queste cartelle:</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer los ajustes; se han dejado en:</source>
+        <translation>Non è stato possibile leggere le impostazioni; sono state lasciate in:</translation>
+    </message>
+    <message>
+        <source>Los ajustes dañados se conservan aparte en:</source>
+        <translation>Le impostazioni danneggiate sono conservate a parte in:</translation>
+    </message>
+    <message>
+        <source>Los ajustes guardados estaban dañados; se conservan aparte, sin borrarlos.</source>
+        <translation>Le impostazioni salvate erano danneggiate; sono conservate a parte, senza cancellarle.</translation>
+    </message>
 </context>
 </TS>

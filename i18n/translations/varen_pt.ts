@@ -819,5 +819,41 @@
         <source>Si desea conservar las notas ya guardadas haga clic en NO</source>
         <translation>Se você quer conservar as notas já guardadas, oprima NÃO</translation>
     </message>
+    <message>
+        <source>No se pudo quitar todo; lo que queda no se ha borrado:</source>
+        <translation>Não foi possível remover tudo; o que ficou não foi apagado:</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la carpeta de notas; se ha dejado como estaba:</source>
+        <translation>Não foi possível ler a pasta das notas; foi deixada como estava:</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron mover a la carpeta de notas conservadas y siguen en la carpeta de notas:</source>
+        <translation>Não foi possível mover estas notas para a pasta das notas guardadas; continuam na pasta das notas:</translation>
+    </message>
+    <message>
+        <source>Estas notas no se pudieron borrar y siguen en la carpeta de notas:</source>
+        <translation>Não foi possível apagar estas notas; continuam na pasta das notas:</translation>
+    </message>
+    <message>
+        <source>Las notas conservadas están en:</source>
+        <translation>As notas guardadas estão em:</translation>
+    </message>
+    <message>
+        <source>Estas carpetas no se pudieron quitar:</source>
+        <translation>Não foi possível remover estas pastas:</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer los ajustes; se han dejado en:</source>
+        <translation>Não foi possível ler as definições; foram deixadas em:</translation>
+    </message>
+    <message>
+        <source>Los ajustes dañados se conservan aparte en:</source>
+        <translation>As definições danificadas estão guardadas à parte em:</translation>
+    </message>
+    <message>
+        <source>Los ajustes guardados estaban dañados; se conservan aparte, sin borrarlos.</source>
+        <translation>As definições guardadas estavam danificadas; foram guardadas à parte, sem serem apagadas.</translation>
+    </message>
 </context>
 </TS>
