@@ -27,8 +27,9 @@ int main(int argc, char* argv[])
         return 0;
     startup.startupLoad();
 
-    // A termination signal ends the program through the event loop, so the open note is kept.
+    // A termination signal ends the event loop whatever window is open (an orderly quit would ask
+    // the windows to close, and the first-start window refuses); the open day is kept on the way out.
     varen::platform::TerminationSignals signals;
-    QObject::connect(&signals, &varen::platform::TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&signals, &varen::platform::TerminationSignals::terminationRequested, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -86,13 +86,63 @@ QString slotTextFilter(const QString& text)
     return kept;
 }
 
-QStringList readAgenda(const QString& path)
+bool agendaLaysOutExactly(const QString& content)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return QStringList(agendaSlotCount, QString());
-    return parseAgenda(core::decodeText(file.readAll()));
+    // The markers are found as parseAgenda finds them; what lies before the first, or between two
+    // of them and cannot stay in a slot as it is, would be lost by storing the slots.
+    qsizetype from = 0;
+    qsizetype textStart = -1;
+    auto slotHolds = [&](qsizetype end) {
+        const QString text = content.mid(textStart, end - textStart);
+        return text.size() <= agendaSlotLimit && slotTextFilter(text) == text;
+    };
+    for (int k = 0; k < agendaSlotCount; ++k) {
+        const qsizetype at = content.indexOf(agendaMarker(k), from, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        if (textStart < 0 ? at != 0 : !slotHolds(at))
+            return false;
+        textStart = at + 4;
+        from = textStart;
+    }
+    return textStart < 0 ? content.isEmpty() : slotHolds(content.size());
 }
+
+AgendaReading readAgendaFile(const QString& path)
+{
+    AgendaReading reading;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return reading;
+    reading.fileSize = info.size();
+    if (info.isFile() && info.size() > largestAgendaFileBytes) {
+        reading.status = AgendaReading::Status::TooLarge;
+        return reading;
+    }
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        reading.status = AgendaReading::Status::Unreadable;
+        reading.error = info.isFile() ? file.errorString() : QStringLiteral("not a file");
+        return reading;
+    }
+    const QByteArray bytes = file.read(largestAgendaFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reading.status = AgendaReading::Status::Unreadable;
+        reading.error = file.errorString();
+        return reading;
+    }
+    const QString content = core::decodeText(bytes);
+    reading.slots = parseAgenda(content);
+    if (!core::decodesExactly(bytes))
+        reading.status = AgendaReading::Status::Undecodable;
+    else if (!agendaLaysOutExactly(content))
+        reading.status = AgendaReading::Status::Unplaceable;
+    else
+        reading.status = AgendaReading::Status::Read;
+    return reading;
+}
+
+QStringList readAgenda(const QString& path) { return readAgendaFile(path).slots; }
 
 core::WriteOutcome storeOrDropAgenda(const QString& path, const QStringList& slots)
 {

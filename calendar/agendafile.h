@@ -27,6 +27,35 @@ bool agendaHasText(const QStringList& slots);
 // pasted), so that no text can pose as a marker.
 QString slotTextFilter(const QString& text);
 
+// The longest text a slot's box holds.
+inline constexpr int agendaSlotLimit = 32767;
+// A file far beyond 36 full slots is no agenda (written by another program): it is not opened.
+inline constexpr qint64 largestAgendaFileBytes = 4 * 1024 * 1024;
+
+// True when the content is exactly its present markers, each followed by a slot text that a slot
+// can hold: then the slots give back every character of the file, and storing them loses nothing.
+bool agendaLaysOutExactly(const QString& content);
+
+// What reading an agenda file found. Only an agenda read exactly may be written back: any other
+// is shown read-only and left as it is.
+struct AgendaReading {
+    enum class Status {
+        Missing,     // no agenda for the day: 36 empty slots
+        Read,        // read exactly
+        TooLarge,    // far beyond any agenda: not opened
+        Unreadable,  // exists but cannot be read
+        Undecodable, // claims UTF-8 but is not
+        Unplaceable, // holds text that no slot could hold as it is stored
+    };
+    Status status = Status::Missing;
+    QStringList slots = QStringList(agendaSlotCount, QString());
+    QString error;
+    qint64 fileSize = 0;
+
+    bool writable() const { return status == Status::Missing || status == Status::Read; }
+};
+
+AgendaReading readAgendaFile(const QString& path);
 QStringList readAgenda(const QString& path); // 36 empty slots when there is no file
 // Writes the agenda when some slot has text, else deletes the day's file (only a file named by a
 // date key is ever deleted).

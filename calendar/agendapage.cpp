@@ -74,6 +74,13 @@ void AgendaPage::loadSlots(const QStringList& texts)
     recolourLabels();
 }
 
+void AgendaPage::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    for (SlotBox* slot : Text15)
+        slot->setReadOnly(readOnly);
+}
+
 void AgendaPage::setSlotsVisible(bool visible)
 {
     for (int k = 0; k < agendaSlotCount; ++k) {

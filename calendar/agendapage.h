@@ -23,6 +23,9 @@ public:
     QStringList slotTexts() const;
     // Fills the slots as loaded: this is no change of the agenda.
     void loadSlots(const QStringList& texts);
+    // A read-only agenda shows its text as stored and takes no typing.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
     void setSlotsVisible(bool visible);
     bool slotsVisible() const;
     void setSlotFontSize(int points);
@@ -43,6 +46,7 @@ private:
     std::array<SlotBox*, agendaSlotCount> Text15{};
     QScrollBar* VScroll1 = nullptr;
     bool loading_ = false;
+    bool readOnly_ = false;
 };
 
 } // namespace varen::calendar

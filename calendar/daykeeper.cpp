@@ -8,6 +8,7 @@
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
 #include "core/filehelpers.h"
+#include "core/textcodec.h"
 #include "i18n/language.h"
 
 #include <QCoreApplication>
@@ -36,11 +37,22 @@ DayKeeper::DayKeeper(core::Environment& environment, MonthGrid& grid, NotePage& 
     connect(noteBox(), &QPlainTextEdit::textChanged, this, &DayKeeper::noteChanged);
     noteBox()->onLimitReached([this] { lengua(34); });
     connect(&agenda_, &AgendaPage::agendaChanged, this, [this] { day_.agendaDirty = true; });
+    // A change of month stores the note, as it always has; the agenda waits for the next day.
+    grid_.setLeaveGuard([this] { return keepOrAsk(false); });
 
-    // Ending for other reasons than a close keeps the open day too: the desktop session ending,
-    // or a termination signal that quits the event loop.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { keepOpenDay(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &DayKeeper::keepOpenDay);
+    // Ending for other reasons than a close keeps the open day too: the desktop session ending
+    // (which the user may cancel when the day cannot be kept), or a termination signal.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!session.allowsInteraction()) {
+            keepAtForcedEnd();
+        } else {
+            const bool mayEnd = mayLeaveDay();
+            session.release();
+            if (!mayEnd)
+                session.cancel();
+        }
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &DayKeeper::keepAtForcedEnd);
 }
 
 NoteBox* DayKeeper::noteBox() const { return notes_.noteBox(); }
@@ -54,20 +66,17 @@ void DayKeeper::dayClick(int cell)
         Q_EMIT anniversaryNoticeOff();
         return;
     }
+    // The day that was open is kept in its own files first (an emptied note deleted); when that
+    // fails and the user stays, nothing changes.
+    if (!mayLeaveDay())
+        return;
     day_.dayKey = date.toString(QStringLiteral("ddMMyyyy"));
-    if (day_.noteDirty && noteBox()->toPlainText().isEmpty())
-        deleteCurrentNote(); // the user emptied the previous day's note
     day_.selectedDate = dateKey(date);
     notes_.showNoteBox();
-
-    day_.suppressMarking = true;
-    saveNoteIfDirty(); // still to the previous day's file
-    day_.suppressMarking = false;
 
     grid_.selectCell(grid_.cellOfDate(date));
     day_.selectedCell = grid_.selectedCell();
     agenda_.setSlotsVisible(true);
-    keepOpenAgenda(); // still the previous day's agenda file
 
     day_.noteFile = noteFilePath(environment_.paths.notesFolder, day_.selectedDate);
     day_.anniversaryFile = environment_.paths.anniversariesFolder + day_.selectedDate.mid(4, 4) + QStringLiteral(".dat");
@@ -78,8 +87,7 @@ void DayKeeper::dayClick(int cell)
     day_.findSelectionTaken = false;
 
     grid_.actualizaCombo();
-    agenda_.loadSlots(readAgenda(day_.agendaFile));
-    day_.agendaDirty = false;
+    loadAgenda();
     const bool hasText = !noteBox()->toPlainText().isEmpty();
     day_.notePresent = hasText;
     Q_EMIT deleteNoteAvailable(hasText);
@@ -94,25 +102,62 @@ void DayKeeper::dayClick(int cell)
 
 void DayKeeper::loadNote()
 {
-    const QFileInfo file(day_.noteFile);
-    // A file too large to be a note is left as it is: shown empty and read-only, so that
-    // nothing typed can ever be saved over it.
-    const bool tooLarge = file.isFile() && file.size() > largestNoteFileBytes;
+    const NoteReading reading = readNoteFile(day_.noteFile);
+    noteWritable_ = reading.writable();
     loadingNote_ = true;
-    noteBox()->setPlainText(file.isFile() && !tooLarge ? readNote(day_.noteFile) : QString());
-    noteBox()->setReadOnly(tooLarge);
+    noteBox()->setPlainText(reading.text);
+    noteBox()->setReadOnly(!noteWritable_);
     loadingNote_ = false;
-    if (tooLarge)
-        environment_.dialogs.message(dialogParent_,
-                                     tr("%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.")
-                                         .arg(QDir::toNativeSeparators(day_.noteFile))
-                                         .arg(file.size()),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+    const QString file = QDir::toNativeSeparators(day_.noteFile);
+    switch (reading.status) {
+    case NoteReading::Status::TooLarge:
+        reportReadOnly(tr("%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.fileSize));
+        break;
+    case NoteReading::Status::Unreadable:
+        reportReadOnly(tr("No se puede leer %1 (%2): la nota no se abre y queda como está.").arg(file, reading.error));
+        break;
+    case NoteReading::Status::Undecodable:
+        reportReadOnly(tr("%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.").arg(file));
+        break;
+    default:
+        break;
+    }
     writeLimit_ = std::max(noteCharacterLimit, noteBox()->storedLength());
     QTextCursor caret = noteBox()->textCursor();
     caret.setPosition(0);
     noteBox()->setTextCursor(caret);
     day_.noteDirty = false;
+}
+
+void DayKeeper::loadAgenda()
+{
+    const AgendaReading reading = readAgendaFile(day_.agendaFile);
+    agendaWritable_ = reading.writable();
+    agenda_.setReadOnly(!agendaWritable_);
+    agenda_.loadSlots(reading.slots);
+    day_.agendaDirty = false;
+    const QString file = QDir::toNativeSeparators(day_.agendaFile);
+    switch (reading.status) {
+    case AgendaReading::Status::TooLarge:
+        reportReadOnly(tr("%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.fileSize));
+        break;
+    case AgendaReading::Status::Unreadable:
+        reportReadOnly(tr("No se puede leer %1 (%2): la agenda no se abre y queda como está.").arg(file, reading.error));
+        break;
+    case AgendaReading::Status::Undecodable:
+        reportReadOnly(tr("%1 no es texto UTF-8 válido: la agenda se muestra sólo para lectura y queda como está.").arg(file));
+        break;
+    case AgendaReading::Status::Unplaceable:
+        reportReadOnly(tr("%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.").arg(file));
+        break;
+    default:
+        break;
+    }
+}
+
+void DayKeeper::reportReadOnly(const QString& notice)
+{
+    environment_.dialogs.message(dialogParent_, notice, {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
 }
 
 void DayKeeper::noteChanged()
@@ -143,46 +188,157 @@ void DayKeeper::closeDay()
     Q_EMIT dayClosed();
 }
 
-bool DayKeeper::writeNoteFile()
+std::optional<DayKeeper::Failure> DayKeeper::storeNote()
 {
-    const core::WriteOutcome outcome = writeNote(day_.noteFile, noteBox()->toPlainText(), writeLimit_);
-    if (outcome.ok) {
-        writeFailureShown_ = false;
-        return true;
+    if (!day_.noteDirty || day_.noteFile.isEmpty())
+        return std::nullopt;
+    if (!noteWritable_) { // never happens through the read-only box; never written all the same
+        day_.noteDirty = false;
+        return std::nullopt;
     }
-    // The note stays in the box and stays modified, so the next save tries again.
-    reportWriteFailure(day_.noteFile, outcome.error);
-    return false;
+    if (storedNoteText(noteBox()->toPlainText()).isEmpty()) {
+        // An emptied note (spaces only included) is removed, not kept as an empty file that would
+        // still mark its day.
+        const QFileInfo file(day_.noteFile);
+        if (namedByDateKey(day_.noteFile) && file.isFile()) {
+            QFile note(day_.noteFile);
+            if (!note.remove())
+                return Failure{day_.noteFile, note.errorString()};
+        }
+        day_.noteDirty = false;
+        grid_.unmarkDay(QDate::fromString(day_.selectedDate, QStringLiteral("yyyyMMdd")));
+        return std::nullopt;
+    }
+    const core::WriteOutcome outcome = writeNote(day_.noteFile, noteBox()->toPlainText(), writeLimit_);
+    if (!outcome.ok)
+        return Failure{day_.noteFile, outcome.error}; // the note stays in the box and stays modified
+    day_.noteDirty = false;
+    if (!day_.suppressMarking)
+        grid_.actualizaCombo();
+    return std::nullopt;
+}
+
+std::optional<DayKeeper::Failure> DayKeeper::storeAgenda()
+{
+    if (!day_.agendaDirty || day_.agendaFile.isEmpty())
+        return std::nullopt;
+    if (!agendaWritable_) {
+        day_.agendaDirty = false;
+        return std::nullopt;
+    }
+    const core::WriteOutcome outcome = storeOrDropAgenda(day_.agendaFile, agenda_.slotTexts());
+    if (!outcome.ok)
+        return Failure{day_.agendaFile, outcome.error};
+    day_.agendaDirty = false;
+    return std::nullopt;
 }
 
 void DayKeeper::reportWriteFailure(const QString& file, const QString& error)
 {
-    // The user hears of it once until a save succeeds.
-    if (writeFailureShown_)
+    // Every failure is shown; only a timer tick that comes while one is on screen adds none.
+    if (reporting_)
         return;
-    writeFailureShown_ = true;
+    reporting_ = true;
     environment_.dialogs.message(dialogParent_, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), error), {},
                                  core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+    reporting_ = false;
 }
 
-void DayKeeper::keepOpenAgenda()
+bool DayKeeper::keepOpenAgenda()
 {
-    if (!day_.agendaDirty || day_.agendaFile.isEmpty())
+    const auto failure = storeAgenda();
+    if (failure)
+        reportWriteFailure(failure->file, failure->error);
+    return !failure;
+}
+
+bool DayKeeper::keepOpenNote()
+{
+    const auto failure = storeNote();
+    if (failure)
+        reportWriteFailure(failure->file, failure->error);
+    return !failure;
+}
+
+bool DayKeeper::keepOpenDay()
+{
+    const bool agendaKept = keepOpenAgenda();
+    return keepOpenNote() && agendaKept;
+}
+
+bool DayKeeper::mayLeaveDay() { return keepOrAsk(true); }
+
+bool DayKeeper::keepOrAsk(bool withAgenda)
+{
+    if (reporting_)
+        return false; // a question about this day is already on screen
+    for (;;) {
+        // The marks are drawn by whatever shows the next day or month.
+        day_.suppressMarking = true;
+        auto failure = withAgenda ? storeAgenda() : std::nullopt;
+        if (!failure)
+            failure = storeNote();
+        day_.suppressMarking = false;
+        if (!failure)
+            return true;
+        reporting_ = true;
+        const core::MessageAnswer answer = environment_.dialogs.message(
+            dialogParent_,
+            tr("No se pudo guardar %1:\n%2\n\nSí: intentarlo otra vez.\nNo: descartar los cambios de este día.\n"
+               "Cancelar: quedarse en este día, con el texto en pantalla.")
+                .arg(QDir::toNativeSeparators(failure->file), failure->error),
+            {}, core::MessageButtons::YesNoCancel, core::MessageIcon::Exclamation);
+        reporting_ = false;
+        if (answer == core::MessageAnswer::Yes)
+            continue;
+        if (answer != core::MessageAnswer::No)
+            return false;
+        // Knowingly discarded: the files stay as they were.
+        day_.noteDirty = false;
+        if (withAgenda)
+            day_.agendaDirty = false;
+        return true;
+    }
+}
+
+void DayKeeper::keepAtForcedEnd()
+{
+    QStringList unsaved;
+    if (const auto failure = storeAgenda())
+        unsaved << tr("Agenda %1:").arg(day_.selectedDate) + u'\n' + agenda_.slotTexts().join(u'\n');
+    if (const auto failure = storeNote())
+        unsaved << tr("Nota %1:").arg(day_.selectedDate) + u'\n' + noteBox()->toPlainText();
+    if (unsaved.isEmpty())
         return;
-    const core::WriteOutcome outcome = storeOrDropAgenda(day_.agendaFile, agenda_.slotTexts());
-    if (outcome.ok)
-        day_.agendaDirty = false;
-    else
-        reportWriteFailure(day_.agendaFile, outcome.error);
+    // Nobody can be asked: the text goes to a rescue copy beside the data folders, or failing
+    // that in the temporary folder, and the way to it is written to standard error.
+    const QString name = QStringLiteral("unsaved-%1.txt").arg(environment_.clock.now().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QByteArray bytes = core::encodeText(core::toFileText(unsaved.join(QStringLiteral("\n\n"))));
+    for (const QString& folder : {environment_.paths.dataRoot, QDir::tempPath() + u'/'}) {
+        if (core::writeFileAtomically(folder + name, bytes).ok) {
+            qWarning("Text that could not be stored was kept in %s", qPrintable(QDir::toNativeSeparators(folder + name)));
+            day_.noteDirty = false;
+            day_.agendaDirty = false;
+            return;
+        }
+    }
+    qWarning("Text that could not be stored is lost: no rescue copy could be written");
+}
+
+void DayKeeper::checkNotesFolder()
+{
+    const QString folder = environment_.paths.notesFolder;
+    const QDir notes(folder);
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isReadable() && info.isExecutable() && notes.isReadable())
+        return;
+    reportReadOnly(tr("No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna hasta que se pueda leer.")
+                       .arg(QDir::toNativeSeparators(folder)));
 }
 
 void DayKeeper::saveNote()
 {
-    if (day_.noteFile.isEmpty() || !writeNoteFile())
-        return;
-    if (!day_.suppressMarking)
-        grid_.actualizaCombo();
-    day_.noteDirty = false;
+    keepOpenNote();
 }
 
 void DayKeeper::saveNoteIfDirty()
@@ -193,7 +349,7 @@ void DayKeeper::saveNoteIfDirty()
 
 void DayKeeper::deleteCurrentNote()
 {
-    if (namedByDateKey(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
+    if (noteWritable_ && namedByDateKey(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
         QFile::remove(day_.noteFile);
     loadingNote_ = true;
     noteBox()->clear();
@@ -207,39 +363,8 @@ void DayKeeper::deleteCurrentNote()
     grid_.actualizaCombo();
 }
 
-void DayKeeper::deleteNoteFileIfEmptied()
-{
-    // An emptied note is removed, not kept as an empty file that would still mark its day.
-    if (!day_.noteDirty || !storedNoteText(noteBox()->toPlainText()).isEmpty())
-        return;
-    if (namedByDateKey(day_.noteFile) && QFileInfo(day_.noteFile).isFile())
-        QFile::remove(day_.noteFile);
-    day_.noteDirty = false;
-}
-
 void DayKeeper::minuteTick()
 {
-    if (!day_.noteDirty)
-        return;
-    if (storedNoteText(noteBox()->toPlainText()).isEmpty()) {
-        deleteNoteFileIfEmptied();
-        grid_.actualizaCombo();
-        return;
-    }
-    if (writeNoteFile())
-        day_.noteDirty = false;
-}
-
-void DayKeeper::keepOpenNote()
-{
-    deleteNoteFileIfEmptied();
-    if (day_.noteDirty && writeNoteFile())
-        day_.noteDirty = false;
-}
-
-void DayKeeper::keepOpenDay()
-{
-    keepOpenAgenda();
     keepOpenNote();
 }
 

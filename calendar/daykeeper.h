@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -36,15 +37,29 @@ public:
     void saveNote();
     void saveNoteIfDirty();
     void deleteCurrentNote();
-    void minuteTick();     // autosave of a modified note
-    void keepOpenNote();   // an emptied note deleted, a modified one saved
-    void keepOpenAgenda(); // a changed agenda stored, or its file dropped when emptied
-    void keepOpenDay();    // both, as every way of ending does
-    void daysMarked();     // the grid marked its days: the open-day flags start again
+    void minuteTick(); // autosave of a modified note
+    // Each keeps what changed (an emptied note deleted, a modified one saved; a changed agenda
+    // stored, or its file dropped when emptied) and tells the user of any failure; false then.
+    bool keepOpenNote();
+    bool keepOpenAgenda();
+    bool keepOpenDay(); // both, as every way of ending does
+    // Before the open day is left (another day or month, the end): keeps it, and when that fails
+    // the user decides: try again, discard the changes, or stay with the text still on screen.
+    // True when the day may be left.
+    bool mayLeaveDay();
+    // An end nobody can answer (a termination signal, a session ending without interaction):
+    // what cannot be stored in its file is written to a rescue copy in the data root.
+    void keepAtForcedEnd();
+    // Tells the user at start when the notes folder cannot be read.
+    void checkNotesFolder();
+    void daysMarked(); // the grid marked its days: the open-day flags start again
+    bool noteReadOnly() const { return !noteWritable_; }
+    bool agendaReadOnly() const { return !agendaWritable_; }
     // The open note is among notes deleted by a command: it must not be written back.
     void forgetNoteChanges() { day_.noteDirty = false; }
 
     void reportWriteFailure(const QString& file, const QString& error);
+    void reportReadOnly(const QString& notice);
     // Carries out an entry of the numbered text table about the open day.
     i18n::LenguaEntry lengua(int numero);
 
@@ -58,10 +73,16 @@ Q_SIGNALS:
     void dayClosed();
 
 private:
+    struct Failure {
+        QString file;
+        QString error;
+    };
+    std::optional<Failure> storeNote();
+    std::optional<Failure> storeAgenda();
+    bool keepOrAsk(bool withAgenda);
     void noteChanged();
     void loadNote();
-    bool writeNoteFile();
-    void deleteNoteFileIfEmptied();
+    void loadAgenda();
     bool notesFolderHasNotes() const;
 
     core::Environment& environment_;
@@ -74,7 +95,10 @@ private:
     OpenDay day_;
     bool loadingNote_ = false;
     int writeLimit_ = 0; // a note that came longer than the limit is never cut by saving it
-    bool writeFailureShown_ = false;
+    // A note or agenda that could not be read exactly is shown read-only and never written.
+    bool noteWritable_ = true;
+    bool agendaWritable_ = true;
+    bool reporting_ = false; // a failure is being shown: a timer tick does not stack another
 };
 
 } // namespace varen::calendar

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QAbstractItemView>
 
 namespace varen::calendar {
@@ -197,6 +198,8 @@ void MonthGrid::layOutMonth()
     if (year.isEmpty())
         return;
     const int month = displayedMonth();
+    shownYear_ = year;
+    shownMonthIndex_ = cmbMes->currentIndex();
     monthText_ = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     firstOfMonth_ = year + u'-' + monthText_ + QStringLiteral("-01");
     const MonthLayout layout = calendar::layOutMonth(yearNumber(), month, weekStart_, environment_.clock.today());
@@ -256,6 +259,8 @@ void MonthGrid::actualizaCombo()
 
 void MonthGrid::goToToday()
 {
+    if (!leavingAllowed())
+        return;
     const QDate today = environment_.clock.today();
     setYearText(QString::number(today.year()));
     cmbMes->setCurrentIndex(today.month() - 1);
@@ -289,6 +294,30 @@ void MonthGrid::placeHeaders(WeekStart weekStart)
         const int left = weekStart == WeekStart::Monday ? headerLefts[i].mondayFirst : headerLefts[i].sundayFirst;
         headers[i]->move(px(left), px(headerTop));
     }
+}
+
+bool MonthGrid::leavingAllowed()
+{
+    if (!mayLeave_ || mayLeave_())
+        return true;
+    if (shownMonthIndex_ >= 0) {
+        const QSignalBlocker yearList(cmbAnio);
+        const QSignalBlocker monthList(cmbMes);
+        setYearText(shownYear_);
+        cmbMes->setCurrentIndex(shownMonthIndex_);
+    }
+    return false;
+}
+
+void MonthGrid::unmarkDay(QDate date)
+{
+    const int cell = cellOfDate(date);
+    if (cell < 0)
+        return;
+    QFont font = ARRDias[cell]->font();
+    font.setBold(false);
+    font.setUnderline(false);
+    ARRDias[cell]->setFont(font);
 }
 
 void MonthGrid::selectCell(int cell)
@@ -337,6 +366,8 @@ int MonthGrid::cellOfDate(QDate date) const
 
 void MonthGrid::yearChosen()
 {
+    if (!leavingAllowed())
+        return;
     combos();
     Q_EMIT saveNoteIfDirtyRequested();
     actualizaCombo();
@@ -344,6 +375,8 @@ void MonthGrid::yearChosen()
 
 void MonthGrid::monthChosen()
 {
+    if (!leavingAllowed())
+        return;
     combos();
     Q_EMIT saveNoteIfDirtyRequested();
     actualizaCombo();
@@ -359,6 +392,8 @@ void MonthGrid::showMonth(int month)
 
 void MonthGrid::nextYear()
 {
+    if (!leavingAllowed())
+        return;
     setYearText(QString::number(yearNumber() + 1));
     combos();
     actualizaCombo();
@@ -367,6 +402,8 @@ void MonthGrid::nextYear()
 
 void MonthGrid::previousYear()
 {
+    if (!leavingAllowed())
+        return;
     setYearText(QString::number(yearNumber() - 1));
     combos();
     actualizaCombo();
@@ -375,6 +412,8 @@ void MonthGrid::previousYear()
 
 void MonthGrid::nextMonth()
 {
+    if (!leavingAllowed())
+        return;
     if (cmbMes->currentIndex() == 11) {
         setYearText(QString::number(yearNumber() + 1));
         cmbMes->setCurrentIndex(0);
@@ -388,6 +427,8 @@ void MonthGrid::nextMonth()
 
 void MonthGrid::previousMonth()
 {
+    if (!leavingAllowed())
+        return;
     if (cmbMes->currentIndex() == 0) {
         setYearText(QString::number(yearNumber() - 1));
         cmbMes->setCurrentIndex(11);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -40,6 +41,12 @@ public:
     void showMonth(int month);
     void setMondayFirst();
     void setSundayFirst();
+
+    // Asked before the displayed month changes, so that the open day can be kept first; when it
+    // answers no, the month stays and the lists show it again.
+    void setLeaveGuard(std::function<bool()> mayLeave) { mayLeave_ = std::move(mayLeave); }
+    // Takes the note mark off a displayed day whose note is gone.
+    void unmarkDay(QDate date);
 
     // The single-line border of the selected day; -1 selects none.
     void selectCell(int cell);
@@ -79,6 +86,7 @@ private:
     void previousYear();
     void nextMonth();
     void previousMonth();
+    bool leavingAllowed();
     void styleCell(int index, const QColor& text, bool bold, bool underline, bool opaque);
 
     core::Environment& environment_;
@@ -102,6 +110,9 @@ private:
     int firstDayColumn_ = 1;
     int todayCell_ = 0;
     int selectedCell_ = -1;
+    std::function<bool()> mayLeave_;
+    QString shownYear_;      // the month drawn, as the lists showed it
+    int shownMonthIndex_ = -1;
     QString monthText_;
     QString firstOfMonth_;
     QString dayFontName_;

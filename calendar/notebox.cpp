@@ -21,14 +21,26 @@ int NoteBox::storedLength() const
     return static_cast<int>(text.size() + text.count(u'\n'));
 }
 
+int NoteBox::selectedStoredLength() const
+{
+    const QString selected = textCursor().selectedText(); // breaks come as paragraph separators
+    return static_cast<int>(selected.size() + selected.count(QChar::ParagraphSeparator));
+}
+
+bool NoteBox::fits(int addedStoredLength) const
+{
+    return storedLength() - selectedStoredLength() + addedStoredLength <= noteCharacterLimit;
+}
+
 void NoteBox::keyPressEvent(QKeyEvent* event)
 {
-    const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace
+    const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete
+                          && event->key() != Qt::Key_Escape
                           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const bool replacesSelection = textCursor().hasSelection();
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const int adds = lineBreak ? 2 : static_cast<int>(event->text().size());
-    if (addsText && !replacesSelection && storedLength() + adds > noteCharacterLimit) {
+    // What the key puts in place of the selection must fit too.
+    if (addsText && !fits(adds)) {
         if (limitReached_)
             limitReached_();
         return;
@@ -36,13 +48,22 @@ void NoteBox::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void NoteBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() && !fits(static_cast<int>(committed.size() + committed.count(u'\n')))) {
+        if (limitReached_)
+            limitReached_();
+        event->setCommitString(QString());
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void NoteBox::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
-    const QString selected = textCursor().selectedText();
-    const int selectedLength = static_cast<int>(selected.size() + selected.count(QChar::ParagraphSeparator));
-    const int room = noteCharacterLimit - storedLength() + selectedLength;
+    const int room = noteCharacterLimit - storedLength() + selectedStoredLength();
     QString incoming = core::toWidgetText(source->text());
     // Cut to the room left, never through a line break.
     int used = 0;

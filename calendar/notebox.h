@@ -19,11 +19,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    int selectedStoredLength() const;
+    bool fits(int addedStoredLength) const; // in place of the selection
     std::function<void()> limitReached_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace varen::calendar {
 
@@ -30,13 +31,35 @@ QString storedNoteText(const QString& widgetText, int limit)
     return text;
 }
 
-QString readNote(const QString& path)
+NoteReading readNoteFile(const QString& path)
 {
+    NoteReading reading;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return reading;
+    reading.fileSize = info.size();
+    if (info.isFile() && info.size() > largestNoteFileBytes) {
+        reading.status = NoteReading::Status::TooLarge;
+        return reading;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return core::toWidgetText(core::decodeText(file.readAll()));
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        reading.status = NoteReading::Status::Unreadable;
+        reading.error = info.isFile() ? file.errorString() : QStringLiteral("not a file");
+        return reading;
+    }
+    const QByteArray bytes = file.read(largestNoteFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reading.status = NoteReading::Status::Unreadable;
+        reading.error = file.errorString();
+        return reading;
+    }
+    reading.status = core::decodesExactly(bytes) ? NoteReading::Status::Read : NoteReading::Status::Undecodable;
+    reading.text = core::toWidgetText(core::decodeText(bytes));
+    return reading;
 }
+
+QString readNote(const QString& path) { return readNoteFile(path).text; }
 
 core::WriteOutcome writeNote(const QString& path, const QString& widgetText, int limit)
 {

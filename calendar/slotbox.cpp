@@ -7,11 +7,14 @@ namespace varen::calendar {
 SlotBox::SlotBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
+    setMaxLength(agendaSlotLimit);
     connect(this, &QLineEdit::textChanged, this, &SlotBox::keepMarkersOut);
 }
 
 void SlotBox::keepMarkersOut()
 {
+    if (isReadOnly())
+        return; // an agenda shown read-only shows its text as stored
     const QString typed = text();
     const QString kept = slotTextFilter(typed);
     if (kept == typed)

@@ -1,5 +1,7 @@
 #include "core/textcodec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace varen::core {
@@ -67,6 +69,15 @@ QString decodeText(const QByteArray& bytes)
     if (bytes.startsWith(utf8Bom))
         return QString::fromUtf8(bytes.mid(utf8Bom.size()));
     return fromWindows1252(bytes);
+}
+
+bool decodesExactly(const QByteArray& bytes)
+{
+    if (!bytes.startsWith(utf8Bom))
+        return true; // every byte has its Windows-1252 character
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes.mid(utf8Bom.size()));
+    return !utf8.hasError();
 }
 
 QString toWidgetText(const QString& fileText)

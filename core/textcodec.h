@@ -10,6 +10,9 @@ namespace varen::core {
 bool fitsWindows1252(const QString& text);
 QByteArray encodeText(const QString& text);
 QString decodeText(const QByteArray& bytes);
+// False when the bytes claim UTF-8 (a byte-order mark) but are not: decoding them would replace
+// what cannot be read, and writing the text back would lose the original bytes.
+bool decodesExactly(const QByteArray& bytes);
 
 // Byte-exact Windows-1252 (the five unassigned bytes map to the C1 controls of the same number,
 // so every byte survives a round trip). Characters outside the code page become '?'.

@@ -298,6 +298,7 @@ void frmCalendario::mainWindowLoad()
 
     if (windowState() == Qt::WindowNoState)
         centreOnScreen();
+    dayKeeper_->checkNotesFolder();
 
     grid_->goToToday();
 }

@@ -208,15 +208,16 @@ void frmCalendario::changeEvent(QEvent* event)
     }
 }
 
-void frmCalendario::exitProgram()
-{
-    dayKeeper_->keepOpenNote();
-    close();
-}
+void frmCalendario::exitProgram() { close(); }
 
 void frmCalendario::closeEvent(QCloseEvent* event)
 {
-    dayKeeper_->keepOpenDay();
+    // The program does not end while the open day holds text that could not be stored and
+    // the user chose to stay with it.
+    if (!dayKeeper_->mayLeaveDay()) {
+        event->ignore();
+        return;
+    }
     tray_->remove();
     QMainWindow::closeEvent(event);
     if (event->isAccepted())

@@ -780,6 +780,56 @@
 <context>
     <name>varen::calendar::DayKeeper</name>
     <message>
+        <source>No se puede leer %1 (%2): la nota no se abre y queda como está.</source>
+        <translation>%1 cannot be read (%2): the note is not opened and stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 is not valid UTF-8 text: the note is shown read-only and stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 is too large to be an agenda (%2 bytes): it is not opened and stays as it is.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): la agenda no se abre y queda como está.</source>
+        <translation>%1 cannot be read (%2): the agenda is not opened and stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la agenda se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 is not valid UTF-8 text: the agenda is shown read-only and stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 holds text that the agenda cannot place in its hours without losing it: it is shown read-only and stays as it is.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2
+
+Sí: intentarlo otra vez.
+No: descartar los cambios de este día.
+Cancelar: quedarse en este día, con el texto en pantalla.</source>
+        <translation>Could not save %1:
+%2
+
+Yes: try again.
+No: discard this day&apos;s changes.
+Cancel: stay on this day, with the text on screen.</translation>
+    </message>
+    <message>
+        <source>Agenda %1:</source>
+        <translation>Agenda %1:</translation>
+    </message>
+    <message>
+        <source>Nota %1:</source>
+        <translation>Note %1:</translation>
+    </message>
+    <message>
+        <source>No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna hasta que se pueda leer.</source>
+        <translation>The notes folder %1 cannot be read: the days do not show their notes and none can be saved until it can be read.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Could not save %1:

@@ -780,6 +780,56 @@
 <context>
     <name>varen::calendar::DayKeeper</name>
     <message>
+        <source>No se puede leer %1 (%2): la nota no se abre y queda como está.</source>
+        <translation>Impossible de lire %1 (%2) : la note n&apos;est pas ouverte et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 n&apos;est pas un texte UTF-8 valide : la note est affichée en lecture seule et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 est trop grand pour être un agenda (%2 octets) : il n&apos;est pas ouvert et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): la agenda no se abre y queda como está.</source>
+        <translation>Impossible de lire %1 (%2) : l&apos;agenda n&apos;est pas ouvert et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la agenda se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 n&apos;est pas un texte UTF-8 valide : l&apos;agenda est affiché en lecture seule et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 contient du texte que l&apos;agenda ne peut pas répartir dans ses heures sans le perdre : il est affiché en lecture seule et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2
+
+Sí: intentarlo otra vez.
+No: descartar los cambios de este día.
+Cancelar: quedarse en este día, con el texto en pantalla.</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2
+
+Oui : essayer de nouveau.
+Non : abandonner les modifications de ce jour.
+Annuler : rester sur ce jour, avec le texte à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Agenda %1:</source>
+        <translation>Agenda %1 :</translation>
+    </message>
+    <message>
+        <source>Nota %1:</source>
+        <translation>Note %1 :</translation>
+    </message>
+    <message>
+        <source>No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna hasta que se pueda leer.</source>
+        <translation>Le dossier des notes %1 ne peut pas être lu : les jours ne montrent pas leurs notes et aucune ne peut être enregistrée tant qu&apos;il ne peut pas être lu.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Impossible d&apos;enregistrer %1 :

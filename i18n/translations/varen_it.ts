@@ -780,6 +780,56 @@
 <context>
     <name>varen::calendar::DayKeeper</name>
     <message>
+        <source>No se puede leer %1 (%2): la nota no se abre y queda como está.</source>
+        <translation>Impossibile leggere %1 (%2): la nota non si apre e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 non è testo UTF-8 valido: la nota si mostra in sola lettura e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 è troppo grande per essere un&apos;agenda (%2 byte): non si apre e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): la agenda no se abre y queda como está.</source>
+        <translation>Impossibile leggere %1 (%2): l&apos;agenda non si apre e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la agenda se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 non è testo UTF-8 valido: l&apos;agenda si mostra in sola lettura e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 contiene testo che l&apos;agenda non può ripartire nelle sue ore senza perderlo: si mostra in sola lettura e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2
+
+Sí: intentarlo otra vez.
+No: descartar los cambios de este día.
+Cancelar: quedarse en este día, con el texto en pantalla.</source>
+        <translation>Impossibile salvare %1:
+%2
+
+Sì: riprovare.
+No: scartare le modifiche di questo giorno.
+Annulla: restare su questo giorno, con il testo sullo schermo.</translation>
+    </message>
+    <message>
+        <source>Agenda %1:</source>
+        <translation>Agenda %1:</translation>
+    </message>
+    <message>
+        <source>Nota %1:</source>
+        <translation>Nota %1:</translation>
+    </message>
+    <message>
+        <source>No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna hasta que se pueda leer.</source>
+        <translation>Impossibile leggere la cartella delle note %1: i giorni non mostrano le loro note e non se ne può salvare nessuna finché non si può leggere.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Impossibile salvare %1:

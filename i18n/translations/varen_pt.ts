@@ -780,6 +780,56 @@
 <context>
     <name>varen::calendar::DayKeeper</name>
     <message>
+        <source>No se puede leer %1 (%2): la nota no se abre y queda como está.</source>
+        <translation>Não é possível ler %1 (%2): a nota não é aberta e fica como está.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 não é texto UTF-8 válido: a nota é mostrada só para leitura e fica como está.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.</source>
+        <translation>%1 é demasiado grande para ser uma agenda (%2 bytes): não é aberta e fica como está.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): la agenda no se abre y queda como está.</source>
+        <translation>Não é possível ler %1 (%2): a agenda não é aberta e fica como está.</translation>
+    </message>
+    <message>
+        <source>%1 no es texto UTF-8 válido: la agenda se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 não é texto UTF-8 válido: a agenda é mostrada só para leitura e fica como está.</translation>
+    </message>
+    <message>
+        <source>%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 tem texto que a agenda não pode repartir pelas suas horas sem o perder: é mostrada só para leitura e fica como está.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2
+
+Sí: intentarlo otra vez.
+No: descartar los cambios de este día.
+Cancelar: quedarse en este día, con el texto en pantalla.</source>
+        <translation>Não foi possível guardar %1:
+%2
+
+Sim: tentar outra vez.
+Não: descartar as alterações deste dia.
+Cancelar: ficar neste dia, com o texto no ecrã.</translation>
+    </message>
+    <message>
+        <source>Agenda %1:</source>
+        <translation>Agenda %1:</translation>
+    </message>
+    <message>
+        <source>Nota %1:</source>
+        <translation>Nota %1:</translation>
+    </message>
+    <message>
+        <source>No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna hasta que se pueda leer.</source>
+        <translation>Não é possível ler a pasta das notas %1: os dias não mostram as suas notas e nenhuma pode ser guardada até que possa ser lida.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar %1:
 %2</source>
         <translation>Não foi possível guardar %1:

@@ -211,7 +211,7 @@ private Q_SLOTS:
         test::writeBytes(f.paths.dataRoot + QStringLiteral("dorvnota"), "a file in the folder's place");
         f.window->dayKeeper().minuteTick();
         f.window->dayKeeper().minuteTick();
-        QCOMPARE(f.dialogs.shown.size(), 1); // told once
+        QCOMPARE(f.dialogs.shown.size(), 2); // told at every failure
         QCOMPARE(f.dialogs.shown.first().icon, core::MessageIcon::Exclamation);
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("precious"));
         QVERIFY(f.window->openDay().noteDirty); // tried again later
