@@ -1,22 +1,14 @@
 #include "core/atomicfile.h"
 
-#include <QSaveFile>
+#include "platform/atomicwrite.h"
 
 namespace varen::core {
 
 WriteOutcome writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    WriteOutcome outcome;
+    outcome.ok = platform::replaceFileContents(path, bytes, outcome.error);
+    return outcome;
 }
 
 } // namespace varen::core

@@ -10,9 +10,10 @@ struct WriteOutcome {
     QString error; // what went wrong, for the user, when not ok
 };
 
-// Writes a whole file through a temporary file in the same folder that is renamed over the
-// target: a crash or a full disk never leaves a half-written file, and a failed write leaves the
-// old file whole. The temporary name never ends in ".dat", so data listings never see it.
+// Writes a whole file through a temporary file in the same folder that is flushed to the disk and
+// then renamed over the target (platform::replaceFileContents): a crash or a full disk never leaves
+// a half-written file, and a failed write leaves the old file whole and says why. The temporary
+// name never ends in ".dat", so data listings never see it.
 WriteOutcome writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace varen::core

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <utility>
 
 namespace varen::platform {
 
@@ -49,8 +50,7 @@ QByteArray formatData(const RegistryValue& value)
             number = (number << 8) | static_cast<unsigned char>(value.data[i]);
         return "dword:" + QByteArray::number(number, 16).rightJustified(8, '0');
     }
-    QByteArray out = value.type == RegBinary ? QByteArray("hex:")
-                                             : "hex(" + QByteArray::number(value.type, 16) + "):";
+    QByteArray out = value.type == RegBinary ? QByteArray("hex:") : "hex(" + QByteArray::number(value.type, 16) + "):";
     out += value.data.toHex(',');
     return out;
 }
@@ -136,29 +136,30 @@ QList<QByteArray> logicalLines(const QByteArray& text)
 {
     QList<QByteArray> lines;
     QByteArray pending;
+    bool continued = false;
     for (QByteArray line : text.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
-        if (!pending.isEmpty())
-            line = pending + line.trimmed();
-        pending.clear();
-        if (line.endsWith(",\\")) {
-            pending = line.chopped(1);
-            continue;
-        }
-        lines << line;
+        if (continued)
+            pending += line.trimmed(); // appended in place: a long list of continuation lines stays linear
+        else
+            pending = std::move(line);
+        continued = pending.endsWith(",\\");
+        if (continued)
+            pending.chop(1);
+        else
+            lines << std::exchange(pending, {});
     }
-    if (!pending.isEmpty())
+    if (continued)
         lines << pending;
     return lines;
 }
 
+QString valueLookup(const QString& name) { return name.toCaseFolded(); }
+
 } // namespace
 
-QString Hive::normalizedPath(const QString& keyPath)
-{
-    return keyPath.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
-}
+QString Hive::normalizedPath(const QString& keyPath) { return keyPath.split(u'\\', Qt::SkipEmptyParts).join(u'\\'); }
 
 bool Hive::hasKey(const QString& keyPath) const { return keys_.count(lookupKey(keyPath)) > 0; }
 
@@ -193,28 +194,35 @@ HiveKey* Hive::find(const QString& keyPath)
     return it == keys_.end() ? nullptr : &it->second;
 }
 
+HiveKey& Hive::keyAt(const QString& keyPath)
+{
+    createKey(keyPath);
+    return *find(keyPath);
+}
+
 const RegistryValue* Hive::value(const QString& keyPath, const QString& name) const
 {
     const auto it = keys_.find(lookupKey(keyPath));
     if (it == keys_.end())
         return nullptr;
-    for (const auto& [valueName, value] : it->second.values)
-        if (valueName.compare(name, Qt::CaseInsensitive) == 0)
-            return &value;
-    return nullptr;
+    const auto position = it->second.positions.constFind(valueLookup(name));
+    return position == it->second.positions.cend() ? nullptr : &it->second.values[*position].second;
+}
+
+void Hive::setValueIn(HiveKey& key, const QString& name, RegistryValue value)
+{
+    const QString lookup = valueLookup(name);
+    if (const auto found = key.positions.constFind(lookup); found != key.positions.cend()) {
+        key.values[*found].second = std::move(value);
+        return;
+    }
+    key.positions.insert(lookup, key.values.size());
+    key.values.emplace_back(name, std::move(value));
 }
 
 void Hive::setValue(const QString& keyPath, const QString& name, RegistryValue value)
 {
-    createKey(keyPath);
-    HiveKey* key = find(keyPath);
-    for (auto& [valueName, stored] : key->values) {
-        if (valueName.compare(name, Qt::CaseInsensitive) == 0) {
-            stored = std::move(value);
-            return;
-        }
-    }
-    key->values.emplace_back(name, std::move(value));
+    setValueIn(keyAt(keyPath), name, std::move(value));
 }
 
 bool Hive::removeValue(const QString& keyPath, const QString& name)
@@ -222,9 +230,16 @@ bool Hive::removeValue(const QString& keyPath, const QString& name)
     HiveKey* key = find(keyPath);
     if (!key)
         return false;
-    return std::erase_if(key->values, [&](const auto& entry) {
-               return entry.first.compare(name, Qt::CaseInsensitive) == 0;
-           }) > 0;
+    const auto found = key->positions.constFind(valueLookup(name));
+    if (found == key->positions.cend())
+        return false;
+    const std::size_t removed = *found;
+    key->positions.erase(found);
+    key->values.erase(key->values.begin() + qsizetype(removed));
+    for (auto& position : key->positions)
+        if (position > removed)
+            --position;
+    return true;
 }
 
 QByteArray formatHive(const Hive& hive, const QString& rootName)
@@ -251,6 +266,7 @@ std::optional<Hive> parseHive(const QByteArray& text, const QString& rootName)
 
     Hive hive;
     std::optional<QString> currentKey;
+    HiveKey* current = nullptr; // the key of currentKey, once it holds a value
     const QString rootPrefix = rootName + u'\\';
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
@@ -266,8 +282,8 @@ std::optional<Hive> parseHive(const QByteArray& text, const QString& rootName)
                 currentKey = Hive::normalizedPath(name.mid(rootPrefix.size()));
             else
                 return std::nullopt;
-            if (!currentKey->isEmpty())
-                hive.createKey(*currentKey);
+            // The root key itself is only listed once it holds a value.
+            current = currentKey->isEmpty() ? nullptr : &hive.keyAt(*currentKey);
             continue;
         }
         if (!currentKey)
@@ -289,7 +305,9 @@ std::optional<Hive> parseHive(const QByteArray& text, const QString& rootName)
         auto value = parseData(line.mid(pos + 1).trimmed());
         if (!value)
             return std::nullopt;
-        hive.setValue(*currentKey, valueName, std::move(*value));
+        if (!current)
+            current = &hive.keyAt(*currentKey);
+        Hive::setValueIn(*current, valueName, std::move(*value));
     }
     return hive;
 }

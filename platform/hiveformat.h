@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -29,8 +30,9 @@ struct RegistryValue {
 };
 
 struct HiveKey {
-    QString path; // as first written, relative to the root; "" is the root key itself
+    QString path;                                          // as first written, relative to the root; "" is the root key itself
     std::vector<std::pair<QString, RegistryValue>> values; // in the order they were set; "" is the default value
+    QHash<QString, std::size_t> positions;                 // where each value is in `values`, by case-folded name (kept by Hive)
 };
 
 // One root key's tree. Key paths and value names compare without letter case, as in the registry.
@@ -50,7 +52,12 @@ public:
     const std::map<QString, HiveKey>& keys() const { return keys_; }
 
 private:
+    friend std::optional<Hive> parseHive(const QByteArray& text, const QString& rootName);
+
     HiveKey* find(const QString& keyPath);
+    HiveKey& keyAt(const QString& keyPath); // made with every missing level above it
+    static void setValueIn(HiveKey& key, const QString& name, RegistryValue value);
+
     std::map<QString, HiveKey> keys_; // by lower-case normalized path
 };
 
@@ -59,7 +66,7 @@ private:
 // value, a REG_SZ with a terminating NUL included, is written as dword: or hex(type): bytes.
 QByteArray formatHive(const Hive& hive, const QString& rootName);
 
-// Reads the text form back; nullopt when the text is not a hive of that root.
+// Reads the text form back in time linear in its size; nullopt when the text is not a hive of that root.
 std::optional<Hive> parseHive(const QByteArray& text, const QString& rootName);
 
 } // namespace varen::platform

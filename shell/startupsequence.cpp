@@ -2,6 +2,7 @@
 
 #include "shell/controllibrarycheck.h"
 #include "core/formregistry.h"
+#include "core/storagenotices.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
 #include "platform/controllibraries.h"
@@ -39,20 +40,6 @@ QString unusableRootMessage(const QString& folder)
         .join(u'\n');
 }
 
-QString damagedSettingsMessage(const QString& notice)
-{
-    return QStringList{
-               QStringLiteral("Los ajustes guardados estaban dañados; se conservan aparte y se empieza con ajustes nuevos."),
-               QStringLiteral("The stored settings were damaged; they are kept aside and new settings are started."),
-               QStringLiteral("Les réglages enregistrés étaient endommagés ; ils sont conservés à part et de nouveaux réglages commencent."),
-               QStringLiteral("Le impostazioni salvate erano danneggiate; sono conservate a parte e si riparte con impostazioni nuove."),
-               QStringLiteral("As definições guardadas estavam danificadas; foram guardadas à parte e começam definições novas."),
-               QString(),
-               notice,
-           }
-        .join(u'\n');
-}
-
 } // namespace
 
 StartupSequence::StartupSequence(platform::Clock& clock, Dialogs& dialogs, platform::Sound& sound, SettingsStore& settings)
@@ -62,6 +49,7 @@ StartupSequence::StartupSequence(platform::Clock& clock, Dialogs& dialogs, platf
 
 StartupSequence::~StartupSequence()
 {
+    settings_.registry().setProblemListener({});
     delete mainWindow_.data();
     delete welcome_.data();
 }
@@ -96,17 +84,22 @@ bool StartupSequence::startupInitialize()
         return false;
     }
 
+    const QStringList keptAside = cleanLeftoverWrites(environment_->paths, settingsFolder);
+    if (!keptAside.isEmpty())
+        dialogs_.message(nullptr, leftoverWritesMessage(keptAside), {}, MessageButtons::Ok, MessageIcon::Information);
     reportDamagedSettings();
     return true;
 }
 
 void StartupSequence::reportDamagedSettings()
 {
-    // Reading each hive once sets aside any damaged one before the first setting is used.
+    // Whatever goes wrong with the settings store, now or later, is shown when it happens.
+    settings_.registry().setProblemListener([this](const platform::HiveProblem& problem) {
+        dialogs_.message(mainWindow_, settingsProblemMessage(problem), {}, MessageButtons::Ok, MessageIcon::Exclamation);
+    });
+    // Reading each hive once finds a damaged or unreadable one before the first setting is used.
     for (const auto root : {RootKey::CurrentUser, RootKey::LocalMachine, RootKey::ClassesRoot})
         settings_.registry().keyExists(root, QString());
-    for (const QString& notice : settings_.registry().takeDamageNotices())
-        dialogs_.message(nullptr, damagedSettingsMessage(notice), {}, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void StartupSequence::startupLoad()

@@ -1,11 +1,18 @@
 #include "platform/registry.h"
 
+#include "../support/filesizelimit.h"
 #include "../support/temproot.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace varen::platform;
 using varen::test::readBytes;
@@ -94,4 +101,167 @@ TEST_F(RegistryTest, AFailedWriteLeavesTheOldValue)
     EXPECT_FALSE(unwritable.setValue(RootKey::CurrentUser, key, QStringLiteral("v"), {RegSz, "new"}));
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("a-file"))), QByteArray("user data"));
     EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("v"))->data, QByteArray("old"));
+}
+
+TEST_F(RegistryTest, AHiveIsParsedOnceAndReadAgainOnlyWhenItChangesOnDisk)
+{
+    for (int i = 0; i < 20; ++i)
+        registry.setValue(RootKey::CurrentUser, key, QStringLiteral("v%1").arg(i), {RegSz, "1"});
+    Registry other(registry.folder()); // as another program on the same hive
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(other.queryValue(RootKey::CurrentUser, key, QStringLiteral("v%1").arg(i % 20))->data, QByteArray("1"));
+    EXPECT_EQ(other.hiveParses(), 1u);
+
+    // A change of the same size, at once: seen.
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("v7"), {RegSz, "2"});
+    EXPECT_EQ(other.queryValue(RootKey::CurrentUser, key, QStringLiteral("v7"))->data, QByteArray("2"));
+
+    // A change in place by another program that keeps the size and puts the old modification
+    // time back: seen all the same.
+    const QString hive = registry.hiveFile(RootKey::CurrentUser);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(hive).constData(), &before), 0);
+    QByteArray text = readBytes(hive);
+    text.replace("\"v3\"=\"1\"", "\"v3\"=\"9\"");
+    {
+        QFile inPlace(hive);
+        ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
+        inPlace.write(text);
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(hive).constData(), times, 0), 0);
+    EXPECT_EQ(other.queryValue(RootKey::CurrentUser, key, QStringLiteral("v3"))->data, QByteArray("9"));
+
+    // Seen once more when the clock has moved on since the last change.
+    const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(hive).constData(), hourAgo, 0), 0);
+    EXPECT_EQ(other.queryValue(RootKey::CurrentUser, key, QStringLiteral("v3"))->data, QByteArray("9"));
+    const quint64 parses = other.hiveParses();
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("v3"), {RegSz, "8"});
+    EXPECT_EQ(other.queryValue(RootKey::CurrentUser, key, QStringLiteral("v3"))->data, QByteArray("8"));
+    for (int i = 0; i < 50; ++i)
+        other.queryValue(RootKey::CurrentUser, key, QStringLiteral("v3"));
+    EXPECT_EQ(other.hiveParses(), parses + 1);
+}
+
+TEST_F(RegistryTest, AHiveTooLargeToBeSettingsIsKeptAsideWhole)
+{
+    const QString hive = registry.hiveFile(RootKey::CurrentUser);
+    QByteArray huge = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software]\r\n";
+    huge += QByteArray(Registry::maxHiveBytes, ';');
+    writeBytes(hive, huge);
+
+    EXPECT_TRUE(registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "1"}));
+    EXPECT_EQ(registry.takeDamageNotices().size(), 1);
+    const QStringList kept = QDir(registry.folder()).entryList({QStringLiteral("HKCU.reg.damaged-*")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(QFileInfo(QDir(registry.folder()).filePath(kept.first())).size(), huge.size());
+    EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"))->data, QByteArray("1"));
+}
+
+TEST_F(RegistryTest, AFullDiskLeavesTheHiveWholeAndIsReported)
+{
+    QList<HiveProblem> problems;
+    registry.setProblemListener([&](const HiveProblem& problem) { problems << problem; });
+    ASSERT_TRUE(registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "2"}));
+    const QString hive = registry.hiveFile(RootKey::CurrentUser);
+    const QByteArray old = readBytes(hive);
+
+    for (const rlim_t limit : {rlim_t(0), rlim_t(old.size() + 10)}) {
+        SCOPED_TRACE(limit);
+        bool limited = false;
+        bool stored = true;
+        {
+            varen::test::FileSizeLimit full(limit);
+            limited = full.active();
+            stored = registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Notas"), {RegSz, QByteArray(4000, 'x')});
+        }
+        ASSERT_TRUE(limited);
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(readBytes(hive), old);
+        EXPECT_FALSE(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Notas")));
+        EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"))->data, QByteArray("2"));
+        EXPECT_EQ(QDir(registry.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("HKCU.reg")});
+    }
+    // Reported once, with the reason, until a write goes through again.
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems.first().kind, HiveProblem::Kind::Unwritable);
+    EXPECT_EQ(problems.first().hiveFile, hive);
+    EXPECT_FALSE(problems.first().detail.isEmpty());
+    EXPECT_TRUE(registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Notas"), {RegSz, "x"}));
+    {
+        varen::test::FileSizeLimit full(0);
+        registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Notas"), {RegSz, "y"});
+    }
+    EXPECT_EQ(problems.size(), 2);
+}
+
+TEST_F(RegistryTest, AHiveThatCannotBeReadIsLeftAloneAndReportedOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& hive)> block;
+        std::function<void(const QString& hive)> unblock;
+        bool skippedForRoot; // permissions do not hold back the superuser
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const QString& hive) { writeBytes(hive + QStringLiteral("/a file"), "kept"); },
+         [](const QString& hive) { QDir(hive).removeRecursively(); }, false},
+        {"a pipe in its place", [](const QString& hive) { ::mkfifo(QFile::encodeName(hive).constData(), 0600); },
+         [](const QString& hive) { QFile::remove(hive); }, false},
+        {"no permission to read it",
+         [](const QString& hive) {
+             writeBytes(hive, "REGEDIT4\r\n");
+             ::chmod(QFile::encodeName(hive).constData(), 0200);
+         },
+         [](const QString& hive) { QFile::remove(hive); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.skippedForRoot && ::geteuid() == 0)
+            continue;
+        QTemporaryDir folder;
+        Registry blocked(folder.path());
+        QList<HiveProblem> problems;
+        blocked.setProblemListener([&](const HiveProblem& problem) {
+            problems << problem;
+            blocked.keyExists(RootKey::CurrentUser, key); // the listener may use the registry
+        });
+        const QString hive = blocked.hiveFile(RootKey::CurrentUser);
+        c.block(hive);
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        EXPECT_FALSE(blocked.queryValue(RootKey::CurrentUser, key, QStringLiteral("Idioma")));
+        EXPECT_FALSE(blocked.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "1"}));
+        EXPECT_FALSE(blocked.deleteKey(RootKey::CurrentUser, key));
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_EQ(problems.first().kind, HiveProblem::Kind::Unreadable);
+        EXPECT_EQ(problems.first().hiveFile, hive);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        EXPECT_TRUE(blocked.takeDamageNotices().isEmpty());
+
+        // Once it can be used again it is, and a new block is a new report.
+        c.unblock(hive);
+        EXPECT_TRUE(blocked.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "1"}));
+        QFile::remove(hive);
+        c.block(hive);
+        blocked.keyExists(RootKey::CurrentUser, key);
+        EXPECT_EQ(problems.size(), 2);
+    }
+}
+
+TEST_F(RegistryTest, DamageFoundWhileInUseIsReportedWhenItIsFound)
+{
+    QList<HiveProblem> problems;
+    registry.setProblemListener([&](const HiveProblem& problem) { problems << problem; });
+    ASSERT_TRUE(registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "2"}));
+    writeBytes(registry.hiveFile(RootKey::CurrentUser), "REGEDIT4\r\n[HKEY_CURRENT_USER\\Soft"); // another program spoils it
+    EXPECT_TRUE(problems.isEmpty());
+
+    EXPECT_FALSE(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Idioma")));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems.first().kind, HiveProblem::Kind::KeptAside);
+    EXPECT_EQ(readBytes(problems.first().detail), QByteArray("REGEDIT4\r\n[HKEY_CURRENT_USER\\Soft"));
+    EXPECT_TRUE(registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "3"}));
+    EXPECT_EQ(problems.size(), 1);
 }

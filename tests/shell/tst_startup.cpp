@@ -6,6 +6,7 @@
 #include "shell/startupsequence.h"
 #include "i18n/language.h"
 
+#include "../support/filesizelimit.h"
 #include "../support/scripted.h"
 #include "../support/temproot.h"
 
@@ -15,6 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <functional>
+
+#include <unistd.h>
 
 using namespace varen;
 using shell::StartupSequence;
@@ -202,6 +207,119 @@ private Q_SLOTS:
         Start again;
         QVERIFY(again.startup.startupInitialize());
         QVERIFY(again.dialogs.shown.isEmpty());
+    }
+
+    void aSettingsFileThatCannotBeReadIsReportedAtEveryStartAndLeftAlone()
+    {
+        const std::pair<const char*, std::function<void(const QString& hive)>> cases[] = {
+            {"a folder in its place", [](const QString& hive) { test::writeBytes(hive + QStringLiteral("/a file"), "kept"); }},
+            {"no permission to read it",
+             [](const QString& hive) {
+                 test::writeBytes(hive, "REGEDIT4\r\n");
+                 QFile::setPermissions(hive, QFile::WriteOwner);
+             }},
+        };
+        for (const auto& [name, block] : cases) {
+            if (QByteArray(name).startsWith("no permission") && ::geteuid() == 0)
+                continue; // permissions do not hold back the superuser
+            test::TempRoot root;
+            const QString hive = root.file(QStringLiteral("registry/HKCU.reg"));
+            block(hive);
+            const QFileInfo before(hive);
+            for (int run = 0; run < 2; ++run) {
+                Start start;
+                QVERIFY2(start.startup.startupInitialize(), name);
+                QCOMPARE(start.dialogs.shown.size(), 1);
+                const test::ShownMessage& shown = start.dialogs.shown.first();
+                QCOMPARE(shown.icon, core::MessageIcon::Exclamation);
+                QVERIFY2(shown.text.contains(QStringLiteral("The stored settings cannot be read")), qPrintable(shown.text));
+                QVERIFY(shown.text.contains(QDir::toNativeSeparators(hive)));
+                start.startup.startupLoad();
+                confirmWithEnter(start.startup); // the question comes, and its answer cannot be kept
+                QVERIFY(start.startup.mainWindow());
+                QCOMPARE(start.dialogs.shown.size(), 1); // told once, not at every setting
+            }
+            QCOMPARE(QFileInfo(hive).isDir(), before.isDir());
+            QCOMPARE(QFileInfo(hive).size(), before.size());
+            QCOMPARE(QDir(root.file(QStringLiteral("registry"))).entryList(QDir::Files).size(), before.isDir() ? 0 : 1);
+        }
+    }
+
+    void settingsProblemsFoundWhileRunningAreShownWhenTheyHappen()
+    {
+        test::TempRoot root;
+        Start start;
+        start.settings.write(QStringLiteral("Idioma"), QStringLiteral("1"));
+        QVERIFY(start.startup.startupInitialize());
+        start.startup.startupLoad();
+        QVERIFY(start.startup.mainWindow());
+        QVERIFY(start.dialogs.shown.isEmpty());
+
+        // Another program spoils the settings file: the next setting read finds it and says so.
+        const QString hive = root.file(QStringLiteral("registry/HKCU.reg"));
+        test::writeBytes(hive, "REGEDIT4\r\n[HKEY_CURRENT_USER\\Soft");
+        start.settings.read(QStringLiteral("Dias"));
+        QCOMPARE(start.dialogs.shown.size(), 1);
+        QCOMPARE(start.dialogs.shown.last().icon, core::MessageIcon::Exclamation);
+        QVERIFY(start.dialogs.shown.last().text.contains(QStringLiteral("The stored settings were damaged")));
+        const QStringList kept = QDir(root.file(QStringLiteral("registry"))).entryList({QStringLiteral("HKCU.reg.damaged-*")});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(start.dialogs.shown.last().text.contains(kept.first()));
+
+        // The disk fills up: the setting is not stored, the file keeps what it held, the user hears of it.
+        start.settings.write(QStringLiteral("Dias"), QStringLiteral("0"));
+        const QByteArray stored = test::readBytes(hive);
+        {
+            test::FileSizeLimit full(0);
+            start.settings.write(QStringLiteral("Dias"), QStringLiteral("1"));
+        }
+        QCOMPARE(test::readBytes(hive), stored);
+        QCOMPARE(start.dialogs.shown.size(), 2);
+        QVERIFY(start.dialogs.shown.last().text.contains(QStringLiteral("The settings could not be stored")));
+        QVERIFY(start.dialogs.shown.last().text.contains(QDir::toNativeSeparators(hive)));
+    }
+
+    void leftoversOfInterruptedWritesAreClearedAtStartKeepingTheOnlyCopies()
+    {
+        test::TempRoot root;
+        {
+            Start before;
+            before.settings.write(QStringLiteral("Idioma"), QStringLiteral("1"));
+        }
+        const auto at = [&](const char* name) { return root.file(QString::fromLatin1(name)); };
+        const QByteArray hive = test::readBytes(at("registry/HKCU.reg"));
+        test::writeBytes(at("registry/HKCU.reg.Ab12Cd.varen-tmp"), "REGEDIT4\r\n[HKEY_CU");
+        test::writeBytes(at("registry/HKLM.reg.x9Y8z7"), "REGEDIT4\r\n"); // left by an earlier version, no hive beside it
+        test::writeBytes(at("dorvanel/dorvnota/20261213.dat"), "the note");
+        test::writeBytes(at("dorvanel/dorvnota/20261213.dat.x9Y8z7"), "the note, half");
+        test::writeBytes(at("dorvanel/dorvagen/20261214.dat.Qw3Er5.varen-tmp"), "[00]Dentist");
+        test::writeBytes(at("dorvanel/dorvfono/itemA.dat.Zx9Cv8.varen-tmp"), "");
+
+        Start start;
+        QVERIFY(start.startup.startupInitialize());
+        QCOMPARE(start.dialogs.shown.size(), 1);
+        const QString message = start.dialogs.shown.first().text;
+        QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Information);
+        QVERIFY2(message.contains(QStringLiteral("An interrupted write left data")), qPrintable(message));
+
+        const auto namesIn = [&](const char* folder) { return QDir(at(folder)).entryList(QDir::Files | QDir::Hidden); };
+        QCOMPARE(namesIn("dorvanel/dorvnota"), QStringList{QStringLiteral("20261213.dat")});
+        QCOMPARE(test::readBytes(at("dorvanel/dorvnota/20261213.dat")), QByteArray("the note"));
+        QVERIFY(namesIn("dorvanel/dorvfono").isEmpty());
+        const QStringList agenda = namesIn("dorvanel/dorvagen");
+        QCOMPARE(agenda.size(), 1);
+        QVERIFY(agenda.first().startsWith(QStringLiteral("20261214.dat.recovered-")));
+        QCOMPARE(test::readBytes(at("dorvanel/dorvagen/") + agenda.first()), QByteArray("[00]Dentist"));
+        const QStringList settings = namesIn("registry");
+        QCOMPARE(settings.size(), 2);
+        QCOMPARE(settings.first(), QStringLiteral("HKCU.reg"));
+        QVERIFY(settings.last().startsWith(QStringLiteral("HKLM.reg.recovered-")));
+        QCOMPARE(test::readBytes(at("registry/HKCU.reg")), hive);
+        for (const QString& kept : {agenda.first(), settings.last()})
+            QVERIFY2(message.contains(kept), qPrintable(kept));
+
+        start.startup.startupLoad();
+        QVERIFY(!start.startup.welcome()); // the settings file was whole
     }
 
     void aDataRootThatCannotBeUsedIsReportedAndNothingIsOverwritten()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/datafolders.h"
+#include "platform/registry.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace varen::core {
+
+// What the user is told about the settings store and about interrupted writes. These messages
+// can come before any language is known, so each gives every language, one line each.
+QString settingsProblemMessage(const platform::HiveProblem& problem);
+QString leftoverWritesMessage(const QStringList& keptAside);
+
+// Clears the leftovers of writes cut short (the program was killed) from the settings folder and
+// the six data folders; returns the files kept aside because they were the only copy of something.
+QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder);
+
+} // namespace varen::core
