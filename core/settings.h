@@ -15,8 +15,9 @@ inline const QString netOpenKey = QStringLiteral("Software\\Dorvanel\\4720581936
 inline const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 inline const QString wordProcessorKey = QStringLiteral("Word.Document\\CurVer");
 
-// Text values in the settings store. None of the operations reports a failure: a value that
-// cannot be read reads empty, a write that fails leaves the old value.
+// Text values in the settings store. None of the operations returns a failure: a value that
+// cannot be read reads empty, a write that fails leaves the old value. The registry's problem
+// listener hears of it.
 class SettingsStore {
 public:
     explicit SettingsStore(platform::Registry& registry) : registry_(registry) {}

@@ -84,7 +84,12 @@ QString unusedNameLike(const QString& wanted)
 bool replaceFileContents(const QString& path, const QByteArray& bytes, QString& error)
 {
     const QFileInfo link(path);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : path;
+    QString target = path;
+    if (link.isSymLink()) {
+        target = link.canonicalFilePath(); // through every link to the file
+        if (target.isEmpty())
+            target = link.symLinkTarget(); // a link to nothing yet
+    }
     const QByteArray nativeTarget = QFile::encodeName(target);
 
     struct stat existing {};

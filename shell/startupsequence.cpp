@@ -95,7 +95,8 @@ void StartupSequence::reportDamagedSettings()
 {
     // Whatever goes wrong with the settings store, now or later, is shown when it happens.
     settings_.registry().setProblemListener([this](const platform::HiveProblem& problem) {
-        dialogs_.message(mainWindow_, settingsProblemMessage(problem), {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        QWidget* parent = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr; // not one being closed
+        dialogs_.message(parent, settingsProblemMessage(problem), {}, MessageButtons::Ok, MessageIcon::Exclamation);
     });
     // Reading each hive once finds a damaged or unreadable one before the first setting is used.
     for (const auto root : {RootKey::CurrentUser, RootKey::LocalMachine, RootKey::ClassesRoot})

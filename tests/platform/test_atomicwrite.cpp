@@ -44,6 +44,13 @@ TEST(AtomicWrite, ReplacesTheContentsKeepingPermissionsAndLinks)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("HKCU.reg"), QStringLiteral("link.reg")}));
 
+    const QString linkToLink = dir.filePath(QStringLiteral("second.reg"));
+    ASSERT_TRUE(QFile::link(link, linkToLink));
+    ASSERT_TRUE(replaceFileContents(linkToLink, "through two links", error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(linkToLink).isSymLink());
+    EXPECT_EQ(readBytes(real), QByteArray("through two links"));
+
     ASSERT_TRUE(replaceFileContents(dir.filePath(QStringLiteral("new.dat")), QByteArray(), error));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("new.dat"))).isFile());
 }
