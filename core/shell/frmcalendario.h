@@ -96,6 +96,10 @@ private:
     void applyFrontTab();
     void applyStoredLanguage();
     void applyAgendaMaintenance();
+    void applyStartOptions();
+    void applySounds();
+    void applyWindowBackground();
+    void applyAnniversaryDisplay();
     void showInstalledTools();
     void applyDayFont();
     void applyDayColors();
