@@ -80,6 +80,9 @@ QString notesQuestion(int language)
 void runUninstall(core::SettingsStore& settings, const platform::WindowsFolders& windows, core::Dialogs& dialogs)
 {
     const int language = questionLanguage(settings.read(QStringLiteral("Idioma")));
+    const bool known = language >= 0 && language < i18n::languageCount;
+    if (known)
+        i18n::installLanguage(static_cast<i18n::Language>(language)); // the boxes' buttons too
     cleanRegistry(settings);
     platform::removeAutostartEntry(platform::varenRoot());
 
@@ -92,7 +95,7 @@ void runUninstall(core::SettingsStore& settings, const platform::WindowsFolders&
         QSet<QString> notesKeptInPlace;
         if (holdsDataFile(paths.notesFolder)) {
             core::MessageAnswer answer = core::MessageAnswer::No;
-            if (language >= 0 && language < i18n::languageCount)
+            if (known)
                 answer = dialogs.message(nullptr, notesQuestion(language), QStringLiteral("Uninstall"), core::MessageButtons::YesNo,
                                          core::MessageIcon::Information);
             if (answer != core::MessageAnswer::Yes) {

@@ -1,6 +1,8 @@
 #include "../support/mainwindow.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -67,6 +69,36 @@ private Q_SLOTS:
             QCOMPARE(f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->tabText(0), QString::fromUtf8(e.firstTab));
             QVERIFY2(!f.note()->isVisible(), qPrintable(which)); // the day view is reset
             QCOMPARE(f.action("mnuPost")->text(), QStringLiteral("Post-It")); // kept in every language
+        }
+    }
+
+    // The words are those of the translations installed with Qt.
+    void qtsOwnButtonsFollowTheLanguage()
+    {
+        struct Buttons {
+            const char* item;
+            const char* yes;
+            const char* no;
+            const char* ok;
+            const char* cancel;
+        };
+        const Buttons languages[] = {
+            {"mnuItaliano", "&Sì", "&No", "OK", "Annulla"},
+            {"mnuEspaniol", "&Sí", "&No", "Aceptar", "Cancelar"},
+            {"mnuFrances", "&Oui", "&Non", "OK", "Annuler"},
+            {"mnuPortugues", "&Sim", "&Não", "OK", "Cancelar"},
+            {"mnuIngles", "&Yes", "&No", "OK", "Cancel"},
+        };
+        Fixture f;
+        f.load();
+        for (const Buttons& b : languages) {
+            f.action(b.item)->trigger();
+            const QMessageBox question(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(b.yes));
+            QCOMPARE(question.button(QMessageBox::No)->text(), QString::fromUtf8(b.no));
+            const QDialogButtonBox input(QDialogButtonBox::Ok | QDialogButtonBox::Cancel); // as in an input box
+            QCOMPARE(input.button(QDialogButtonBox::Ok)->text(), QString::fromUtf8(b.ok));
+            QCOMPARE(input.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(b.cancel));
         }
     }
 
