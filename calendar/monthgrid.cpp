@@ -97,12 +97,13 @@ void MonthGrid::build()
 
     cmbMes = new QComboBox(this);
     cmbMes->setObjectName(QStringLiteral("cmbMes"));
-    cmbMes->setGeometry(px(930), px(navigationTop), px(1290), px(330));
+    // Wide enough for the longest month name of the five languages ("Septiembre").
+    cmbMes->setGeometry(px(930), px(navigationTop), px(1665), px(330));
     cmbMes->setMaxVisibleItems(12);
 
     cmbAnio = new QComboBox(this);
     cmbAnio->setObjectName(QStringLiteral("cmbAnio"));
-    cmbAnio->setGeometry(px(2235), px(navigationTop), px(930), px(330));
+    cmbAnio->setGeometry(px(2610), px(navigationTop), px(930), px(330));
     // Editable so that a year beyond the list (reached with the year buttons) can be shown;
     // the text itself is never typed into.
     cmbAnio->setEditable(true);
@@ -118,8 +119,8 @@ void MonthGrid::build()
 
     Command11 = makeButton(this, "Command11", "<<", "Año Anterior", 150);
     Command12 = makeButton(this, "Command12", "<=", "Mes Anterior", 540);
-    Command10 = makeButton(this, "Command10", "=>", "Mes Siguiente", 3180);
-    Command9 = makeButton(this, "Command9", ">>", "Año Siguiente", 3570);
+    Command10 = makeButton(this, "Command10", "=>", "Mes Siguiente", 3555);
+    Command9 = makeButton(this, "Command9", ">>", "Año Siguiente", 3945);
 
     connect(cmbAnio, &QComboBox::activated, this, &MonthGrid::yearChosen);
     connect(cmbMes, &QComboBox::currentIndexChanged, this, &MonthGrid::monthChosen);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QtTest>
 
@@ -99,6 +101,35 @@ private Q_SLOTS:
             const QDialogButtonBox input(QDialogButtonBox::Ok | QDialogButtonBox::Cancel); // as in an input box
             QCOMPARE(input.button(QDialogButtonBox::Ok)->text(), QString::fromUtf8(b.ok));
             QCOMPARE(input.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(b.cancel));
+        }
+    }
+
+    void everyMonthNameShowsWholeWithinTheWindow()
+    {
+        Fixture f;
+        f.load();
+        auto* months = f.window->findChild<QComboBox*>(QStringLiteral("cmbMes"));
+        const QWidget* grid = f.window->monthGrid();
+        QVERIFY(f.window->rect().contains(QRect(months->mapTo(f.window.get(), QPoint(0, 0)), months->size())));
+        // The list's neighbours on its row stay clear of it.
+        for (const char* name : {"Command11", "Command12", "cmbAnio", "Command10", "Command9"}) {
+            const auto* neighbour = grid->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(!neighbour->geometry().intersects(months->geometry()), name);
+            QVERIFY2(grid->rect().contains(neighbour->geometry()), name);
+        }
+        for (const char* item : {"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano", "mnuPortugues"}) {
+            f.action(item)->trigger();
+            for (int i = 0; i < months->count(); ++i) {
+                // The text area as the style draws a chosen month in the closed list.
+                QStyleOptionComboBox option;
+                option.initFrom(months);
+                option.editable = months->isEditable();
+                option.frame = months->hasFrame();
+                option.currentText = months->itemText(i);
+                const QRect field = months->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, months);
+                const int needed = months->fontMetrics().horizontalAdvance(months->itemText(i));
+                QVERIFY2(field.width() - 2 >= needed, qPrintable(QStringLiteral("%1: %2 needs %3, has %4").arg(QString::fromLatin1(item), months->itemText(i)).arg(needed).arg(field.width() - 2)));
+            }
         }
     }
 
