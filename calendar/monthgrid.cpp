@@ -8,11 +8,12 @@
 #include "core/filehelpers.h"
 #include "core/twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAbstractItemView>
 
 namespace varen::calendar {
 
@@ -124,12 +125,26 @@ void MonthGrid::build()
 
     connect(cmbAnio, &QComboBox::activated, this, &MonthGrid::yearChosen);
     connect(cmbMes, &QComboBox::currentIndexChanged, this, &MonthGrid::monthChosen);
+    // Choosing from the open list the month it was opened on changes no index, yet it is a
+    // choice like any other; a different month has run the handler through the change already.
+    cmbMes->view()->installEventFilter(this);
+    connect(cmbMes, &QComboBox::activated, this, [this](int index) {
+        if (index == monthAtPopup_)
+            monthChosen();
+    });
     connect(Command9, &QPushButton::clicked, this, &MonthGrid::nextYear);
     connect(Command11, &QPushButton::clicked, this, &MonthGrid::previousYear);
     connect(Command10, &QPushButton::clicked, this, &MonthGrid::nextMonth);
     connect(Command12, &QPushButton::clicked, this, &MonthGrid::previousMonth);
 
     setFixedSize(px(4470), px(navigationTop + 345));
+}
+
+bool MonthGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmbMes->view() && event->type() == QEvent::Show)
+        monthAtPopup_ = cmbMes->currentIndex();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MonthGrid::fillLists(const QStringList& monthNames)

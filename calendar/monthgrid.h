@@ -67,6 +67,9 @@ Q_SIGNALS:
     void daysMarked();                // marking done: the open-day flags start again from nothing
     void weekStartChanged(varen::calendar::WeekStart weekStart);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     void placeHeaders(WeekStart weekStart);
@@ -99,6 +102,7 @@ private:
     int firstDayColumn_ = 1;
     int todayCell_ = 0;
     int selectedCell_ = -1;
+    int monthAtPopup_ = -1; // the month shown when the month list was last opened
     QString monthText_;
     QString firstOfMonth_;
     QString dayFontName_;
