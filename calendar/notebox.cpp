@@ -3,8 +3,11 @@
 #include "calendar/notefile.h"
 #include "core/textcodec.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace varen::calendar {
 
@@ -19,6 +22,36 @@ int NoteBox::storedLength() const
 {
     const QString text = toPlainText();
     return static_cast<int>(text.size() + text.count(u'\n'));
+}
+
+namespace {
+
+// The box lays out only the paragraphs it has shown; asking for a paragraph's place lays it out.
+int shownLinesOf(const QTextBlock& block)
+{
+    block.document()->documentLayout()->blockBoundingRect(block);
+    return std::max(1, block.layout()->lineCount());
+}
+
+} // namespace
+
+int NoteBox::shownLineCount() const
+{
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines += shownLinesOf(block);
+    return lines;
+}
+
+int NoteBox::caretShownLine() const
+{
+    const QTextCursor caret = textCursor();
+    int line = 1;
+    for (QTextBlock block = document()->begin(); block.isValid() && block != caret.block(); block = block.next())
+        line += shownLinesOf(block);
+    shownLinesOf(caret.block());
+    const QTextLine inParagraph = caret.block().layout()->lineForTextPosition(caret.positionInBlock());
+    return line + (inParagraph.isValid() ? inParagraph.lineNumber() : 0);
 }
 
 void NoteBox::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,10 @@ public:
 
     void onLimitReached(std::function<void()> report) { limitReached_ = std::move(report); }
     int storedLength() const; // characters as stored, each line break counting two
+    // Lines as the box shows them, a paragraph wrapped at the box's width counting each of its
+    // lines; the caret's line is 1-based.
+    int shownLineCount() const;
+    int caretShownLine() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -115,8 +115,8 @@ void frmCalendario::updateStatusBar()
         const QTextCursor cursor = noteBox()->textCursor();
         caret.widgetText = noteBox()->toPlainText();
         caret.widgetPosition = cursor.position();
-        caret.line = cursor.blockNumber() + 1;
-        caret.lineCount = noteBox()->document()->blockCount();
+        caret.line = noteBox()->caretShownLine();
+        caret.lineCount = noteBox()->shownLineCount();
     }
     const auto texts = statusPanels(showNote ? &caret : nullptr, environment_.clock.now(), QLocale::system());
     for (int i = 0; i < 5; ++i)
