@@ -21,6 +21,10 @@ public:
     int shownLineCount() const;
     int caretShownLine() const;
 
+    // Runs a drag, which may move text out of the box or within it, and puts the note back as it
+    // was: its text, caret and selection, scroll position and undo history.
+    void keepNoteAcross(const std::function<void()>& drag);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
