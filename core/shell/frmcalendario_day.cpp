@@ -61,7 +61,7 @@ void frmCalendario::dayClick(int cell)
     lengua(1);
     Label1->setText(day_.noteDateCaption);
     day_.noteFileName = day_.selectedDate + QStringLiteral(".dat");
-    day_.noteSavable = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0 && !noteBox()->toPlainText().trimmed().isEmpty();
+    day_.noteSavable = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0 && !trimSpaces(noteBox()->toPlainText()).isEmpty();
     menus_->action(QStringLiteral("mnuGuardar"))->setEnabled(day_.noteSavable);
     menus_->action(QStringLiteral("mnuBcita"))->setEnabled(false);
     updateStatusBar();

@@ -119,7 +119,7 @@ void frmCalendario::goToDate()
 void frmCalendario::turnSlotIntoAlarm(int slot)
 {
     const QString text = agendaPage_->slotTexts().value(slot);
-    if (text.trimmed().isEmpty())
+    if (!calendar::slotHasText(text))
         return;
     const QString path = environment_.paths.alarmsFolder + calendar::agendaAlarmFileName(day_.selectedDate, slot);
     const QString title = tr("ALARMA");

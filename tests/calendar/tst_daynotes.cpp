@@ -281,6 +281,30 @@ private Q_SLOTS:
         }
     }
 
+    void aNoteOfAnythingButSpacesCanBeSavedAs()
+    {
+        struct Case {
+            const char* note;
+            bool savable;
+        };
+        const Case cases[] = {
+            {"   ", false},
+            {"\r\n\r\n", true},
+            {"\t", true},
+            {"  x  ", true},
+        };
+        Fixture f;
+        f.load();
+        for (const auto& [note, savable] : cases) {
+            test::writeBytes(f.noteFile("20261214"), note);
+            f.openDay(14);
+            QVERIFY2(f.action("mnuGuardar")->isEnabled() == savable, note);
+            f.prepare("mnuArchivo");
+            QVERIFY2(f.action("mnuGuardar")->isEnabled() == savable, note);
+            f.openDay(13);
+        }
+    }
+
     void notesLeftByAnUninstallComeBackWithoutOverwriting()
     {
         Fixture f;
