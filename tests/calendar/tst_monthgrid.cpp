@@ -56,9 +56,9 @@ private:
         const QModelIndex entry = view->model()->index(index, list->modelColumn());
         view->scrollTo(entry);
         // The list ignores a release that comes too soon after it opened (the opening click's).
-        QTRY_VERIFY_WITH_TIMEOUT((QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center()),
-                                  !view->isVisible()),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center()), !view->isVisible()),
+            5000);
     }
 
 private Q_SLOTS:

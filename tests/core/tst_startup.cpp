@@ -185,7 +185,8 @@ private Q_SLOTS:
             QVERIFY(start.startup.startupInitialize());
             start.startup.startupLoad();
             const QString which = QString::fromLatin1(c.setting) + u'=' + stored;
-            QVERIFY2(start.startup.mainWindow()->menus().action(QString::fromLatin1(c.item))->isChecked() == c.checked, qPrintable(which));
+            QVERIFY2(start.startup.mainWindow()->menus().action(QString::fromLatin1(c.item))->isChecked() == c.checked,
+                     qPrintable(which));
             QCOMPARE(start.hiveValue(QString::fromLatin1(c.setting)), stored); // a stored choice is never overwritten
         }
     }

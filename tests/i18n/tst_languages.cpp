@@ -95,7 +95,8 @@ private Q_SLOTS:
         f.load();
         for (const Buttons& b : languages) {
             f.action(b.item)->trigger();
-            const QMessageBox question(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+            const QMessageBox question(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("?"),
+                                       QMessageBox::Yes | QMessageBox::No);
             QCOMPARE(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(b.yes));
             QCOMPARE(question.button(QMessageBox::No)->text(), QString::fromUtf8(b.no));
             const QDialogButtonBox input(QDialogButtonBox::Ok | QDialogButtonBox::Cancel); // as in an input box
@@ -126,9 +127,14 @@ private Q_SLOTS:
                 option.editable = months->isEditable();
                 option.frame = months->hasFrame();
                 option.currentText = months->itemText(i);
-                const QRect field = months->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, months);
+                const QRect field
+                    = months->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, months);
                 const int needed = months->fontMetrics().horizontalAdvance(months->itemText(i));
-                QVERIFY2(field.width() - 2 >= needed, qPrintable(QStringLiteral("%1: %2 needs %3, has %4").arg(QString::fromLatin1(item), months->itemText(i)).arg(needed).arg(field.width() - 2)));
+                QVERIFY2(field.width() - 2 >= needed,
+                         qPrintable(QStringLiteral("%1: %2 needs %3, has %4")
+                                        .arg(QString::fromLatin1(item), months->itemText(i))
+                                        .arg(needed)
+                                        .arg(field.width() - 2)));
             }
         }
     }
