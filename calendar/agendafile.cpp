@@ -1,6 +1,7 @@
 #include "calendar/agendafile.h"
 
 #include "calendar/datekey.h"
+#include "core/filehelpers.h"
 #include "core/textcodec.h"
 
 #include <QFile>
@@ -8,19 +9,7 @@
 
 namespace varen::calendar {
 
-namespace {
-
-QString trimSpaces(const QString& text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
+using core::trimSpaces;
 
 QString agendaMarker(int slot) { return QStringLiteral("[%1]").arg(slot, 2, 10, QLatin1Char('0')); }
 
@@ -72,10 +61,9 @@ QStringList parseAgenda(const QString& content)
     return slots;
 }
 
-bool agendaHasText(const QStringList& slots)
-{
-    return std::any_of(slots.begin(), slots.end(), [](const QString& slot) { return !trimSpaces(slot).isEmpty(); });
-}
+bool slotHasText(const QString& slot) { return !trimSpaces(slot).isEmpty(); }
+
+bool agendaHasText(const QStringList& slots) { return std::any_of(slots.begin(), slots.end(), slotHasText); }
 
 QString slotTextFilter(const QString& text)
 {

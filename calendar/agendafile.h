@@ -21,6 +21,8 @@ QString formatAgenda(const QStringList& slots);
 // never moves another slot's text and leaves its own slot empty.
 QStringList parseAgenda(const QString& content);
 
+// A slot holds text when it holds anything but spaces (a tab is text).
+bool slotHasText(const QString& slot);
 bool agendaHasText(const QStringList& slots);
 
 // What a slot accepts: "=", "[", "]" and line breaks are kept out of slot texts (typed or

@@ -112,7 +112,7 @@ void AgendaPage::recolourLabels()
     for (int k = 0; k < agendaSlotCount; ++k) {
         QPalette colours = Label115[k]->palette();
         colours.setColor(QPalette::WindowText, core::colorFromNumber(core::cyanNumber));
-        const bool filled = !Text15[k]->text().trimmed().isEmpty();
+        const bool filled = slotHasText(Text15[k]->text());
         colours.setColor(QPalette::Window, filled ? core::colorFromNumber(red) : QColor(Qt::black));
         Label115[k]->setPalette(colours);
     }

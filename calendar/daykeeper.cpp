@@ -94,7 +94,7 @@ void DayKeeper::dayClick(int cell)
 
     lengua(1);
     day_.noteFileName = day_.selectedDate + QStringLiteral(".dat");
-    day_.noteSavable = notes_.dayOpen() && noteTabSelected_() && !noteBox()->toPlainText().trimmed().isEmpty();
+    day_.noteSavable = notes_.dayOpen() && noteTabSelected_() && !core::trimSpaces(noteBox()->toPlainText()).isEmpty();
     Q_EMIT noteSavable(day_.noteSavable);
     Q_EMIT anniversaryNoticeOff();
     Q_EMIT dayOpened();

@@ -84,7 +84,7 @@ QString normalizeTypedDate(const QString& answer, QDate today)
         result += u'/' + month + u'/';
     }
 
-    result = result.trimmed();
+    result = core::trimSpaces(result);
     if (result.startsWith(u'/'))
         result.remove(0, 1);
     if (result.endsWith(u'/'))

@@ -119,7 +119,7 @@ void HousekeepingCommands::goToDate()
 void HousekeepingCommands::turnSlotIntoAlarm(int slot)
 {
     const QString text = agenda_.slotTexts().value(slot);
-    if (text.trimmed().isEmpty())
+    if (!slotHasText(text))
         return;
     const QString path = environment_.paths.alarmsFolder + agendaAlarmFileName(day_.openDay().selectedDate, slot);
     const QString title = tr("ALARMA");

@@ -8,12 +8,13 @@
 #include "core/filehelpers.h"
 #include "core/twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QAbstractItemView>
 
 namespace varen::calendar {
 
@@ -98,12 +99,13 @@ void MonthGrid::build()
 
     cmbMes = new QComboBox(this);
     cmbMes->setObjectName(QStringLiteral("cmbMes"));
-    cmbMes->setGeometry(px(930), px(navigationTop), px(1290), px(330));
+    // Wide enough for the longest month name of the five languages ("Septiembre").
+    cmbMes->setGeometry(px(930), px(navigationTop), px(1665), px(330));
     cmbMes->setMaxVisibleItems(12);
 
     cmbAnio = new QComboBox(this);
     cmbAnio->setObjectName(QStringLiteral("cmbAnio"));
-    cmbAnio->setGeometry(px(2235), px(navigationTop), px(930), px(330));
+    cmbAnio->setGeometry(px(2610), px(navigationTop), px(930), px(330));
     // Editable so that a year beyond the list (reached with the year buttons) can be shown;
     // the text itself is never typed into.
     cmbAnio->setEditable(true);
@@ -119,17 +121,31 @@ void MonthGrid::build()
 
     Command11 = makeButton(this, "Command11", "<<", "Año Anterior", 150);
     Command12 = makeButton(this, "Command12", "<=", "Mes Anterior", 540);
-    Command10 = makeButton(this, "Command10", "=>", "Mes Siguiente", 3180);
-    Command9 = makeButton(this, "Command9", ">>", "Año Siguiente", 3570);
+    Command10 = makeButton(this, "Command10", "=>", "Mes Siguiente", 3555);
+    Command9 = makeButton(this, "Command9", ">>", "Año Siguiente", 3945);
 
     connect(cmbAnio, &QComboBox::activated, this, &MonthGrid::yearChosen);
     connect(cmbMes, &QComboBox::currentIndexChanged, this, &MonthGrid::monthChosen);
+    // Choosing from the open list the month it was opened on changes no index, yet it is a
+    // choice like any other; a different month has run the handler through the change already.
+    cmbMes->view()->installEventFilter(this);
+    connect(cmbMes, &QComboBox::activated, this, [this](int index) {
+        if (index == monthAtPopup_)
+            monthChosen();
+    });
     connect(Command9, &QPushButton::clicked, this, &MonthGrid::nextYear);
     connect(Command11, &QPushButton::clicked, this, &MonthGrid::previousYear);
     connect(Command10, &QPushButton::clicked, this, &MonthGrid::nextMonth);
     connect(Command12, &QPushButton::clicked, this, &MonthGrid::previousMonth);
 
     setFixedSize(px(4470), px(navigationTop + 345));
+}
+
+bool MonthGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmbMes->view() && event->type() == QEvent::Show)
+        monthAtPopup_ = cmbMes->currentIndex();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MonthGrid::fillLists(const QStringList& monthNames)

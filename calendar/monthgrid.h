@@ -77,6 +77,9 @@ Q_SIGNALS:
     void daysMarked();                // marking done: the open-day flags start again from nothing
     void weekStartChanged(varen::calendar::WeekStart weekStart);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     void placeHeaders(WeekStart weekStart);
@@ -113,6 +116,7 @@ private:
     std::function<bool()> mayLeave_;
     QString shownYear_;      // the month drawn, as the lists showed it
     int shownMonthIndex_ = -1;
+    int monthAtPopup_ = -1; // the month shown when the month list was last opened
     QString monthText_;
     QString firstOfMonth_;
     QString dayFontName_;

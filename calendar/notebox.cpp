@@ -3,8 +3,12 @@
 #include "calendar/notefile.h"
 #include "core/textcodec.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace varen::calendar {
 
@@ -30,6 +34,36 @@ int NoteBox::selectedStoredLength() const
 bool NoteBox::fits(int addedStoredLength) const
 {
     return storedLength() - selectedStoredLength() + addedStoredLength <= noteCharacterLimit;
+}
+
+namespace {
+
+// The box lays out only the paragraphs it has shown; asking for a paragraph's place lays it out.
+int shownLinesOf(const QTextBlock& block)
+{
+    block.document()->documentLayout()->blockBoundingRect(block);
+    return std::max(1, block.layout()->lineCount());
+}
+
+} // namespace
+
+int NoteBox::shownLineCount() const
+{
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines += shownLinesOf(block);
+    return lines;
+}
+
+int NoteBox::caretShownLine() const
+{
+    const QTextCursor caret = textCursor();
+    int line = 1;
+    for (QTextBlock block = document()->begin(); block.isValid() && block != caret.block(); block = block.next())
+        line += shownLinesOf(block);
+    shownLinesOf(caret.block());
+    const QTextLine inParagraph = caret.block().layout()->lineForTextPosition(caret.positionInBlock());
+    return line + (inParagraph.isValid() ? inParagraph.lineNumber() : 0);
 }
 
 void NoteBox::keyPressEvent(QKeyEvent* event)
@@ -80,14 +114,40 @@ void NoteBox::insertFromMimeData(const QMimeData* source)
     textCursor().insertText(incoming.left(keep));
 }
 
+void NoteBox::keepNoteAcross(const std::function<void()>& drag)
+{
+    const QString before = toPlainText();
+    const int undoSteps = document()->availableUndoSteps();
+    const QTextCursor caret = textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    drag();
+    if (toPlainText() == before)
+        return;
+    // The drag's edits are taken back through the undo history, so that the edits before it stay
+    // undoable; only text that history cannot give back is set again whole.
+    while (document()->availableUndoSteps() > undoSteps && toPlainText() != before)
+        document()->undo();
+    if (toPlainText() != before)
+        setPlainText(before);
+    document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+    QTextCursor restored(document());
+    restored.setPosition(std::min(anchor, static_cast<int>(before.size())));
+    restored.setPosition(std::min(position, static_cast<int>(before.size())), QTextCursor::KeepAnchor);
+    setTextCursor(restored);
+    verticalScrollBar()->setValue(top);
+    horizontalScrollBar()->setValue(left);
+}
+
 void NoteBox::mouseMoveEvent(QMouseEvent* event)
 {
-    // A drag runs to its end inside this call. Text that left the box with it is put back:
-    // dragging out of a note copies.
-    const QString before = toPlainText();
-    QPlainTextEdit::mouseMoveEvent(event);
-    if (toPlainText() != before && (event->buttons() & Qt::LeftButton))
-        setPlainText(before);
+    // A drag runs to its end inside this call; dragging out of a note copies.
+    if (event->buttons() & Qt::LeftButton)
+        keepNoteAcross([this, event] { QPlainTextEdit::mouseMoveEvent(event); });
+    else
+        QPlainTextEdit::mouseMoveEvent(event);
 }
 
 void NoteBox::mouseDoubleClickEvent(QMouseEvent* event)

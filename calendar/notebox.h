@@ -16,6 +16,14 @@ public:
 
     void onLimitReached(std::function<void()> report) { limitReached_ = std::move(report); }
     int storedLength() const; // characters as stored, each line break counting two
+    // Lines as the box shows them, a paragraph wrapped at the box's width counting each of its
+    // lines; the caret's line is 1-based.
+    int shownLineCount() const;
+    int caretShownLine() const;
+
+    // Runs a drag, which may move text out of the box or within it, and puts the note back as it
+    // was: its text, caret and selection, scroll position and undo history.
+    void keepNoteAcross(const std::function<void()>& drag);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,11 +1,16 @@
 #include "calendar/selectiononlyfilter.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace varen::calendar {
 
 bool SelectionOnlyFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel over a closed list would step through it; over the open list it scrolls.
+    if (event->type() == QEvent::Wheel)
+        return qobject_cast<QComboBox*>(watched) || qobject_cast<QLineEdit*>(watched) || QObject::eventFilter(watched, event);
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -6,8 +6,9 @@
 
 namespace varen::calendar {
 
-// Makes a list change only by mouse: every key typed into it is discarded with a beep. Tab and
-// Escape still move the focus and close an open list.
+// Makes a list change only by choosing with the mouse: every key typed into it is discarded with
+// a beep (Tab and Escape still move the focus and close an open list), and the mouse wheel over
+// the closed list does nothing.
 class SelectionOnlyFilter final : public QObject {
 public:
     SelectionOnlyFilter(std::function<void()> beep, QObject* parent) : QObject(parent), beep_(std::move(beep)) {}

@@ -17,6 +17,10 @@ bool matchesNamePattern(const QString& name, const QString& pattern);
 // folder gives an empty list.
 QStringList listDataFiles(const QString& folder, bool noSort = false);
 
+// The text without its leading and trailing spaces: only the space character is removed, tabs
+// and line breaks stay.
+QString trimSpaces(const QString& text);
+
 // Days of a month of the Gregorian calendar; a month number other than 1 to 12 gives 30.
 int daysInMonth(int month, int year);
 

@@ -1,5 +1,7 @@
 #include "core/qtdialogs.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -30,12 +32,32 @@ QMessageBox::Icon standardIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A message box is as narrow as its text and buttons allow, so that a short text ("Ok") would
+// leave the title bar too narrow for its title next to the window icon and the three buttons:
+// the box is widened to give the title that room, each of the four taking a square of the bar's
+// height, and one more for the bar's margins.
+void makeRoomForTitle(QMessageBox& box)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int square = metrics.height() + 8;
+    const int room = metrics.horizontalAdvance(box.windowTitle()) + 5 * square;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins() + box.contentsMargins();
+        const int width = room - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
 } // namespace
 
 MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
                                  MessageIcon icon)
 {
     QMessageBox box(standardIcon(icon), title.isEmpty() ? applicationTitle_ : title, text, standardButtons(buttons), parent);
+    makeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;

@@ -1,6 +1,8 @@
 #include "i18n/translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <array>
@@ -38,7 +40,45 @@ QTranslator* translatorOf(Language language)
     return translators[index].get();
 }
 
+// Qt's own texts (the buttons of message and input boxes) come from the translations the
+// system installs beside Qt. Portuguese is tried as spoken in Portugal first; where only the
+// Brazilian file is installed, its button words are the same.
+QStringList qtFileNamesOf(Language language)
+{
+    switch (language) {
+    case Language::Spanish: return {QStringLiteral("qtbase_es")};
+    case Language::English: return {QStringLiteral("qtbase_en")};
+    case Language::French: return {QStringLiteral("qtbase_fr")};
+    case Language::Italian: return {QStringLiteral("qtbase_it")};
+    case Language::Portuguese:
+        return {QStringLiteral("qtbase_pt_PT"), QStringLiteral("qtbase_pt"), QStringLiteral("qtbase_pt_BR")};
+    }
+    return {};
+}
+
+// Loaded once, on first use; nothing when the system has no file for the language.
+QTranslator* qtTranslatorOf(Language language)
+{
+    static std::array<std::unique_ptr<QTranslator>, languageCount> translators;
+    const int index = static_cast<int>(language);
+    if (index < 0 || index >= languageCount)
+        return nullptr;
+    if (!translators[index]) {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const QString& name : qtFileNamesOf(language)) {
+            const QString path = folder + u'/' + name + QStringLiteral(".qm");
+            auto translator = std::make_unique<QTranslator>();
+            if (QFileInfo(path).isFile() && translator->load(path)) {
+                translators[index] = std::move(translator);
+                break;
+            }
+        }
+    }
+    return translators[index].get();
+}
+
 QTranslator* installed = nullptr;
+QTranslator* installedQt = nullptr;
 
 } // namespace
 
@@ -59,6 +99,11 @@ void installLanguage(Language language)
     installed = translatorOf(language);
     if (installed)
         QCoreApplication::installTranslator(installed);
+    if (installedQt)
+        QCoreApplication::removeTranslator(installedQt);
+    installedQt = qtTranslatorOf(language);
+    if (installedQt)
+        QCoreApplication::installTranslator(installedQt);
 }
 
 bool translationsAvailable()

@@ -22,7 +22,8 @@ inline QString translated(Language language, const char* context, TranslatableTe
     return translated(language, context, text.source, text.comment);
 }
 
-// Installs the language for every tr() of the program (Spanish removes any translator).
+// Installs the language for every tr() of the program (Spanish removes the program's
+// translator) and for Qt's own texts, such as the buttons of message and input boxes.
 void installLanguage(Language language);
 
 // True when the compiled translations of all four languages are there.

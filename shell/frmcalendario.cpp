@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -282,17 +283,21 @@ void frmCalendario::mainWindowLoad()
         environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
     environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
     menus_->action(QStringLiteral("mnuMantener"))->setChecked(housekeeping_->applyAgendaMaintenance());
+    applyStartOptions();
 
     languages_->applyStoredLanguage();
     applyDayFont();
     applyNoteFont();
+    applySounds();
     applyDayColors();
     applyWeekLayout();
     applyNoteBackground();
+    applyWindowBackground();
     applyAlwaysOnTop();
     languages_->applyCaptions();
 
     grid_->actualizaCombo();
+    applyAnniversaryDisplay();
     agendaPage_->setUpScrolling();
     menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(environment_.settings.wordProcessorInstalled());
 
@@ -389,6 +394,48 @@ void frmCalendario::applyWeekLayout()
         grid_->setMondayFirst();
     else
         grid_->setSundayFirst();
+}
+
+void frmCalendario::applyStartOptions()
+{
+    // The options themselves (autostart entry, clock bar, connection timer) act through their own
+    // windows; here the stored choice shows as the check mark.
+    for (const auto& [setting, item] : {std::pair{"InicioWindows", "mnuInicio"}, std::pair{"RelojInicio", "mnuInicioReloj"},
+                                        std::pair{"ConexionInicio", "mnuConexionInicio"}}) {
+        const QString stored = readOrStoreDefault(environment_.settings, QString::fromLatin1(setting));
+        menus_->action(QString::fromLatin1(item))->setChecked(stored != QStringLiteral("0"));
+    }
+}
+
+void frmCalendario::applySounds()
+{
+    // "0" is no sound; a file that is gone leaves the item as it is.
+    for (const auto& [setting, item] : {std::pair{"Musica", "mnuMelodia"}, std::pair{"MusicaHora", "mnuAlarmaHora"}}) {
+        const QString stored = readOrStoreDefault(environment_.settings, QString::fromLatin1(setting));
+        QAction* action = menus_->action(QString::fromLatin1(item));
+        if (stored == QStringLiteral("0"))
+            action->setChecked(false);
+        else if (QFileInfo(stored).isFile())
+            action->setChecked(true);
+    }
+}
+
+void frmCalendario::applyWindowBackground()
+{
+    if (const auto colour = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("ColorFondo")))) {
+        QWidget* client = centralWidget();
+        QPalette palette = client->palette();
+        palette.setColor(QPalette::Window, *colour);
+        client->setPalette(palette);
+    }
+    // "0" is no picture; a stored picture is shown by the appearance commands.
+    readOrStoreDefault(environment_.settings, QStringLiteral("FotoFondo"));
+}
+
+void frmCalendario::applyAnniversaryDisplay()
+{
+    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("MostrarCita"));
+    menus_->action(QStringLiteral("mnuIcita"))->setChecked(stored == QStringLiteral("1"));
 }
 
 void frmCalendario::applyAlwaysOnTop()

@@ -88,6 +88,10 @@ private:
     void wireCommands();
 
     void applyFrontTab();
+    void applyStartOptions();
+    void applySounds();
+    void applyWindowBackground();
+    void applyAnniversaryDisplay();
     void showInstalledTools();
     void applyDayFont();
     void applyDayColors();

@@ -118,11 +118,11 @@ void frmCalendario::updateStatusBar()
     const bool showNote = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0;
     NoteCaret caret;
     if (showNote) {
-        const QTextCursor cursor = noteBox()->textCursor();
-        caret.widgetText = noteBox()->toPlainText();
-        caret.widgetPosition = cursor.position();
-        caret.line = cursor.blockNumber() + 1;
-        caret.lineCount = noteBox()->document()->blockCount();
+        const calendar::NoteBox* note = notesPage_->noteBox();
+        caret.widgetText = note->toPlainText();
+        caret.widgetPosition = note->textCursor().position();
+        caret.line = note->caretShownLine();
+        caret.lineCount = note->shownLineCount();
     }
     const auto texts = statusPanels(showNote ? &caret : nullptr, environment_.clock.now(), QLocale::system());
     for (int i = 0; i < 5; ++i)

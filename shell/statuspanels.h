@@ -14,7 +14,7 @@ struct NoteCaret {
     QString widgetText;   // the note box's text, LF breaks
     int widgetPosition = 0;
     int line = 1;         // 1-based line of the caret as the box shows it
-    int lineCount = 1;
+    int lineCount = 1;    // lines as the box shows them, each line of a wrapped paragraph counting
 };
 
 std::array<QString, 5> statusPanels(const NoteCaret* openNote, const QDateTime& now, const QLocale& locale);

@@ -279,6 +279,8 @@ void runUninstall(core::SettingsStore& settings, const platform::WindowsFolders&
     Leftovers left;
     left.damagedSettings = registry.takeDamageNotices();
     const StoredLanguage language = storedLanguage(settings, left.damagedSettings);
+    if (speaks(language.number))
+        i18n::installLanguage(static_cast<i18n::Language>(*language.number)); // the boxes' buttons too
     if (!left.damagedSettings.isEmpty())
         dialogs.message(nullptr, damagedSettingsMessage(left.damagedSettings, language.number), QString(),
                         core::MessageButtons::Ok, core::MessageIcon::Exclamation);

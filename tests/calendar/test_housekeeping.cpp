@@ -28,6 +28,7 @@ TEST(GoToDate, ReadsDayMonthYearWhateverTheSeparators)
         {"32/01/2003", TypedDate::Outcome::Invalid, "32/01/2003"},
         {"2003/01/08", TypedDate::Outcome::Date, "03/01/2008"}, // day first, always
         {"hoy", TypedDate::Outcome::Invalid, "ho/y/2003"},
+        {"\t", TypedDate::Outcome::Invalid, "\t/5/2003"}, // only spaces are trimmed
         {"1/1/0999", TypedDate::Outcome::OutOfRange, "01/01/0999"},
         {"", TypedDate::Outcome::Nothing, ""},
     };

@@ -136,6 +136,34 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), shown);
     }
 
+    void aSlotHoldsTextWhenItHoldsAnythingButSpaces()
+    {
+        struct Case {
+            int slot;
+            const char* text;
+            bool filled;
+            const char* alarm; // the alarm file a double click makes, if any
+        };
+        const Case cases[] = {
+            {14, "   ", false, nullptr},
+            {15, "\t", true, "202612141330.dat"},
+            {16, "\xc2\xa0", true, "202612141400.dat"}, // a no-break space
+            {17, " x ", true, "202612141430.dat"},
+        };
+        Fixture f;
+        f.load();
+        f.openDay(14); // tomorrow
+        showAgenda(f);
+        for (const Case& c : cases) {
+            slot(f, c.slot)->setText(QString::fromUtf8(c.text));
+            const QColor expected = c.filled ? QColor(Qt::red) : QColor(Qt::black);
+            QVERIFY2(label(f, c.slot)->palette().color(QPalette::Window) == expected, c.text);
+            QTest::mouseDClick(slot(f, c.slot), Qt::LeftButton);
+            const QString made = f.paths.alarmsFolder + QString::fromLatin1(c.alarm ? c.alarm : "202612141300.dat");
+            QVERIFY2(QFileInfo::exists(made) == (c.alarm != nullptr), c.text);
+        }
+    }
+
     void aSlotOfThePastMakesNoAlarmAndAsksNothing()
     {
         Fixture f;

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
+
+#include <functional>
 
 using namespace varen;
 using Fixture = test::MainWindowFixture;
@@ -216,6 +219,90 @@ private Q_SLOTS:
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("precious"));
         QVERIFY(f.window->openDay().noteDirty); // tried again later
         QCOMPARE(test::readBytes(f.paths.dataRoot + QStringLiteral("dorvnota")), QByteArray("a file in the folder's place"));
+    }
+
+    // What a drag does to the box before it is put back: text moved to another program is
+    // removed from the note, text moved inside the note leaves its place for another.
+    void aDragLeavesTheNoteAsItWasWithItsCaretScrollAndUndo()
+    {
+        struct Case {
+            const char* what;
+            std::function<void(QTextCursor&)> drag;
+        };
+        const Case cases[] = {
+            {"moved to another program", [](QTextCursor& selection) { selection.removeSelectedText(); }},
+            {"moved within the note",
+             [](QTextCursor& selection) {
+                 const QString moved = selection.selectedText();
+                 selection.beginEditBlock();
+                 selection.removeSelectedText();
+                 selection.movePosition(QTextCursor::Start);
+                 selection.insertText(moved);
+                 selection.endEditBlock();
+             }},
+            {"copied", [](QTextCursor&) {}},
+        };
+        for (const Case& c : cases) {
+            calendar::NoteBox box;
+            box.resize(200, 90);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QStringList lines;
+            for (int i = 1; i <= 40; ++i)
+                lines << QStringLiteral("line %1 of the note").arg(i);
+            const QString loaded = lines.join(u'\n');
+            box.setPlainText(loaded);
+            QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(&box, QStringLiteral(" typed"));
+            QTextCursor selection = box.textCursor();
+            selection.setPosition(loaded.indexOf(QStringLiteral("line 20")) + 5);
+            selection.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+            box.setTextCursor(selection);
+            box.verticalScrollBar()->setValue(12);
+
+            const QString before = box.toPlainText();
+            const int anchor = box.textCursor().anchor();
+            const int position = box.textCursor().position();
+            QVERIFY(anchor != position);
+            const int undoSteps = box.document()->availableUndoSteps();
+            QVERIFY(undoSteps > 0);
+            box.keepNoteAcross([&] {
+                QTextCursor dragged = box.textCursor();
+                c.drag(dragged);
+            });
+            QVERIFY2(box.toPlainText() == before, c.what);
+            QVERIFY2(box.textCursor().anchor() == anchor && box.textCursor().position() == position, c.what);
+            QVERIFY2(box.verticalScrollBar()->value() == 12, c.what);
+            QVERIFY2(box.document()->availableUndoSteps() == undoSteps, c.what);
+            QVERIFY2(!box.document()->isRedoAvailable(), c.what);
+            while (box.document()->isUndoAvailable())
+                box.undo();
+            QVERIFY2(box.toPlainText() == loaded, c.what); // the typing before the drag can still be undone
+        }
+    }
+
+    void aNoteOfAnythingButSpacesCanBeSavedAs()
+    {
+        struct Case {
+            const char* note;
+            bool savable;
+        };
+        const Case cases[] = {
+            {"   ", false},
+            {"\r\n\r\n", true},
+            {"\t", true},
+            {"  x  ", true},
+        };
+        Fixture f;
+        f.load();
+        for (const auto& [note, savable] : cases) {
+            test::writeBytes(f.noteFile("20261214"), note);
+            f.openDay(14);
+            QVERIFY2(f.action("mnuGuardar")->isEnabled() == savable, note);
+            f.prepare("mnuArchivo");
+            QVERIFY2(f.action("mnuGuardar")->isEnabled() == savable, note);
+            f.openDay(13);
+        }
     }
 
     void notesLeftByAnUninstallComeBackWithoutOverwriting()

@@ -6,8 +6,10 @@
 #include "../support/scripted.h"
 #include "../support/temproot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,6 +46,20 @@ private:
         void click(const char* button) const { QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton); }
         QString shown() const { return child<QComboBox>(QStringLiteral("cmbMes"))->currentText() + u' ' + grid->yearText(); }
     };
+
+    // Opens the list and clicks one of its entries, as the user would.
+    static void choose(QComboBox* list, int index)
+    {
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QModelIndex entry = view->model()->index(index, list->modelColumn());
+        view->scrollTo(entry);
+        // The list ignores a release that comes too soon after it opened (the opening click's).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center()), !view->isVisible()),
+            5000);
+    }
 
 private Q_SLOTS:
     void goingToTodayShowsTheMonthAndOpensToday()
@@ -132,6 +148,58 @@ private Q_SLOTS:
         QCOMPARE(f.cellOfDay(31)->text(), QStringLiteral("31"));
         QCOMPARE(f.grid->firstDayColumn(), 5); // 1 December 2000 is a Friday
         QVERIFY(!f.cellOfDay(13)->font().bold()); // today's mark stays in 2026
+    }
+
+    void everyChoiceFromAListRedrawsTheMonthOnce()
+    {
+        struct Case {
+            const char* list;
+            const char* entry; // the entry chosen
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"cmbMes", "Diciembre", "Diciembre 2026"}, // the month already shown
+            {"cmbMes", "Marzo", "Marzo 2026"},
+            {"cmbAnio", "2026", "Diciembre 2026"}, // the year already shown
+            {"cmbAnio", "2001", "Diciembre 2001"},
+        };
+        for (const Case& c : cases) {
+            Fixture f;
+            f.window.show();
+            f.grid->goToToday();
+            f.grid->selectCell(f.grid->todayCell());
+            auto* list = f.child<QComboBox>(QString::fromLatin1(c.list));
+            QSignalSpy closed(f.grid, &MonthGrid::dayClosed);
+            QSignalSpy marked(f.grid, &MonthGrid::daysMarked);
+            choose(list, list->findText(QString::fromLatin1(c.entry)));
+            if (QTest::currentTestFailed())
+                return;
+            const QString which = QString::fromLatin1(c.list) + u' ' + QString::fromLatin1(c.entry);
+            QVERIFY2(closed.size() == 1, qPrintable(which + QStringLiteral(": redrawn %1 times").arg(closed.size())));
+            QVERIFY2(marked.size() == 1, qPrintable(which));
+            QCOMPARE(f.shown(), QString::fromLatin1(c.shown));
+            QCOMPARE(f.grid->selectedCell(), -1); // the open day is closed
+        }
+    }
+
+    void theWheelOverAClosedListChangesNothing()
+    {
+        Fixture f;
+        f.window.show();
+        f.grid->goToToday();
+        auto* years = f.child<QComboBox>(QStringLiteral("cmbAnio"));
+        QSignalSpy closed(f.grid, &MonthGrid::dayClosed);
+        for (QWidget* target : {static_cast<QWidget*>(f.child<QComboBox>(QStringLiteral("cmbMes"))), static_cast<QWidget*>(years),
+                                static_cast<QWidget*>(years->lineEdit())}) {
+            for (const int delta : {120, -120}) {
+                const QPointF at = QRectF(target->rect()).center();
+                QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &wheel);
+            }
+        }
+        QCOMPARE(f.shown(), QStringLiteral("Diciembre 2026"));
+        QCOMPARE(closed.size(), 0);
     }
 
     void keysTypedIntoTheListsBeepAndChangeNothing()

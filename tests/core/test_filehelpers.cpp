@@ -76,6 +76,16 @@ TEST_F(DataFolder, ListingAMissingFolderOrAFileGivesNothing)
     EXPECT_TRUE(listDataFiles(folder() + QStringLiteral("plain/")).isEmpty());
 }
 
+TEST(TrimSpaces, RemovesTheSpaceCharacterOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  hello  ", "hello"}, {"   ", ""}, {"", ""}, {"\thello\t", "\thello\t"}, {" \r\n ", "\r\n"},
+        {" a b ", "a b"}, {"\xc2\xa0x\xc2\xa0", "\xc2\xa0x\xc2\xa0"}, // no-break spaces stay
+    };
+    for (const auto& [text, trimmed] : cases)
+        EXPECT_EQ(trimSpaces(QString::fromUtf8(text)), QString::fromUtf8(trimmed)) << text;
+}
+
 TEST(DaysInMonth, FollowsTheGregorianCalendar)
 {
     const std::tuple<int, int, int> cases[] = {

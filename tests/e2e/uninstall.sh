@@ -44,6 +44,7 @@ e2e_screenshot "$E2E_WINDOW" "$out/uninstall_question.png"
 timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+n
 e2e_wait 20 find_box "$VAREN_TITLE" || e2e_fail "the uninstaller showed no final box"
+e2e_screenshot "$E2E_WINDOW" "$out/uninstall_done.png"
 e2e_press_key "$E2E_WINDOW" Return
 e2e_wait_exit "$remover" 15 || e2e_fail "the uninstaller did not end after its final box"
 

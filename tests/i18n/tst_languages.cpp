@@ -1,8 +1,12 @@
 #include "../support/mainwindow.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QtTest>
 
@@ -67,6 +71,71 @@ private Q_SLOTS:
             QCOMPARE(f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->tabText(0), QString::fromUtf8(e.firstTab));
             QVERIFY2(!f.note()->isVisible(), qPrintable(which)); // the day view is reset
             QCOMPARE(f.action("mnuPost")->text(), QStringLiteral("Post-It")); // kept in every language
+        }
+    }
+
+    // The words are those of the translations installed with Qt.
+    void qtsOwnButtonsFollowTheLanguage()
+    {
+        struct Buttons {
+            const char* item;
+            const char* yes;
+            const char* no;
+            const char* ok;
+            const char* cancel;
+        };
+        const Buttons languages[] = {
+            {"mnuItaliano", "&Sì", "&No", "OK", "Annulla"},
+            {"mnuEspaniol", "&Sí", "&No", "Aceptar", "Cancelar"},
+            {"mnuFrances", "&Oui", "&Non", "OK", "Annuler"},
+            {"mnuPortugues", "&Sim", "&Não", "OK", "Cancelar"},
+            {"mnuIngles", "&Yes", "&No", "OK", "Cancel"},
+        };
+        Fixture f;
+        f.load();
+        for (const Buttons& b : languages) {
+            f.action(b.item)->trigger();
+            const QMessageBox question(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("?"),
+                                       QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(b.yes));
+            QCOMPARE(question.button(QMessageBox::No)->text(), QString::fromUtf8(b.no));
+            const QDialogButtonBox input(QDialogButtonBox::Ok | QDialogButtonBox::Cancel); // as in an input box
+            QCOMPARE(input.button(QDialogButtonBox::Ok)->text(), QString::fromUtf8(b.ok));
+            QCOMPARE(input.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(b.cancel));
+        }
+    }
+
+    void everyMonthNameShowsWholeWithinTheWindow()
+    {
+        Fixture f;
+        f.load();
+        auto* months = f.window->findChild<QComboBox*>(QStringLiteral("cmbMes"));
+        const QWidget* grid = f.window->monthGrid();
+        QVERIFY(f.window->rect().contains(QRect(months->mapTo(f.window.get(), QPoint(0, 0)), months->size())));
+        // The list's neighbours on its row stay clear of it.
+        for (const char* name : {"Command11", "Command12", "cmbAnio", "Command10", "Command9"}) {
+            const auto* neighbour = grid->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(!neighbour->geometry().intersects(months->geometry()), name);
+            QVERIFY2(grid->rect().contains(neighbour->geometry()), name);
+        }
+        for (const char* item : {"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano", "mnuPortugues"}) {
+            f.action(item)->trigger();
+            for (int i = 0; i < months->count(); ++i) {
+                // The text area as the style draws a chosen month in the closed list.
+                QStyleOptionComboBox option;
+                option.initFrom(months);
+                option.editable = months->isEditable();
+                option.frame = months->hasFrame();
+                option.currentText = months->itemText(i);
+                const QRect field
+                    = months->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, months);
+                const int needed = months->fontMetrics().horizontalAdvance(months->itemText(i));
+                QVERIFY2(field.width() - 2 >= needed,
+                         qPrintable(QStringLiteral("%1: %2 needs %3, has %4")
+                                        .arg(QString::fromLatin1(item), months->itemText(i))
+                                        .arg(needed)
+                                        .arg(field.width() - 2)));
+            }
         }
     }
 

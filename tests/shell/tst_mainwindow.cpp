@@ -222,6 +222,40 @@ private Q_SLOTS:
         QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213")); // today instead
     }
 
+    void theLinePanelCountsTheLinesAsTheNoteBoxShowsThem()
+    {
+        const QByteArray paragraph = QByteArray("The quick brown fox jumps over the lazy dog. ").repeated(8);
+        const QByteArray notes[] = {"", "one line", "ab\r\ncd\r\n", paragraph, paragraph + "\r\n\r\nend", "x\r\n" + paragraph};
+        Fixture f;
+        f.load();
+        auto panel3 = [&] { return f.window->findChild<QLabel*>(QStringLiteral("Panels(3)"))->text(); };
+        for (const QByteArray& note : notes) {
+            test::writeBytes(f.noteFile("20261214"), note);
+            f.openDay(14);
+            QTRY_VERIFY(f.note()->isVisible());
+            // The lines the user walks through with the Down key, from the first to the last.
+            QTextCursor walk(f.note()->document());
+            int shown = 1;
+            while (walk.movePosition(QTextCursor::Down))
+                ++shown;
+            if (note.startsWith("The quick"))
+                QVERIFY2(shown > 2, "the paragraph wraps in the box");
+
+            QTextCursor caret = f.note()->textCursor();
+            caret.movePosition(QTextCursor::End);
+            f.note()->setTextCursor(caret);
+            f.window->updateStatusBar();
+            QCOMPARE(panel3(), QStringLiteral("%1:%1").arg(shown));
+
+            // The caret on the second shown line of a wrapped paragraph.
+            caret.movePosition(QTextCursor::Start);
+            const bool down = caret.movePosition(QTextCursor::Down);
+            f.note()->setTextCursor(caret);
+            f.window->updateStatusBar();
+            QCOMPARE(panel3(), QStringLiteral("%1:%2").arg(down ? 2 : 1).arg(shown));
+        }
+    }
+
     void theStatusBarShowsTheNoteAndTheClock()
     {
         Fixture f;

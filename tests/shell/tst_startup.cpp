@@ -133,6 +133,81 @@ private Q_SLOTS:
         QCOMPARE(second.startup.mainWindow()->monthGrid()->weekStart(), calendar::WeekStart::Sunday);
     }
 
+    void afterOneStartEveryValueOfTheSettingsKeyHoldsItsDefault()
+    {
+        test::TempRoot root;
+        Start first;
+        QVERIFY(first.startup.startupInitialize());
+        first.startup.startupLoad();
+        confirmWithEnter(first.startup);
+        const std::pair<const char*, const char*> defaults[] = {
+            {"Idioma", "1"}, {"SolapaNota", "0"}, {"Dias", "0"}, {"AgendaMantener", "1"}, {"InicioWindows", "0"},
+            {"RelojInicio", "0"}, {"ConexionInicio", "0"}, {"MostrarCita", "1"}, {"SiempreVisible", "0"}, {"Musica", "0"},
+            {"MusicaHora", "0"}, {"ColorFondo", "13160660"}, {"ColorFondoOriginal", "13160660"}, {"FotoFondo", "0"},
+            {"TextoFondo", "0"}, {"FuenteCalenName", "Courier"}, {"FuenteCalenSize", "10"}, {"FuenteDiaHabil", "0"},
+            {"FuenteWeekEnd", "255"}, {"FuenteTextoTipo", "Courier"}, {"FuenteTextoSize", "12"}, {"FuenteTextoBold", "0"},
+            {"FuenteTextoItalic", "0"}, {"FuenteTextoSubrayada", "0"}, {"FuenteTextoTachada", "0"},
+            {"FuenteTextoColor", "16776960"},
+        };
+        for (const auto& [name, value] : defaults)
+            QVERIFY2(first.hiveValue(QString::fromLatin1(name)) == QString::fromLatin1(value), name);
+        QVERIFY(!first.hiveValue(QStringLiteral("Path")).isEmpty());
+        QVERIFY(first.hiveValue(QStringLiteral("FotoFono")).isEmpty()); // the contacts notebook's own
+
+        const shell::MainMenus& menus = first.startup.mainWindow()->menus();
+        QVERIFY(menus.action(QStringLiteral("mnuIcita"))->isChecked());
+        for (const char* item : {"mnuInicio", "mnuInicioReloj", "mnuConexionInicio", "mnuMelodia", "mnuAlarmaHora"})
+            QVERIFY2(!menus.action(QString::fromLatin1(item))->isChecked(), item);
+    }
+
+    void storedOptionsShowAsCheckMarks()
+    {
+        struct Case {
+            const char* setting;
+            const char* stored; // "<root>/" stands for the data root
+            const char* item;
+            bool checked;
+        };
+        const Case cases[] = {
+            {"InicioWindows", "1", "mnuInicio", true},
+            {"RelojInicio", "1", "mnuInicioReloj", true},
+            {"ConexionInicio", "sí", "mnuConexionInicio", true}, // any text but "0"
+            {"MostrarCita", "0", "mnuIcita", false},
+            {"MostrarCita", "2", "mnuIcita", false}, // only "1" shows them
+            {"Musica", "<root>/chime.wav", "mnuMelodia", true},
+            {"Musica", "<root>/gone.wav", "mnuMelodia", false},
+            {"MusicaHora", "<root>/chime.wav", "mnuAlarmaHora", true},
+        };
+        for (const Case& c : cases) {
+            test::TempRoot root;
+            test::writeBytes(root.file(QStringLiteral("chime.wav")), "RIFF");
+            QString stored = QString::fromUtf8(c.stored);
+            if (stored.startsWith(QStringLiteral("<root>/")))
+                stored = root.file(stored.mid(7));
+            Start start;
+            start.settings.write(QStringLiteral("Idioma"), QStringLiteral("0"));
+            start.settings.write(QString::fromLatin1(c.setting), stored);
+            QVERIFY(start.startup.startupInitialize());
+            start.startup.startupLoad();
+            const QString which = QString::fromLatin1(c.setting) + u'=' + stored;
+            QVERIFY2(start.startup.mainWindow()->menus().action(QString::fromLatin1(c.item))->isChecked() == c.checked,
+                     qPrintable(which));
+            QCOMPARE(start.hiveValue(QString::fromLatin1(c.setting)), stored); // a stored choice is never overwritten
+        }
+    }
+
+    void theStoredBackgroundColourIsTheWindows()
+    {
+        test::TempRoot root;
+        Start start;
+        start.settings.write(QStringLiteral("Idioma"), QStringLiteral("0"));
+        start.settings.write(QStringLiteral("ColorFondo"), QStringLiteral("255"));
+        QVERIFY(start.startup.startupInitialize());
+        start.startup.startupLoad();
+        const QWidget* client = start.startup.mainWindow()->centralWidget();
+        QCOMPARE(client->palette().color(QPalette::Window), QColor(Qt::red));
+    }
+
     void deletingTheLanguageBringsTheQuestionBack()
     {
         test::TempRoot root;
