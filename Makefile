@@ -1,27 +1,40 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install the Debian packages that are missing, configure and build in build/.
+# Both install the Debian packages that are missing, configure and build in build/. `make test`
+# also builds the logic and window tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs them there; it fails when either build has a failing test.
 
 BUILD_DIR ?= build
+SANITIZED_BUILD_DIR ?= build-asan
+SANITIZER_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 PACKAGES := g++ cmake ninja-build pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
 	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer
 
-.PHONY: run test build deps clean
+.PHONY: run test build build-sanitized deps clean
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j2
+test: build build-sanitized
+	@status=0; \
+	(cd $(BUILD_DIR) && ctest --output-on-failure -j2) || status=1; \
+	(cd $(SANITIZED_BUILD_DIR) && ctest --output-on-failure -j2) || status=1; \
+	exit $$status
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j2
 
+# Only the logic and window tests, without benchmarks or end-to-end tests.
+build-sanitized: deps
+	cmake -S . -B $(SANITIZED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DVAREN_SANITIZER_FLAGS=$(SANITIZER_FLAGS)" \
+		-DVAREN_BUILD_BENCHMARKS=OFF -DVAREN_BUILD_E2E_TESTS=OFF
+	cmake --build $(SANITIZED_BUILD_DIR) -j2 --target logic_and_window_tests
+
 deps:
 	@scripts/install-packages.sh $(PACKAGES)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR)
