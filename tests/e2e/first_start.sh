@@ -2,7 +2,8 @@
 # The first start of varen on a new data root, as a person sees it under a window manager:
 # the language window, Enter, the main window, the data folders and the stored settings; a second
 # varen on the same root leaves at once; closing the window ends the program; the next start
-# goes straight to the main window with the settings kept.
+# goes straight to the main window with the settings kept; a termination signal ends it even while
+# the language window waits.
 #
 # Usage: first_start.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -155,4 +156,15 @@ e2e_screenshot "$main_window" "$out/first_start_again.png"
 close_and_check_exit "$again" "$main_window" "second start"
 check_hive "after the second run ended"
 
-echo "PASS: first start, single instance, close and restart"
+# --- A termination signal ends the program even while the language window waits for an answer.
+export VAREN_ROOT="$E2E_WORK/root-terminated"
+e2e_log "first start on $VAREN_ROOT, then SIGTERM while the language window is shown"
+e2e_spawn varen-terminated "$varen"
+terminated=$E2E_PID
+e2e_wait_window 20 "$terminated" "$VAREN_TITLE" "$VAREN_LANGUAGE_SIZE" \
+    || e2e_fail "no language window appeared within 20 s on the root $VAREN_ROOT"
+kill -TERM "$terminated"
+e2e_wait_exit "$terminated" 10 || e2e_fail "varen still runs 10 s after SIGTERM while its language window was shown"
+((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS after SIGTERM on the language window"
+
+echo "PASS: first start, single instance, close and restart, termination on the language window"

@@ -26,10 +26,9 @@ varen=${1:?usage: killed_while_saving.sh PATH/TO/varen OUTPUT_FOLDER [KILLS]}
 out=${2:?usage: killed_while_saving.sh PATH/TO/varen OUTPUT_FOLDER [KILLS]}
 kills_wanted=${3:-50}
 
-# Temporary files of killed writes are not removed at start yet; until they are, the ones
-# still there after the next start are reported, and counted, instead of failing the run.
-# Set to 1 once the start-up removes them.
-leftovers_fail=0
+# Temporary files of killed writes are removed by the next start; one still there fails the run
+# (set to 0 to report and count them instead, when looking into a fault).
+leftovers_fail=1
 
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
