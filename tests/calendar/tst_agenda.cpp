@@ -284,6 +284,19 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), shown);
         QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261207"));
     }
+
+    void goToDateIntoTheShownMonthMarksItsDays()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261105"), "note");
+        f.load();
+        QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command12")), Qt::LeftButton); // November
+        QVERIFY(f.marked(5));
+        f.dialogs.inputs << QStringLiteral("31/11/2026"); // the month is drawn again, no day opens
+        f.action("mnuIr")->trigger();
+        QCOMPARE(f.grid()->displayedMonth(), 11);
+        QVERIFY(f.marked(5));
+    }
 };
 
 QTEST_MAIN(AgendaTest)

@@ -425,7 +425,7 @@ const QByteArray tornSettings
 const DamagedCase damagedCases[] = {
     {"TornWithTheLanguageStillThere", core::RootKey::CurrentUser, tornSettings, 2},
     {"Empty", core::RootKey::CurrentUser, "", std::nullopt},
-    {"Garbage", core::RootKey::CurrentUser, QByteArray("\x00\x01\xff garbage \"Idioma\"=\"2\"", 26), std::nullopt},
+    {"Garbage", core::RootKey::CurrentUser, QByteArrayLiteral("\x00\x01\xff garbage \"Idioma\"=\"2\""), std::nullopt},
     {"LanguageUnderAnotherKey", core::RootKey::CurrentUser,
      "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Idioma\"=\"3\"\r\n\"x\"=\"", std::nullopt},
     {"LanguageOutsideTheFive", core::RootKey::CurrentUser, QByteArray(tornSettings).replace("\"2\"", "\"7\""), std::nullopt},
