@@ -99,34 +99,12 @@ bool agendaLaysOutExactly(const QString& content)
 AgendaReading readAgendaFile(const QString& path)
 {
     AgendaReading reading;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return reading;
-    reading.fileSize = info.size();
-    if (info.isFile() && info.size() > largestAgendaFileBytes) {
-        reading.status = AgendaReading::Status::TooLarge;
-        return reading;
+    reading.file = core::readTextFile(path, largestAgendaFileBytes);
+    if (reading.file.status == core::TextFileReading::Status::Read
+        || reading.file.status == core::TextFileReading::Status::Undecodable) {
+        reading.slots = parseAgenda(reading.file.text);
+        reading.placeable = agendaLaysOutExactly(reading.file.text);
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        reading.status = AgendaReading::Status::Unreadable;
-        reading.error = info.isFile() ? file.errorString() : QStringLiteral("not a file");
-        return reading;
-    }
-    const QByteArray bytes = file.read(largestAgendaFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reading.status = AgendaReading::Status::Unreadable;
-        reading.error = file.errorString();
-        return reading;
-    }
-    const QString content = core::decodeText(bytes);
-    reading.slots = parseAgenda(content);
-    if (!core::decodesExactly(bytes))
-        reading.status = AgendaReading::Status::Undecodable;
-    else if (!agendaLaysOutExactly(content))
-        reading.status = AgendaReading::Status::Unplaceable;
-    else
-        reading.status = AgendaReading::Status::Read;
     return reading;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/textfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,23 +39,14 @@ inline constexpr qint64 largestAgendaFileBytes = 4 * 1024 * 1024;
 // can hold: then the slots give back every character of the file, and storing them loses nothing.
 bool agendaLaysOutExactly(const QString& content);
 
-// What reading an agenda file found. Only an agenda read exactly may be written back: any other
-// is shown read-only and left as it is.
+// What reading an agenda file found. Only an agenda read exactly, whose text its slots hold as
+// stored, may be written back: any other is shown read-only and left as it is.
 struct AgendaReading {
-    enum class Status {
-        Missing,     // no agenda for the day: 36 empty slots
-        Read,        // read exactly
-        TooLarge,    // far beyond any agenda: not opened
-        Unreadable,  // exists but cannot be read
-        Undecodable, // claims UTF-8 but is not
-        Unplaceable, // holds text that no slot could hold as it is stored
-    };
-    Status status = Status::Missing;
+    core::TextFileReading file;
     QStringList slots = QStringList(agendaSlotCount, QString());
-    QString error;
-    qint64 fileSize = 0;
+    bool placeable = true; // the slots hold every character of the file (agendaLaysOutExactly)
 
-    bool writable() const { return status == Status::Missing || status == Status::Read; }
+    bool writable() const { return file.readExactly() && placeable; }
 };
 
 AgendaReading readAgendaFile(const QString& path);

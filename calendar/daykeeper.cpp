@@ -103,20 +103,20 @@ void DayKeeper::dayClick(int cell)
 void DayKeeper::loadNote()
 {
     const NoteReading reading = readNoteFile(day_.noteFile);
-    noteWritable_ = reading.writable();
+    noteWritable_ = reading.readExactly();
     loadingNote_ = true;
     noteBox()->setPlainText(reading.text);
     noteBox()->setReadOnly(!noteWritable_);
     loadingNote_ = false;
     const QString file = QDir::toNativeSeparators(day_.noteFile);
     switch (reading.status) {
-    case NoteReading::Status::TooLarge:
+    case core::TextFileReading::Status::TooLarge:
         reportReadOnly(tr("%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.fileSize));
         break;
-    case NoteReading::Status::Unreadable:
+    case core::TextFileReading::Status::Unreadable:
         reportReadOnly(tr("No se puede leer %1 (%2): la nota no se abre y queda como está.").arg(file, reading.error));
         break;
-    case NoteReading::Status::Undecodable:
+    case core::TextFileReading::Status::Undecodable:
         reportReadOnly(tr("%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.").arg(file));
         break;
     default:
@@ -137,20 +137,19 @@ void DayKeeper::loadAgenda()
     agenda_.loadSlots(reading.slots);
     day_.agendaDirty = false;
     const QString file = QDir::toNativeSeparators(day_.agendaFile);
-    switch (reading.status) {
-    case AgendaReading::Status::TooLarge:
-        reportReadOnly(tr("%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.fileSize));
+    switch (reading.file.status) {
+    case core::TextFileReading::Status::TooLarge:
+        reportReadOnly(tr("%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.file.fileSize));
         break;
-    case AgendaReading::Status::Unreadable:
-        reportReadOnly(tr("No se puede leer %1 (%2): la agenda no se abre y queda como está.").arg(file, reading.error));
+    case core::TextFileReading::Status::Unreadable:
+        reportReadOnly(tr("No se puede leer %1 (%2): la agenda no se abre y queda como está.").arg(file, reading.file.error));
         break;
-    case AgendaReading::Status::Undecodable:
+    case core::TextFileReading::Status::Undecodable:
         reportReadOnly(tr("%1 no es texto UTF-8 válido: la agenda se muestra sólo para lectura y queda como está.").arg(file));
         break;
-    case AgendaReading::Status::Unplaceable:
-        reportReadOnly(tr("%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.").arg(file));
-        break;
     default:
+        if (!reading.placeable)
+            reportReadOnly(tr("%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.").arg(file));
         break;
     }
 }
@@ -244,26 +243,16 @@ void DayKeeper::reportWriteFailure(const QString& file, const QString& error)
     reporting_ = false;
 }
 
-bool DayKeeper::keepOpenAgenda()
+void DayKeeper::keepOpenAgenda()
 {
-    const auto failure = storeAgenda();
-    if (failure)
+    if (const auto failure = storeAgenda())
         reportWriteFailure(failure->file, failure->error);
-    return !failure;
 }
 
-bool DayKeeper::keepOpenNote()
+void DayKeeper::keepOpenNote()
 {
-    const auto failure = storeNote();
-    if (failure)
+    if (const auto failure = storeNote())
         reportWriteFailure(failure->file, failure->error);
-    return !failure;
-}
-
-bool DayKeeper::keepOpenDay()
-{
-    const bool agendaKept = keepOpenAgenda();
-    return keepOpenNote() && agendaKept;
 }
 
 bool DayKeeper::mayLeaveDay() { return keepOrAsk(true); }
@@ -336,16 +325,7 @@ void DayKeeper::checkNotesFolder()
                        .arg(QDir::toNativeSeparators(folder)));
 }
 
-void DayKeeper::saveNote()
-{
-    keepOpenNote();
-}
-
-void DayKeeper::saveNoteIfDirty()
-{
-    if (day_.noteDirty)
-        saveNote();
-}
+void DayKeeper::saveNoteIfDirty() { keepOpenNote(); }
 
 void DayKeeper::deleteCurrentNote()
 {

@@ -34,15 +34,14 @@ public:
 
     void dayClick(int cell);
     void closeDay();
-    void saveNote();
-    void saveNoteIfDirty();
+    void saveNoteIfDirty(); // a modified note stored (an emptied one deleted)
     void deleteCurrentNote();
     void minuteTick(); // autosave of a modified note
     // Each keeps what changed (an emptied note deleted, a modified one saved; a changed agenda
-    // stored, or its file dropped when emptied) and tells the user of any failure; false then.
-    bool keepOpenNote();
-    bool keepOpenAgenda();
-    bool keepOpenDay(); // both, as every way of ending does
+    // stored, or its file dropped when emptied) and tells the user of any failure; what failed
+    // stays modified, so the next keeping tries again.
+    void keepOpenNote();
+    void keepOpenAgenda();
     // Before the open day is left (another day or month, the end): keeps it, and when that fails
     // the user decides: try again, discard the changes, or stay with the text still on screen.
     // True when the day may be left.
@@ -53,8 +52,6 @@ public:
     // Tells the user at start when the notes folder cannot be read.
     void checkNotesFolder();
     void daysMarked(); // the grid marked its days: the open-day flags start again
-    bool noteReadOnly() const { return !noteWritable_; }
-    bool agendaReadOnly() const { return !agendaWritable_; }
     // The open note is among notes deleted by a command: it must not be written back.
     void forgetNoteChanges() { day_.noteDirty = false; }
 

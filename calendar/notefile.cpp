@@ -17,14 +17,7 @@ QString noteFilePath(const QString& notesFolder, const QString& selectedDate)
 
 QString storedNoteText(const QString& widgetText, int limit)
 {
-    QString text = core::toFileText(widgetText);
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    text = text.mid(start, std::min<qsizetype>(end - start, limit));
+    QString text = core::trimSpaces(core::toFileText(widgetText)).left(limit);
     // A cut between CR and LF would leave half a line break behind.
     if (text.size() == limit && text.endsWith(u'\r'))
         text.chop(1);
@@ -33,29 +26,8 @@ QString storedNoteText(const QString& widgetText, int limit)
 
 NoteReading readNoteFile(const QString& path)
 {
-    NoteReading reading;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return reading;
-    reading.fileSize = info.size();
-    if (info.isFile() && info.size() > largestNoteFileBytes) {
-        reading.status = NoteReading::Status::TooLarge;
-        return reading;
-    }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        reading.status = NoteReading::Status::Unreadable;
-        reading.error = info.isFile() ? file.errorString() : QStringLiteral("not a file");
-        return reading;
-    }
-    const QByteArray bytes = file.read(largestNoteFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reading.status = NoteReading::Status::Unreadable;
-        reading.error = file.errorString();
-        return reading;
-    }
-    reading.status = core::decodesExactly(bytes) ? NoteReading::Status::Read : NoteReading::Status::Undecodable;
-    reading.text = core::toWidgetText(core::decodeText(bytes));
+    NoteReading reading = core::readTextFile(path, largestNoteFileBytes);
+    reading.text = core::toWidgetText(reading.text);
     return reading;
 }
 

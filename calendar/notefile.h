@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/textfile.h"
 
 #include <QString>
 
@@ -18,24 +19,9 @@ QString noteFilePath(const QString& notesFolder, const QString& selectedDate);
 // The text as it is stored, from the note box's text (LF breaks), cut to `limit` characters.
 QString storedNoteText(const QString& widgetText, int limit = noteCharacterLimit);
 
-// What reading a note file found. Only a note that was read exactly may be written back: any
-// other is shown read-only and left as it is.
-struct NoteReading {
-    enum class Status {
-        Missing,     // no note for the day: an empty, editable box
-        Read,        // read exactly
-        TooLarge,    // far beyond any note: not opened
-        Unreadable,  // exists but cannot be read (permissions, a folder in its place …)
-        Undecodable, // claims UTF-8 but is not: shown as well as it decodes
-    };
-    Status status = Status::Missing;
-    QString text;       // for the note box (LF breaks)
-    QString error;      // why it could not be read
-    qint64 fileSize = 0;
-
-    bool writable() const { return status == Status::Missing || status == Status::Read; }
-};
-
+// A note file as read for the note box (LF breaks). Only a note read exactly may be written
+// back: any other is shown read-only and left as it is.
+using NoteReading = core::TextFileReading;
 NoteReading readNoteFile(const QString& path);
 // The note file's text for the note box (LF breaks); a missing or unreadable file reads empty.
 QString readNote(const QString& path);

@@ -15,6 +15,19 @@ QString inEveryLanguage(std::initializer_list<QString> lines, const QStringList&
 
 } // namespace
 
+QString unusableFolderMessage(const QString& folder)
+{
+    return inEveryLanguage(
+        {
+            QStringLiteral("No se puede escribir en la carpeta de datos:"),
+            QStringLiteral("The data folder cannot be written:"),
+            QStringLiteral("Le dossier des données n'est pas accessible en écriture :"),
+            QStringLiteral("Impossibile scrivere nella cartella dei dati:"),
+            QStringLiteral("Não é possível escrever na pasta de dados:"),
+        },
+        {QDir::toNativeSeparators(folder)});
+}
+
 QString settingsProblemMessage(const platform::HiveProblem& problem)
 {
     const QString hive = QDir::toNativeSeparators(problem.hiveFile);

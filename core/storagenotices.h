@@ -11,6 +11,7 @@ namespace varen::core {
 // What the user is told about the settings store and about interrupted writes. These messages
 // can come before any language is known, so each gives every language, one line each.
 QString settingsProblemMessage(const platform::HiveProblem& problem);
+QString unusableFolderMessage(const QString& folder); // the data root or settings folder cannot be written
 QString leftoverWritesMessage(const QStringList& keptAside);
 
 // Clears the leftovers of writes cut short (the program was killed) from the settings folder and

@@ -118,13 +118,8 @@ Hive* Registry::load(RootKey root)
     // Not blocking: a pipe put in the hive's place must not hang the program.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0 && errno == ENOENT) {
-        if (!entry.valid || entry.stamp.size >= 0) {
-            entry.valid = true;
-            entry.stamp = {};
-            entry.recent = false;
-            entry.bytes.clear();
-            entry.hive = Hive{};
-        }
+        if (!entry.valid || entry.stamp.size >= 0)
+            entry.startEmpty();
         entry.unreadableReported = false;
         return &entry.hive;
     }
@@ -195,12 +190,7 @@ Hive* Registry::setAside(RootKey root)
     }
     damageNotices_ << QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(keptAs));
     report(HiveProblem::Kind::KeptAside, root, keptAs);
-    entry.valid = true;
-    entry.stamp = {};
-    entry.recent = false;
-    entry.bytes.clear();
-    entry.hive = Hive{};
-    entry.unreadableReported = false;
+    entry.startEmpty();
     return &entry.hive;
 }
 

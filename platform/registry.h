@@ -85,6 +85,17 @@ private:
         Hive hive;
         bool unreadableReported = false;
         bool unwritableReported = false;
+
+        // No file: an empty hive, known for sure.
+        void startEmpty()
+        {
+            valid = true;
+            stamp = {};
+            recent = false;
+            bytes.clear();
+            hive = Hive{};
+            unreadableReported = false;
+        }
     };
     class Operation;
 

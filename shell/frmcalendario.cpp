@@ -81,7 +81,7 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
 
 frmCalendario::~frmCalendario() = default;
 
-QPlainTextEdit* frmCalendario::noteBox() { return notesPage_->noteBox(); }
+calendar::NoteBox* frmCalendario::noteBox() const { return notesPage_->noteBox(); }
 
 const calendar::OpenDay& frmCalendario::openDay() const { return dayKeeper_->openDay(); }
 

@@ -59,17 +59,14 @@ public:
 
     // The frame.
     void updateStatusBar();
-    void restoreFromTray(); // mnuRestore
+    void setAlwaysOnTop(bool onTop); // mnuFijar, toolbar button 2
+    void restoreFromTray();          // mnuRestore
     void exitProgram();
     MenuState menuState() const;
 
     // What the subsystems' commands may ask of the main window.
     QWidget* mainWindow() override { return this; }
     bool alwaysOnTop() const override;
-    void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
-    QString selectedDate() const override;
-    QPlainTextEdit* noteBox() override;
-    void goToDay(QDate date) override;
     void redrawMonth() override;
 
 Q_SIGNALS:
@@ -80,6 +77,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    calendar::NoteBox* noteBox() const;
+    QString selectedDate() const;
+
     void buildClientArea();
     void buildToolbar(QWidget* client);
     void buildTabStrip(QWidget* client);

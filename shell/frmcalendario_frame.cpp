@@ -30,7 +30,7 @@ using namespace core;
 
 MenuState frmCalendario::menuState() const
 {
-    const calendar::NoteBox* note = notesPage_->noteBox();
+    const calendar::NoteBox* note = noteBox();
     const calendar::OpenDay& day = openDay();
     const QString text = note->toPlainText();
     const QTextCursor caret = note->textCursor();
@@ -118,7 +118,7 @@ void frmCalendario::updateStatusBar()
     const bool showNote = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0;
     NoteCaret caret;
     if (showNote) {
-        const calendar::NoteBox* note = notesPage_->noteBox();
+        const calendar::NoteBox* note = noteBox();
         caret.widgetText = note->toPlainText();
         caret.widgetPosition = note->textCursor().position();
         caret.line = note->caretShownLine();
@@ -135,13 +135,6 @@ void frmCalendario::showDeleteNoteAvailable(bool available)
 {
     menus_->action(QStringLiteral("mnuBorrar"))->setEnabled(available);
     toolbarButtons_[2]->setEnabled(available);
-}
-
-void frmCalendario::goToDay(QDate date)
-{
-    grid_->setYearText(QString::number(date.year()));
-    grid_->showMonth(date.month());
-    grid_->clickCell(grid_->cellOfDate(date));
 }
 
 void frmCalendario::redrawMonth()

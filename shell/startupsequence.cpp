@@ -26,20 +26,6 @@ bool usableFolder(const QString& path)
     return info.isDir() && info.isWritable();
 }
 
-QString unusableRootMessage(const QString& folder)
-{
-    return QStringList{
-               QStringLiteral("No se puede escribir en la carpeta de datos:"),
-               QStringLiteral("The data folder cannot be written:"),
-               QStringLiteral("Le dossier des données n'est pas accessible en écriture :"),
-               QStringLiteral("Impossibile scrivere nella cartella dei dati:"),
-               QStringLiteral("Não é possível escrever na pasta de dados:"),
-               QString(),
-               QDir::toNativeSeparators(folder),
-           }
-        .join(u'\n');
-}
-
 } // namespace
 
 StartupSequence::StartupSequence(platform::Clock& clock, Dialogs& dialogs, platform::Sound& sound, SettingsStore& settings)
@@ -72,7 +58,7 @@ bool StartupSequence::startupInitialize()
     platform::ensurePrivateFolder(settingsFolder);
     for (const QString& folder : {environment_->paths.dataRoot, settingsFolder}) {
         if (!usableFolder(folder)) {
-            dialogs_.message(nullptr, unusableRootMessage(folder), {}, MessageButtons::Ok, MessageIcon::Critical);
+            dialogs_.message(nullptr, unusableFolderMessage(folder), {}, MessageButtons::Ok, MessageIcon::Critical);
             return false;
         }
     }

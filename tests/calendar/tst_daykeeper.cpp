@@ -9,13 +9,10 @@
 #include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
-#include "core/datafolders.h"
-#include "core/settings.h"
 #include "i18n/captiontable.h"
 #include "i18n/translations.h"
 
-#include "../support/scripted.h"
-#include "../support/temproot.h"
+#include "../support/testenvironment.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -30,15 +27,7 @@ using namespace varen;
 namespace {
 
 // The grid and both pages in a plain widget, today (13 December 2026) open.
-struct KeeperFixture {
-    test::TempRoot root;
-    core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
-    platform::Registry registry{root.file(QStringLiteral("registry"))};
-    core::SettingsStore settings{registry};
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
-    test::ScriptedDialogs dialogs;
-    test::CountingSound sound;
-    core::Environment environment{clock, dialogs, sound, settings, paths};
+struct KeeperFixture : test::TestEnvironment {
     QWidget host;
     calendar::MonthGrid* grid = nullptr;
     calendar::NotePage* notes = nullptr;
@@ -146,7 +135,7 @@ private Q_SLOTS:
         QTest::keyClick(f.note(), Qt::Key_Delete);
         f.keeper->minuteTick();
         f.openDay(14);
-        QVERIFY(f.keeper->keepOpenDay());
+        QVERIFY(f.keeper->mayLeaveDay());
         QCOMPARE(QFileInfo(f.noteFile("20261212")).isDir(), asFolder);
         if (!asFolder)
             QCOMPARE(test::readBytes(f.noteFile("20261212")), bytes);
@@ -183,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), 1);
         QTest::keyClicks(f.slot(10), QStringLiteral("typed"));
         f.openDay(14);
-        QVERIFY(f.keeper->keepOpenDay());
+        QVERIFY(f.keeper->mayLeaveDay());
         QCOMPARE(test::readBytes(f.agendaFile("20261212")), bytes);
         QVERIFY(!f.agenda->isReadOnly());
     }

@@ -1,10 +1,7 @@
 #include "calendar/daycell.h"
 #include "calendar/monthgrid.h"
-#include "core/datafolders.h"
-#include "core/settings.h"
 
-#include "../support/scripted.h"
-#include "../support/temproot.h"
+#include "../support/testenvironment.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -21,15 +18,7 @@ class MonthGridTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Fixture {
-        test::TempRoot root;
-        core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
-        platform::Registry registry{root.file(QStringLiteral("registry"))};
-        core::SettingsStore settings{registry};
-        test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
-        test::ScriptedDialogs dialogs;
-        test::CountingSound sound;
-        core::Environment environment{clock, dialogs, sound, settings, paths};
+    struct Fixture : test::TestEnvironment {
         QWidget window;
         MonthGrid* grid = new MonthGrid(environment, &window);
 

@@ -4,14 +4,11 @@
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
-#include "core/datafolders.h"
-#include "core/settings.h"
 #include "shell/frmcalendario.h"
 #include "shell/mainmenus.h"
 #include "i18n/translations.h"
 
-#include "scripted.h"
-#include "temproot.h"
+#include "testenvironment.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,15 +21,7 @@ namespace varen::test {
 
 // The main window on a temporary root of its own, with a fixed clock (13 December 2026, a
 // Sunday) and scripted dialogs. Files and settings can be prepared before load().
-struct MainWindowFixture {
-    TempRoot root;
-    core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
-    platform::Registry registry{root.file(QStringLiteral("registry"))};
-    core::SettingsStore settings{registry};
-    FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
-    ScriptedDialogs dialogs;
-    CountingSound sound;
-    core::Environment environment{clock, dialogs, sound, settings, paths};
+struct MainWindowFixture : TestEnvironment {
     std::unique_ptr<shell::frmCalendario> window;
 
     shell::frmCalendario& load()

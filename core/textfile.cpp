@@ -1,0 +1,38 @@
+#include "core/textfile.h"
+
+#include "core/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace varen::core {
+
+TextFileReading readTextFile(const QString& path, qint64 largestBytes)
+{
+    TextFileReading reading;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return reading;
+    reading.fileSize = info.size();
+    if (info.isFile() && info.size() > largestBytes) {
+        reading.status = TextFileReading::Status::TooLarge;
+        return reading;
+    }
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        reading.status = TextFileReading::Status::Unreadable;
+        reading.error = info.isFile() ? file.errorString() : QStringLiteral("not a file");
+        return reading;
+    }
+    const QByteArray bytes = file.read(largestBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reading.status = TextFileReading::Status::Unreadable;
+        reading.error = file.errorString();
+        return reading;
+    }
+    reading.status = decodesExactly(bytes) ? TextFileReading::Status::Read : TextFileReading::Status::Undecodable;
+    reading.text = decodeText(bytes);
+    return reading;
+}
+
+} // namespace varen::core

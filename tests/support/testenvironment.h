@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/datafolders.h"
+#include "core/environment.h"
+#include "core/settings.h"
+#include "platform/registry.h"
+#include "platform/windowsfolders.h"
+#include "scripted.h"
+#include "temproot.h"
+
+namespace varen::test {
+
+// What a window is built with, on a temporary root of its own: the real settings store and data
+// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs and a counting sound.
+struct TestEnvironment {
+    TempRoot root;
+    core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
+    platform::Registry registry{root.file(QStringLiteral("registry"))};
+    core::SettingsStore settings{registry};
+    FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
+    ScriptedDialogs dialogs;
+    CountingSound sound;
+    core::Environment environment{clock, dialogs, sound, settings, paths};
+};
+
+} // namespace varen::test
