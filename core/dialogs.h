@@ -22,6 +22,16 @@ public:
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
                                          const QString& defaultText = {})
         = 0;
+    // The file dialogs; nothing when the user cancels. A filter is written "Description|*.EXT",
+    // several pairs joined by "|"; an empty one offers every file.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                            const QString& suggestedPath)
+        = 0;
 };
+
+// "Description|*.EXT|Other|*.a;*.b" as a Qt file-dialog filter: "Description (*.EXT *.ext);;Other (*.a *.b)".
+// Patterns match either case, as they do on the platform the files came from.
+QString qtFileFilter(const QString& filter);
 
 } // namespace varen::core

@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "platform/clock.h"
+#include "platform/shell.h"
 #include "platform/sound.h"
 
 namespace varen::core {
@@ -14,6 +15,7 @@ struct Environment {
     platform::Clock& clock;
     Dialogs& dialogs;
     platform::Sound& sound;
+    platform::Shell& shell;
     SettingsStore& settings;
     DataPaths paths;
 };

@@ -1,6 +1,7 @@
 #include "core/qtdialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -72,6 +73,20 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
     const QString answer = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle_ : title, prompt, QLineEdit::Normal,
                                                  defaultText, &accepted);
     return accepted ? std::optional(answer) : std::nullopt;
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    const QString chosen = QFileDialog::getOpenFileName(parent, title.isEmpty() ? applicationTitle_ : title, {}, qtFileFilter(filter));
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                           const QString& suggestedPath)
+{
+    const QString chosen
+        = QFileDialog::getSaveFileName(parent, title.isEmpty() ? applicationTitle_ : title, suggestedPath, qtFileFilter(filter));
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
 }
 
 } // namespace varen::core

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/wait.h"
+
 #include <QDeadlineTimer>
 
 namespace varen::platform {
@@ -7,5 +9,7 @@ namespace varen::platform {
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
 qint64 SystemClock::tickCount() const { return QDeadlineTimer::current().deadline(); }
+
+void SystemClock::wait(int milliseconds) { waitMilliseconds(milliseconds); }
 
 } // namespace varen::platform

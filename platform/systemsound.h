@@ -2,12 +2,16 @@
 
 #include "platform/sound.h"
 
+#include <QObject>
+
 namespace varen::platform {
 
-// The desktop's own sounds.
-class SystemSound final : public Sound {
+// The desktop's own beep, and WAVE files through Qt Multimedia. A sound plays to its end; several
+// may play at once.
+class SystemSound final : public QObject, public Sound {
 public:
     void beep() override;
+    bool play(const QString& wavePath) override;
 };
 
 } // namespace varen::platform

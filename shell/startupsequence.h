@@ -19,7 +19,8 @@ class frmWelcome;
 class StartupSequence final : public QObject {
     Q_OBJECT
 public:
-    StartupSequence(platform::Clock& clock, core::Dialogs& dialogs, platform::Sound& sound, core::SettingsStore& settings);
+    StartupSequence(platform::Clock& clock, core::Dialogs& dialogs, platform::Sound& sound, platform::Shell& shell,
+                    core::SettingsStore& settings);
     ~StartupSequence() override;
 
     // False when the program must end now: another copy runs on this root, the data root
@@ -40,6 +41,7 @@ private:
     platform::Clock& clock_;
     core::Dialogs& dialogs_;
     platform::Sound& sound_;
+    platform::Shell& shell_;
     core::SettingsStore& settings_;
     std::unique_ptr<platform::SingleInstanceLock> instanceLock_;
     std::optional<core::Environment> environment_;

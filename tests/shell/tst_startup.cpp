@@ -35,7 +35,8 @@ private:
         test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 30))};
         test::ScriptedDialogs dialogs;
         test::CountingSound sound;
-        StartupSequence startup{clock, dialogs, sound, settings};
+        test::RecordingShell shell;
+        StartupSequence startup{clock, dialogs, sound, shell, settings};
 
         QString hiveValue(const QString& name) { return settings.read(name); }
     };

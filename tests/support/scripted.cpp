@@ -1,5 +1,7 @@
 #include "scripted.h"
 
+#include <QCoreApplication>
+
 namespace varen::test {
 
 core::MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title,
@@ -16,6 +18,45 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
 {
     prompts << title + QStringLiteral(": ") + prompt;
     return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const QString& filter)
+{
+    fileFilters << filter;
+    return files.isEmpty() ? std::nullopt : files.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString&, const QString& filter, const QString&)
+{
+    fileFilters << filter;
+    return files.isEmpty() ? std::nullopt : files.takeFirst();
+}
+
+void FixedClock::wait(int milliseconds)
+{
+    ++waits;
+    now_ = now_.addMSecs(std::max(milliseconds, 0));
+    QCoreApplication::processEvents();
+}
+
+bool CountingSound::play(const QString& wavePath)
+{
+    if (!platform::looksLikeWave(wavePath))
+        return false;
+    played << wavePath;
+    return true;
+}
+
+bool RecordingShell::open(const QString& path)
+{
+    opened << path;
+    return opens;
+}
+
+bool RecordingShell::openAddress(const QUrl& address)
+{
+    addresses << address;
+    return opens;
 }
 
 } // namespace varen::test

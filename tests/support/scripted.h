@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "platform/clock.h"
+#include "platform/shell.h"
 #include "platform/sound.h"
 
 #include <QDateTime>
@@ -16,6 +17,9 @@ public:
     QDateTime now() const override { return now_; }
     qint64 tickCount() const override { return now_.toMSecsSinceEpoch(); }
     void set(QDateTime now) { now_ = std::move(now); }
+    // Waiting moves the time on at once and lets pending events run, so that no test sleeps.
+    void wait(int milliseconds) override;
+    int waits = 0;
 
 private:
     QDateTime now_;
@@ -38,12 +42,31 @@ public:
     QList<ShownMessage> shown;
     QList<std::optional<QString>> inputs; // answers of input boxes; nothing (cancel) when empty
     QStringList prompts;
+
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& suggestedPath) override;
+    QList<std::optional<QString>> files; // answers of file dialogs; nothing (cancel) when empty
+    QStringList fileFilters;             // the filter of each file dialog shown
 };
 
+// Counts beeps and records what was played; a file plays when it looks like a WAVE file.
 class CountingSound final : public platform::Sound {
 public:
     void beep() override { ++beeps; }
+    bool play(const QString& wavePath) override;
     int beeps = 0;
+    QStringList played;
+};
+
+// Records what would open; `opens` says whether opening succeeds.
+class RecordingShell final : public platform::Shell {
+public:
+    bool open(const QString& path) override;
+    bool openAddress(const QUrl& address) override;
+    QStringList opened;
+    QList<QUrl> addresses;
+    bool opens = true;
 };
 
 } // namespace varen::test

@@ -11,7 +11,7 @@
 namespace varen::test {
 
 // What a window is built with, on a temporary root of its own: the real settings store and data
-// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs and a counting sound.
+// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs, a counting sound and a recording shell.
 struct TestEnvironment {
     TempRoot root;
     core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
@@ -20,7 +20,8 @@ struct TestEnvironment {
     FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
     ScriptedDialogs dialogs;
     CountingSound sound;
-    core::Environment environment{clock, dialogs, sound, settings, paths};
+    RecordingShell shell;
+    core::Environment environment{clock, dialogs, sound, shell, settings, paths};
 };
 
 } // namespace varen::test

@@ -1,4 +1,4 @@
-#include "core/wait.h"
+#include "platform/wait.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -11,10 +11,10 @@ TEST(WaitMilliseconds, KeepsTheEventLoopRunningWhileItWaits)
     QTimer::singleShot(5, [&] { timerRan = true; });
     QElapsedTimer elapsed;
     elapsed.start();
-    varen::core::waitMilliseconds(40);
+    varen::platform::waitMilliseconds(40);
     EXPECT_GE(elapsed.elapsed(), 39);
     EXPECT_TRUE(timerRan);
 
-    varen::core::waitMilliseconds(0);
-    varen::core::waitMilliseconds(-5); // nothing to wait for
+    varen::platform::waitMilliseconds(0);
+    varen::platform::waitMilliseconds(-5); // nothing to wait for
 }

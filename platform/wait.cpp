@@ -1,9 +1,9 @@
-#include "core/wait.h"
+#include "platform/wait.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
-namespace varen::core {
+namespace varen::platform {
 
 void waitMilliseconds(int milliseconds)
 {
@@ -14,4 +14,4 @@ void waitMilliseconds(int milliseconds)
     loop.exec();
 }
 
-} // namespace varen::core
+} // namespace varen::platform

@@ -1,0 +1,21 @@
+#include "platform/desktopshell.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace varen::platform {
+
+bool DesktopShell::open(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isAbsolute() || !file.exists())
+        return false;
+    if (file.isFile() && file.isExecutable())
+        return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+bool DesktopShell::openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }
+
+} // namespace varen::platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace varen::platform {
+
+// Opening things as if the user had double-clicked them; tests record what would open.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // A program file is started as a program (never through a shell); any other file opens in the
+    // desktop's application for it. False when nothing could be opened.
+    virtual bool open(const QString& path) = 0;
+    // A web or mail address, in the desktop's browser or mail program.
+    virtual bool openAddress(const QUrl& address) = 0;
+};
+
+} // namespace varen::platform

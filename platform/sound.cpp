@@ -1,0 +1,16 @@
+#include "platform/sound.h"
+
+#include <QFile>
+
+namespace varen::platform {
+
+bool looksLikeWave(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(12);
+    return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
+}
+
+} // namespace varen::platform
