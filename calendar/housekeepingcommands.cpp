@@ -138,6 +138,7 @@ void HousekeepingCommands::turnSlotIntoAlarm(int slot)
         day_.reportWriteFailure(path, written.error);
         return;
     }
+    Q_EMIT alarmSet();
     environment_.dialogs.message(dialogParent_, agendaAlarmConfirmation(day_.openDay().selectedDate, slot, text), title,
                                  core::MessageButtons::Ok, core::MessageIcon::Information);
 }

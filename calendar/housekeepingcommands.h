@@ -30,6 +30,9 @@ public:
     void goToDate();
     void turnSlotIntoAlarm(int slot);
 
+Q_SIGNALS:
+    void alarmSet(); // an agenda slot became an alarm file
+
 private:
     QString todayKey() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace varen::core {
@@ -14,6 +16,17 @@ public:
     virtual QWidget* mainWindow() = 0; // parent of dialogs, root of the window's captions
     virtual bool alwaysOnTop() const = 0;
     virtual void redrawMonth() = 0; // draws the displayed month again and marks its days
+
+    // The always-visible command: its check mark, setting and captions.
+    virtual void setAlwaysOnTop(bool onTop) = 0;
+    // Only the window's stacking, for a window that must come above it for a while; the
+    // always-visible choice stays as it is.
+    virtual void keepAbove(bool above) = 0;
+    // The open day as YYYYMMDD while it is open in the note editor; empty otherwise.
+    virtual QString dayOpenInNoteEditor() const = 0;
+    virtual void focusNoteBox() = 0;        // as a click in the note box does
+    virtual void restoreWindow() = 0;       // out of the tray or the task bar, in its normal state
+    virtual void toggleAnniversaryDisplay() = 0; // the anniversary display's menu command
 };
 
 } // namespace varen::core

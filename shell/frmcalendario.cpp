@@ -17,6 +17,7 @@
 #include "core/twips.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
+#include "reminders/remindercommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(60000);
     connect(Timer3, &QTimer::timeout, dayKeeper_, &calendar::DayKeeper::minuteTick);
+    connect(Timer3, &QTimer::timeout, reminders_, &reminders::ReminderCommands::minuteTick);
     Timer3->start();
 }
 
@@ -97,6 +99,7 @@ void frmCalendario::buildCommands()
     for (int k = 0; k < i18n::languageCount; ++k)
         languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
+    reminders_ = new reminders::ReminderCommands(environment_, *this, menus_->action(QStringLiteral("mnuMelodia")), this);
 }
 
 void frmCalendario::buildClientArea()
@@ -237,6 +240,12 @@ void frmCalendario::wireCommands()
     on("mnuTodas", [this] { housekeeping_->deleteAllNotesCommand(); });
     on("mnuMantener", [this] { housekeeping_->setAgendaMaintenance(menus_->action(QStringLiteral("mnuMantener"))->isChecked()); });
     on("mnuIr", [this] { housekeeping_->goToDate(); });
+    connect(housekeeping_, &calendar::HousekeepingCommands::alarmSet, reminders_, &reminders::ReminderCommands::alarmSet);
+
+    on("mnuOKalarma", [this] { reminders_->openAlarmEditor(); });
+    connect(toolbarButtons_[3], &QAction::triggered, reminders_, &reminders::ReminderCommands::openAlarmEditor);
+    on("mnuTarea", [this] { reminders_->openTaskWindow(); });
+    on("mnuMelodia", [this] { reminders_->chooseMelody(); });
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -305,6 +314,7 @@ void frmCalendario::mainWindowLoad()
         centreOnScreen();
     dayKeeper_->checkNotesFolder();
 
+    reminders_->createWindows();
     grid_->goToToday();
 }
 
@@ -409,15 +419,14 @@ void frmCalendario::applyStartOptions()
 
 void frmCalendario::applySounds()
 {
-    // "0" is no sound; a file that is gone leaves the item as it is.
-    for (const auto& [setting, item] : {std::pair{"Musica", "mnuMelodia"}, std::pair{"MusicaHora", "mnuAlarmaHora"}}) {
-        const QString stored = readOrStoreDefault(environment_.settings, QString::fromLatin1(setting));
-        QAction* action = menus_->action(QString::fromLatin1(item));
-        if (stored == QStringLiteral("0"))
-            action->setChecked(false);
-        else if (QFileInfo(stored).isFile())
-            action->setChecked(true);
-    }
+    reminders_->applyStoredMelody();
+    // The hourly chime: "0" is no sound; a file that is gone leaves the item as it is.
+    const QString chime = readOrStoreDefault(environment_.settings, QStringLiteral("MusicaHora"));
+    QAction* chimeItem = menus_->action(QStringLiteral("mnuAlarmaHora"));
+    if (chime == QStringLiteral("0"))
+        chimeItem->setChecked(false);
+    else if (QFileInfo(chime).isFile())
+        chimeItem->setChecked(true);
 }
 
 void frmCalendario::applyWindowBackground()

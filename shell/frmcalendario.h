@@ -30,6 +30,10 @@ namespace varen::i18n {
 class LanguageCommands;
 }
 
+namespace varen::reminders {
+class ReminderCommands;
+}
+
 namespace varen::shell {
 
 class MainMenus;
@@ -59,7 +63,7 @@ public:
 
     // The frame.
     void updateStatusBar();
-    void setAlwaysOnTop(bool onTop); // mnuFijar, toolbar button 2
+    void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
     void restoreFromTray();          // mnuRestore
     void exitProgram();
     MenuState menuState() const;
@@ -68,6 +72,12 @@ public:
     QWidget* mainWindow() override { return this; }
     bool alwaysOnTop() const override;
     void redrawMonth() override;
+    void keepAbove(bool above) override;
+    QString dayOpenInNoteEditor() const override;
+    void focusNoteBox() override;
+    void restoreWindow() override;
+    void toggleAnniversaryDisplay() override;
+    reminders::ReminderCommands& reminders() const { return *reminders_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -129,6 +139,7 @@ private:
     calendar::DayKeeper* dayKeeper_ = nullptr;
     calendar::HousekeepingCommands* housekeeping_ = nullptr;
     i18n::LanguageCommands* languages_ = nullptr;
+    reminders::ReminderCommands* reminders_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

@@ -175,6 +175,31 @@ void frmCalendario::setAlwaysOnTop(bool onTop)
     environment_.settings.write(QStringLiteral("SiempreVisible"), onTop ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void frmCalendario::keepAbove(bool above)
+{
+    if (above == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    const bool wasVisible = isVisible();
+    const QPoint at = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, above);
+    if (wasVisible) {
+        move(at);
+        show();
+    }
+}
+
+QString frmCalendario::dayOpenInNoteEditor() const { return notesPage_->dayOpen() ? selectedDate() : QString(); }
+
+void frmCalendario::focusNoteBox()
+{
+    if (notesPage_->dayOpen())
+        noteBox()->setFocus();
+}
+
+void frmCalendario::restoreWindow() { restoreFromTray(); }
+
+void frmCalendario::toggleAnniversaryDisplay() { menus_->action(QStringLiteral("mnuIcita"))->trigger(); }
+
 void frmCalendario::restoreFromTray()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -906,4 +906,92 @@ Cancel: stay on this day, with the text on screen.</translation>
         <translation>The stored settings were damaged; they are kept aside, not deleted.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmAlarma</name>
+    <message>
+        <source>HOLA</source>
+        <translation>HELLO</translation>
+    </message>
+    <message>
+        <source>INGRESE EL TEXTO A RECORDAR</source>
+        <translation>ENTER THE TEXT TO REMEMBER</translation>
+    </message>
+    <message>
+        <source>INGRESAR FECHA Y HORA</source>
+        <translation>ENTER DATE AND HOUR</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>THERE IS ALREADY CONFIGURED AN ALARM FOR THIS HOUR</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>DO YOU WANT TO ERASE IT AND TO STORE THE NEW ONE ?             </translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la alarma %1:
+%2</source>
+        <translation>The alarm %1 could not be stored:
+%2</translation>
+    </message>
+    <message>
+        <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
+        <translation>These alarms fell due while the program was closed:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::MomentBoxes</name>
+    <message>
+        <source>Fecha u Hora no Valida</source>
+        <translation>The value assigned at date or hour, is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmTarea</name>
+    <message>
+        <source>LUEGO SELECCIONE LA TAREA A EJECUTAR</source>
+        <translation>AFTER SELECT THE TASK TO EXECUTE</translation>
+    </message>
+    <message>
+        <source>INGRESE 1º FECHA Y HORA</source>
+        <translation>ENTER 1º DATE AND HOUR</translation>
+    </message>
+    <message>
+        <source>EXAMINAR</source>
+        <translation>EXAMINE</translation>
+    </message>
+    <message>
+        <source>La tarea:</source>
+        <translation>The task:</translation>
+    </message>
+    <message>
+        <source>No se ha cumplido !!!</source>
+        <translation>Has not been completed !!!</translation>
+    </message>
+    <message>
+        <source>Desea ejecutar ?</source>
+        <translation>You want to execute ?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tarea:
+%1</source>
+        <translation>The task could not be stored:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::TaskScheduler</name>
+    <message>
+        <source>No se pudo abrir la tarea:</source>
+        <translation>The task could not be opened:</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de la tarea:</source>
+        <translation>The file of the task cannot be found:</translation>
+    </message>
+</context>
 </TS>

@@ -906,4 +906,92 @@ Annuler : rester sur ce jour, avec le texte à l&apos;écran.</translation>
         <translation>Les réglages enregistrés étaient endommagés ; ils sont conservés à part, sans être effacés.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmAlarma</name>
+    <message>
+        <source>HOLA</source>
+        <translation>BONJOUR</translation>
+    </message>
+    <message>
+        <source>INGRESE EL TEXTO A RECORDAR</source>
+        <translation>ENTREZ LE TEXTE POUR SE SOUVENIR</translation>
+    </message>
+    <message>
+        <source>INGRESAR FECHA Y HORA</source>
+        <translation>ENTREZ DATE ET HEURE</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>LÀ EST DÉJÀ CONFIGURÉ UNE ALARME POUR CETTE HEURE</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>VOULEZ VOUS L&apos;EFFACER ET ENTREPOSER LE NOUVEAU ?              </translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la alarma %1:
+%2</source>
+        <translation>L&apos;alarme %1 n&apos;a pas pu être enregistrée :
+%2</translation>
+    </message>
+    <message>
+        <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
+        <translation>Ces alarmes sont échues pendant que le programme était fermé :</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::MomentBoxes</name>
+    <message>
+        <source>Fecha u Hora no Valida</source>
+        <translation>La valeur a assigné à date ou heure, n&apos;est pas valide</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmTarea</name>
+    <message>
+        <source>LUEGO SELECCIONE LA TAREA A EJECUTAR</source>
+        <translation> APRÈS SÉLECTIONNEZ LA TÂCHE POUR EXÉCUTER</translation>
+    </message>
+    <message>
+        <source>INGRESE 1º FECHA Y HORA</source>
+        <translation>ENTREZ 1º DATE ET HEURE</translation>
+    </message>
+    <message>
+        <source>EXAMINAR</source>
+        <translation>EXAMINER</translation>
+    </message>
+    <message>
+        <source>La tarea:</source>
+        <translation>La tâche:</translation>
+    </message>
+    <message>
+        <source>No se ha cumplido !!!</source>
+        <translation>N&apos;a pas été complété !!!</translation>
+    </message>
+    <message>
+        <source>Desea ejecutar ?</source>
+        <translation>Vous voulez exécuter ?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tarea:
+%1</source>
+        <translation>La tâche n&apos;a pas pu être enregistrée :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::TaskScheduler</name>
+    <message>
+        <source>No se pudo abrir la tarea:</source>
+        <translation>La tâche n&apos;a pas pu être ouverte :</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de la tarea:</source>
+        <translation>Le fichier de la tâche est introuvable :</translation>
+    </message>
+</context>
 </TS>

@@ -906,4 +906,92 @@ Annulla: restare su questo giorno, con il testo sullo schermo.</translation>
         <translation>Le impostazioni salvate erano danneggiate; sono conservate a parte, senza cancellarle.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmAlarma</name>
+    <message>
+        <source>HOLA</source>
+        <translation>CIAO</translation>
+    </message>
+    <message>
+        <source>INGRESE EL TEXTO A RECORDAR</source>
+        <translation>REGISTRA IL TESTO RICORDARE</translation>
+    </message>
+    <message>
+        <source>INGRESAR FECHA Y HORA</source>
+        <translation>REGISTRARE DATA E ORA</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALLARME</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>CI GIÀ È CONFIGURED UN ALLARME PER QUESTA ORA</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>LEI VUOLE ANNULLARLO E IMMAGAZZINARE IL NUOVO ?              </translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la alarma %1:
+%2</source>
+        <translation>Non è stato possibile salvare l&apos;allarme %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
+        <translation>Questi allarmi sono scaduti mentre il programma era chiuso:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::MomentBoxes</name>
+    <message>
+        <source>Fecha u Hora no Valida</source>
+        <translation>Il valore assegnò a data o ora, non è valido</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmTarea</name>
+    <message>
+        <source>LUEGO SELECCIONE LA TAREA A EJECUTAR</source>
+        <translation>DOPO SELEZIONI IL COMPITO ESEGUIRE</translation>
+    </message>
+    <message>
+        <source>INGRESE 1º FECHA Y HORA</source>
+        <translation>REGISTRARE 1º DATA E ORA</translation>
+    </message>
+    <message>
+        <source>EXAMINAR</source>
+        <translation>ESAMINARE</translation>
+    </message>
+    <message>
+        <source>La tarea:</source>
+        <translation>Il compito:</translation>
+    </message>
+    <message>
+        <source>No se ha cumplido !!!</source>
+        <translation>Non è stato completato !!!</translation>
+    </message>
+    <message>
+        <source>Desea ejecutar ?</source>
+        <translation>Lei vuole eseguire ?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tarea:
+%1</source>
+        <translation>Non è stato possibile salvare il compito:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::TaskScheduler</name>
+    <message>
+        <source>No se pudo abrir la tarea:</source>
+        <translation>Non è stato possibile aprire il compito:</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de la tarea:</source>
+        <translation>Il file del compito non si trova:</translation>
+    </message>
+</context>
 </TS>

@@ -906,4 +906,92 @@ Cancelar: ficar neste dia, com o texto no ecrã.</translation>
         <translation>As definições guardadas estavam danificadas; foram guardadas à parte, sem serem apagadas.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmAlarma</name>
+    <message>
+        <source>HOLA</source>
+        <translation>ALO</translation>
+    </message>
+    <message>
+        <source>INGRESE EL TEXTO A RECORDAR</source>
+        <translation>ENTRA NO TEXTO PARA SE LEMBRAR</translation>
+    </message>
+    <message>
+        <source>INGRESAR FECHA Y HORA</source>
+        <translation>ENTRAR EM DATA E HORA</translation>
+    </message>
+    <message>
+        <source>ALARMA</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA</source>
+        <translation>LÁ JÁ É CONFIGURADO UM ALARME DURANTE ESTA HORA</translation>
+    </message>
+    <message>
+        <source>DESEA BORRARLA Y ALMACENAR LA NUEVA ?              </source>
+        <translation>VOCÊ QUER APAGAR ISTO E ARMAZENAR O NOVO ?              </translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la alarma %1:
+%2</source>
+        <translation>Não foi possível guardar o alarme %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
+        <translation>Estes alarmes venceram enquanto o programa estava fechado:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::MomentBoxes</name>
+    <message>
+        <source>Fecha u Hora no Valida</source>
+        <translation>O valor nomeou a data ou hora, não é válido</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmTarea</name>
+    <message>
+        <source>LUEGO SELECCIONE LA TAREA A EJECUTAR</source>
+        <translation>DEPOIS SELECIONE A TAREFA PARA EXECUTAR</translation>
+    </message>
+    <message>
+        <source>INGRESE 1º FECHA Y HORA</source>
+        <translation>ENTRAR 1º DATA E HORA</translation>
+    </message>
+    <message>
+        <source>EXAMINAR</source>
+        <translation>EXAMINAR</translation>
+    </message>
+    <message>
+        <source>La tarea:</source>
+        <translation>A tarefa:</translation>
+    </message>
+    <message>
+        <source>No se ha cumplido !!!</source>
+        <translation>Não sido completado !!!</translation>
+    </message>
+    <message>
+        <source>Desea ejecutar ?</source>
+        <translation>Você quer executar ?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tarea:
+%1</source>
+        <translation>Não foi possível guardar a tarefa:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::TaskScheduler</name>
+    <message>
+        <source>No se pudo abrir la tarea:</source>
+        <translation>Não foi possível abrir a tarefa:</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de la tarea:</source>
+        <translation>O arquivo da tarefa não foi encontrado:</translation>
+    </message>
+</context>
 </TS>

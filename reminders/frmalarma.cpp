@@ -1,0 +1,170 @@
+#include "reminders/frmalarma.h"
+
+#include "calendar/notebox.h"
+#include "core/atomicfile.h"
+#include "core/textcodec.h"
+#include "core/twips.h"
+#include "reminders/alarmfile.h"
+#include "reminders/alarmmonitor.h"
+#include "reminders/momentboxes.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace varen::reminders {
+
+using core::px;
+
+namespace {
+
+constexpr int windowWidth = 4635;
+constexpr int windowHeight = 2715;
+constexpr int dateLineTop = 420;
+// The greeting and the notices list at most this many missed alarms; the rest are counted.
+constexpr int missedAlarmsShown = 20;
+
+// A default or cancel button that stands outside the window: only its key works.
+QPushButton* keyOnlyButton(QWidget* window, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    return button;
+}
+
+} // namespace
+
+frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      environment_(environment), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("frmAlarma"));
+    setWindowTitle(QStringLiteral("Varen's Alarm"));
+    setFixedSize(px(windowWidth), px(windowHeight));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Label8 = new QLabel(this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setGeometry(px(120), px(90), px(windowWidth - 240), px(300));
+    Label8->setAlignment(Qt::AlignCenter);
+
+    boxes_ = new MomentBoxes(this, dateLineTop);
+    Text5 = boxes_->minuteBox();
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(px(120), px(900), px(windowWidth - 240), px(300));
+    Label3->setAlignment(Qt::AlignCenter);
+
+    Text6 = new calendar::NoteBox(this);
+    Text6->setObjectName(QStringLiteral("Text6"));
+    Text6->setGeometry(px(240), px(1230), px(3480), px(1260));
+    Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont messageFont(QStringLiteral("MS Sans Serif"));
+    messageFont.setPointSizeF(9.75);
+    Text6->setFont(messageFont);
+
+    Image2 = new QToolButton(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(px(3840), px(1530), px(600), px(600));
+    Image2->setAutoRaise(true);
+    Image2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Image2->setIconSize(QSize(32, 32));
+    connect(Image2, &QToolButton::clicked, this, &frmAlarma::store);
+
+    Command1 = keyOnlyButton(this, "Command1", "Grabar");
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &frmAlarma::store);
+    Command2 = keyOnlyButton(this, "Command2", "Esc");
+    Command2->setShortcut(Qt::Key_Escape);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    // Enter stores from any box but the message, where it starts a new line.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, this, &frmAlarma::store);
+
+    monitor_ = new AlarmMonitor(environment_, this);
+    activation_ = new ProgramActivation(this, [this] { activate(); });
+}
+
+void frmAlarma::cleanUpPastAlarms()
+{
+    const QString folder = environment_.paths.alarmsFolder;
+    const QList<MissedAlarm> missed = readMissedAlarms(folder, dayKey(environment_.clock.now()));
+    if (missed.isEmpty())
+        return;
+    // They are seen once before they go: an alarm of a day gone by never rings.
+    environment_.dialogs.message(mainWindow_.mainWindow(),
+                                 tr("Estas alarmas vencieron mientras el programa estaba cerrado:") + QStringLiteral("\r\n\r\n")
+                                     + missedAlarmsSummary(missed, missedAlarmsShown),
+                                 tr("ALARMA"), core::MessageButtons::Ok, core::MessageIcon::Information);
+    for (const MissedAlarm& alarm : missed)
+        QFile::remove(folder + alarm.name); // one that stays is tried again at the next start
+}
+
+void frmAlarma::activate()
+{
+    boxes_->propose(mainWindow_.dayOpenInNoteEditor(), environment_.clock.now());
+    Text6->setPlainText(tr("HOLA"));
+    Label3->setText(tr("INGRESE EL TEXTO A RECORDAR"));
+    Label8->setText(tr("INGRESAR FECHA Y HORA"));
+}
+
+bool frmAlarma::store()
+{
+    const TypedMoment due = boxes_->typed();
+    if (!acceptsMoment(due, environment_.clock.now())) {
+        refuseInvalid();
+        return false;
+    }
+    const QString path = environment_.paths.alarmsFolder + due.minuteKey() + QStringLiteral(".dat");
+    if (QFileInfo::exists(path)) {
+        const QString question = tr("YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA") + QStringLiteral("\r\n\r\n")
+            + tr("DESEA BORRARLA Y ALMACENAR LA NUEVA ?              ");
+        if (environment_.dialogs.message(this, question, tr("ALARMA"), core::MessageButtons::YesNo, core::MessageIcon::Information)
+            != core::MessageAnswer::Yes)
+            return false;
+    }
+    const QString content = editorAlarmContent(due, core::toFileText(Text6->toPlainText()));
+    const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
+    if (!written.ok) {
+        // Nothing was set: the editor stays open with what was typed, so that it can be stored again.
+        environment_.dialogs.message(this, tr("No se pudo guardar la alarma %1:\n%2").arg(QDir::toNativeSeparators(path), written.error),
+                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        return false;
+    }
+    environment_.dialogs.message(this, due.readable() + QStringLiteral("\r\n\r\nOk !!!"), {}, core::MessageButtons::Ok,
+                                 core::MessageIcon::Information);
+    QCoreApplication::processEvents();
+    monitor_->switchOn();
+    hide();
+    Q_EMIT stored();
+    return true;
+}
+
+void frmAlarma::refuseInvalid()
+{
+    tellInvalidMoment(environment_.dialogs, this);
+    activate();
+}
+
+void frmAlarma::closeEvent(QCloseEvent* event)
+{
+    // The close box hides the editor like Esc: the monitor it carries must go on ringing.
+    event->ignore();
+    hide();
+}
+
+} // namespace varen::reminders

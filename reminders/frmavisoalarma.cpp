@@ -1,0 +1,86 @@
+#include "reminders/frmavisoalarma.h"
+
+#include "core/colors.h"
+#include "core/textcodec.h"
+#include "core/twips.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace varen::reminders {
+
+using core::px;
+
+namespace {
+constexpr int windowWidth = 2775;
+constexpr int windowHeight = 1245;
+constexpr int lightYellow = 0x00C0FFFF; // a colour value: blue, green, red
+const QPoint offsetFromMainWindow(px(900), px(4200));
+} // namespace
+
+frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess& mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("frmAvisoAlarma"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Varen's Attention"));
+    setFixedSize(px(windowWidth), px(windowHeight));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(rect());
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setToolTip(QStringLiteral("Enter or Esc to Exit !!!"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    Text1->setFont(font);
+    QPalette yellow = Text1->palette();
+    yellow.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
+    yellow.setColor(QPalette::Text, Qt::black);
+    Text1->setPalette(yellow);
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    connect(Command1, &QPushButton::clicked, this, &frmAvisoAlarma::dismiss);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &frmAvisoAlarma::dismiss);
+
+    Text1->clear();
+    if (mainWindow_.alwaysOnTop()) {
+        mainWindow_.keepAbove(false);
+        tookTheTop_ = true;
+    }
+    Text1->setPlainText(core::toWidgetText(alarmText).toUpper());
+    const QWidget* main = mainWindow_.mainWindow();
+    if (main && main->isVisible() && !main->isMinimized())
+        move(main->pos() + offsetFromMainWindow);
+}
+
+void frmAvisoAlarma::dismiss() { close(); }
+
+void frmAvisoAlarma::closeEvent(QCloseEvent* event)
+{
+    hide();
+    giveBackTheTop();
+    event->accept();
+}
+
+void frmAvisoAlarma::giveBackTheTop()
+{
+    if (!tookTheTop_)
+        return;
+    tookTheTop_ = false;
+    mainWindow_.keepAbove(true);
+}
+
+} // namespace varen::reminders

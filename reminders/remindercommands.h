@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/environment.h"
+#include "core/mainwindowaccess.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+
+namespace varen::reminders {
+
+class frmAlarma;
+class frmAvisoAlarma;
+class frmTarea;
+
+// The main window's reminder commands: the alarm editor, the alarm melody, the task window, and
+// keeping the alarm monitor and task scheduler running from the program's start.
+class ReminderCommands final : public QObject {
+    Q_OBJECT
+public:
+    ReminderCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, QAction* melodyItem,
+                     QObject* parent = nullptr);
+    ~ReminderCommands() override;
+
+    // Loading: the stored melody, then the task and alarm windows, hidden, which start their timers.
+    void applyStoredMelody();
+    void createWindows();
+
+    void openAlarmEditor(); // the Alarm menu item and toolbar button
+    void openTaskWindow();  // the task scheduler's menu item
+    void chooseMelody();    // the melody's menu item
+    void minuteTick();      // the main window's minute: the monitor runs on days with an alarm
+    void alarmSet();        // an alarm was written elsewhere (the agenda): the monitor looks at once
+
+    frmAlarma* alarmWindow();
+    frmTarea* taskWindow();
+    frmAvisoAlarma* notice() const;
+    const QString& melody() const { return melody_; }
+
+private:
+    void showNotice(const QString& text);
+    void closeNotice();
+
+    core::Environment& environment_;
+    core::MainWindowAccess& mainWindow_;
+    QAction* melodyItem_;
+    QString melody_;
+    QPointer<frmAlarma> alarm_;
+    QPointer<frmTarea> task_;
+    QPointer<frmAvisoAlarma> notice_;
+};
+
+} // namespace varen::reminders
