@@ -9,6 +9,7 @@
 #include "reminders/momentboxes.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,6 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAlarma::store);
     Command2 = keyOnlyButton(this, "Command2", "Esc");
-    Command2->setShortcut(Qt::Key_Escape);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
     // Enter stores from any box but the message, where it starts a new line.
     for (QLineEdit* box : findChildren<QLineEdit*>())
@@ -158,6 +158,15 @@ void frmAlarma::refuseInvalid()
 {
     tellInvalidMoment(environment_.dialogs, this);
     activate();
+}
+
+void frmAlarma::keyPressEvent(QKeyEvent* event)
+{
+    // Esc reaches the window from every box, which pass it on.
+    if (event->key() == Qt::Key_Escape)
+        Command2->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void frmAlarma::closeEvent(QCloseEvent* event)

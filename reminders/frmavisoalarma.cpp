@@ -7,7 +7,7 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace varen::reminders {
 
@@ -52,8 +52,6 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
     connect(Command1, &QPushButton::clicked, this, &frmAvisoAlarma::dismiss);
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &frmAvisoAlarma::dismiss);
 
     Text1->clear();
     if (mainWindow_.alwaysOnTop()) {
@@ -67,6 +65,16 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
 }
 
 void frmAvisoAlarma::dismiss() { close(); }
+
+void frmAvisoAlarma::keyPressEvent(QKeyEvent* event)
+{
+    // The read-only text passes Enter and Esc on to the window.
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+        dismiss();
+    else
+        QWidget::keyPressEvent(event);
+}
 
 void frmAvisoAlarma::closeEvent(QCloseEvent* event)
 {

@@ -20,6 +20,7 @@ public:
     void dismiss();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "reminders/taskscheduler.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -56,7 +57,6 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
     Command2 = new QPushButton(QStringLiteral("Esc"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(-px(2000), -px(2000), px(600), px(300));
-    Command2->setShortcut(Qt::Key_Escape);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
     scheduler_ = new TaskScheduler(environment_, this, this);
@@ -123,6 +123,15 @@ void frmTarea::refuseInvalid()
 {
     tellInvalidMoment(environment_.dialogs, this);
     activate();
+}
+
+void frmTarea::keyPressEvent(QKeyEvent* event)
+{
+    // Esc reaches the window from every box, which pass it on.
+    if (event->key() == Qt::Key_Escape)
+        Command2->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void frmTarea::closeEvent(QCloseEvent* event)

@@ -32,6 +32,7 @@ public:
     bool chooseAndStore();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
