@@ -18,7 +18,7 @@ constexpr int pauseAfterBeep = 2000;
 } // namespace
 
 AlarmMonitor::AlarmMonitor(core::Environment& environment, QObject* parent)
-    : QObject(parent), environment_(environment), timer_(new QTimer(this))
+    : QObject(parent), environment_(environment), timer_(new QTimer(this)), folder_(environment.paths.alarmsFolder)
 {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(tickMilliseconds);
@@ -26,7 +26,11 @@ AlarmMonitor::AlarmMonitor(core::Environment& environment, QObject* parent)
     timer_->start();
 }
 
-void AlarmMonitor::switchOn() { timer_->start(); }
+void AlarmMonitor::switchOn()
+{
+    folder_.forget(); // an alarm was just set: look at once, whatever the folder's time stamp
+    timer_->start();
+}
 
 void AlarmMonitor::switchOff() { timer_->stop(); }
 
@@ -44,11 +48,16 @@ void AlarmMonitor::tick()
     // The waits inside a tick keep events running, so a timer tick can come in the middle of one.
     if (ticking_)
         return;
+    const QString minute = minuteKey(environment_.clock.now());
+    if (folder_.stillQuiet(minute))
+        return;
     ticking_ = true;
-    const QStringList names = core::listDataFiles(environment_.paths.alarmsFolder);
-    for (const QString& name : dueNames(names, minuteKey(environment_.clock.now())))
-        if (!rung_.contains(name))
-            ring(name);
+    QStringList due = dueNames(core::listDataFiles(environment_.paths.alarmsFolder), minute);
+    due.removeIf([this](const QString& name) { return rung_.contains(name); });
+    if (due.isEmpty())
+        folder_.foundNothingDue();
+    for (const QString& name : due)
+        ring(name);
     ticking_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/environment.h"
+#include "reminders/quietfolder.h"
 
 #include <QObject>
 #include <QSet>
@@ -38,6 +39,7 @@ private:
 
     core::Environment& environment_;
     QTimer* timer_;
+    QuietFolder folder_;
     QString melody_;
     bool ticking_ = false;
     // Rung alarms whose file could not be deleted: they never ring again in this run.

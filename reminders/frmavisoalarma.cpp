@@ -38,6 +38,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(rect());
     Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard); // it can be copied
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setToolTip(QStringLiteral("Enter or Esc to Exit !!!"));
     QFont font(QStringLiteral("MS Sans Serif"));

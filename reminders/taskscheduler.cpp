@@ -19,14 +19,19 @@ constexpr qint64 largestTaskBytes = 64 * 1024; // a path, nothing more
 } // namespace
 
 TaskScheduler::TaskScheduler(core::Environment& environment, QWidget* dialogParent, QObject* parent)
-    : QObject(parent), environment_(environment), dialogParent_(dialogParent), timer_(new QTimer(this))
+    : QObject(parent), environment_(environment), dialogParent_(dialogParent), timer_(new QTimer(this)),
+      folder_(environment.paths.tasksFolder)
 {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(tickMilliseconds);
     connect(timer_, &QTimer::timeout, this, &TaskScheduler::tick);
 }
 
-void TaskScheduler::switchOn() { timer_->start(); }
+void TaskScheduler::switchOn()
+{
+    folder_.forget(); // a task was just stored: look at once, whatever the folder's time stamp
+    timer_->start();
+}
 
 void TaskScheduler::switchOff() { timer_->stop(); }
 
@@ -81,8 +86,13 @@ void TaskScheduler::tick()
 {
     if (ticking_)
         return; // a message about an earlier task is still open
+    if (folder_.stillQuiet(minuteKey(environment_.clock.now())))
+        return;
     ticking_ = true;
-    for (const QString& name : dueTasks())
+    const QStringList due = dueTasks();
+    if (due.isEmpty())
+        folder_.foundNothingDue();
+    for (const QString& name : due)
         run(name);
     ticking_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/environment.h"
+#include "reminders/quietfolder.h"
 
 #include <QObject>
 #include <QSet>
@@ -45,6 +46,7 @@ private:
     core::Environment& environment_;
     QWidget* dialogParent_;
     QTimer* timer_;
+    QuietFolder folder_;
     bool ticking_ = false;
     // Tasks taken whose file could not be deleted: they never open again in this run.
     QSet<QString> taken_;

@@ -82,6 +82,16 @@ TEST(AlarmMonitor, AClockThatJumpsRingsWhatCameDueOnceAndNothingAfterItGoesBack)
     EXPECT_EQ(f.events.filter(QStringLiteral("show")), (QStringList{QStringLiteral("show: lunch"), QStringLiteral("show: dinner")}));
 }
 
+TEST(AlarmMonitor, SeesAnAlarmWrittenInTheMinuteItLookedAtAlready)
+{
+    MonitorFixture f;
+    varen::test::writeBytes(f.alarm("202612141000.dat"), "tomorrow");
+    f.monitor.tick();
+    varen::test::writeBytes(f.alarm("202612131000.dat"), "now");
+    f.monitor.tick();
+    EXPECT_EQ(f.events.filter(QStringLiteral("show")), QStringList{QStringLiteral("show: now")});
+}
+
 TEST(AlarmMonitor, PlaysTheMelodyOrBeepsWhenItIsGoneOrNoWave)
 {
     MonitorFixture f;
