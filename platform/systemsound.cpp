@@ -19,8 +19,10 @@ bool SystemSound::play(const QString& wavePath)
             effect->deleteLater();
     });
     connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error)
+        if (effect->status() == QSoundEffect::Error) {
+            QApplication::beep(); // no audio output, or a file it cannot play: a sound all the same
             effect->deleteLater();
+        }
         else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying())
             effect->play();
     });

@@ -2,6 +2,7 @@
 
 #include "../support/testenvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,19 +48,22 @@ TEST(AlarmMonitor, RingsEveryDueAlarmOnceInNameOrderAndLeavesTheRest)
     varen::test::writeBytes(f.alarm("202612131001.dat"), "next minute");
     varen::test::writeBytes(f.alarm("20261213093.dat"), "not an alarm name");
     varen::test::writeBytes(f.alarm("2026121309300.dat"), "not an alarm name either");
+    QDir().mkpath(f.alarm("202612130900.dat")); // a folder named like an alarm
+    varen::test::writeBytes(f.alarm("202612130700.dat"), QByteArray());
 
     f.monitor.tick();
-    EXPECT_EQ(f.events, (QStringList{QStringLiteral("close"), QStringLiteral("show: first"), QStringLiteral("close"),
-                                     QStringLiteral("show: second")}));
-    EXPECT_EQ(f.sound.beeps, 6); // three each, without a melody
+    EXPECT_EQ(f.events, (QStringList{QStringLiteral("close"), QStringLiteral("show: "), QStringLiteral("close"),
+                                     QStringLiteral("show: first"), QStringLiteral("close"), QStringLiteral("show: second")}));
+    EXPECT_EQ(f.sound.beeps, 9); // three each, without a melody
+    EXPECT_FALSE(QFile::exists(f.alarm("202612130700.dat")));
     EXPECT_FALSE(QFile::exists(f.alarm("202612130815.dat")));
     EXPECT_FALSE(QFile::exists(f.alarm("202612130930.dat")));
-    for (const char* kept : {"202612131001.dat", "20261213093.dat", "2026121309300.dat"})
+    for (const char* kept : {"202612131001.dat", "20261213093.dat", "2026121309300.dat", "202612130900.dat"})
         EXPECT_TRUE(QFile::exists(f.alarm(kept))) << kept;
 
-    // The clock moved on while it rang (five seconds and three pauses of two, twice); the next
+    // The clock moved on while it rang (five seconds and three pauses of two, three times); the next
     // minute's alarm rings at the first tick in its minute, and nothing rings twice.
-    EXPECT_EQ(f.clock.now(), QDateTime(QDate(2026, 12, 13), QTime(10, 0, 22)));
+    EXPECT_EQ(f.clock.now(), QDateTime(QDate(2026, 12, 13), QTime(10, 0, 33)));
     f.events.clear();
     f.monitor.tick();
     EXPECT_TRUE(f.events.isEmpty());
