@@ -173,10 +173,16 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load();
-        f.action("mnuIngles")->trigger();
-        f.openDay(20);
+        f.action("mnuIngles")->trigger(); // the month is drawn again, with no day open
+        QVERIFY(f.window->dayOpenInNoteEditor().isEmpty());
+        f.clock.set(at(2026, 12, 13, 16, 45));
         f.action("mnuOKalarma")->trigger();
         reminders::frmAlarma* window = editor(f);
+        QCOMPARE(box(window, "Text1")->text() + box(window, "Text2")->text() + box(window, "Text3")->text(), QStringLiteral("20261213"));
+        QCOMPARE(box(window, "Text4")->text() + box(window, "Text5")->text(), QStringLiteral("1645"));
+        window->hide();
+        f.openDay(20);
+        f.action("mnuOKalarma")->trigger();
         QCOMPARE(box(window, "Text3")->text(), QStringLiteral("20"));
         QCOMPARE(box<QPlainTextEdit>(window, "Text6")->toPlainText(), QStringLiteral("HELLO"));
         QCOMPARE(box<QLabel>(window, "Label8")->text(), QStringLiteral("ENTER DATE AND HOUR"));
