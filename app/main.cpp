@@ -4,6 +4,7 @@
 #include "shell/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/desktopshell.h"
+#include "platform/systemprinters.h"
 #include "platform/registry.h"
 #include "platform/systemsound.h"
 #include "platform/terminationsignals.h"
@@ -20,11 +21,12 @@ int main(int argc, char* argv[])
     varen::platform::SystemClock clock;
     varen::platform::SystemSound sound;
     varen::platform::DesktopShell shell;
+    varen::platform::SystemPrinters printers;
     varen::core::QtDialogs dialogs(QStringLiteral("Varen's Calendar"));
     varen::platform::Registry registry(varen::platform::windowsFolders().drive + QStringLiteral("registry"));
     varen::core::SettingsStore settings(registry);
 
-    varen::shell::StartupSequence startup(clock, dialogs, sound, shell, settings);
+    varen::shell::StartupSequence startup(clock, dialogs, sound, shell, printers, settings);
     if (!startup.startupInitialize())
         return 0;
     startup.startupLoad();

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,6 +57,10 @@ public:
     bool open(const QString&) override { return false; }
     bool openAddress(const QUrl&) override { return false; }
 };
+class NoPrinters final : public platform::Printers {
+public:
+    std::unique_ptr<QPrinter> defaultPrinter() override { return nullptr; }
+};
 
 // A root whose alarm and task folders hold `count` reminders each, from tomorrow on.
 struct WaitingReminders {
@@ -67,6 +72,7 @@ struct WaitingReminders {
     NoDialogs dialogs;
     Silence sound;
     NoShell shell;
+    NoPrinters printers;
     std::unique_ptr<core::Environment> environment;
 
     explicit WaitingReminders(int count)
@@ -75,7 +81,7 @@ struct WaitingReminders {
         paths = core::prepareDataFolders(platform::windowsFolders());
         registry = std::make_unique<platform::Registry>(root.filePath(QStringLiteral("registry")));
         settings = std::make_unique<core::SettingsStore>(*registry);
-        environment = std::make_unique<core::Environment>(core::Environment{clock, dialogs, sound, shell, *settings, paths});
+        environment = std::make_unique<core::Environment>(core::Environment{clock, dialogs, sound, shell, printers, *settings, paths});
         const QDateTime first(QDate(2026, 12, 14), QTime(8, 0));
         for (int k = 0; k < count; ++k) {
             const QString name = first.addSecs(k * 3600).toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".dat");

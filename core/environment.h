@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "platform/clock.h"
+#include "platform/printers.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -16,6 +17,7 @@ struct Environment {
     Dialogs& dialogs;
     platform::Sound& sound;
     platform::Shell& shell;
+    platform::Printers& printers;
     SettingsStore& settings;
     DataPaths paths;
 };

@@ -59,6 +59,7 @@ frmAlarma* ReminderCommands::alarmWindow()
     alarm_ = new frmAlarma(environment_, mainWindow_);
     AlarmMonitor& monitor = alarm_->monitor();
     monitor.setMelody(melody_);
+    connect(&monitor, &AlarmMonitor::aboutToRing, this, &ReminderCommands::aboutToRing);
     connect(&monitor, &AlarmMonitor::closeNotice, this, &ReminderCommands::closeNotice);
     connect(&monitor, &AlarmMonitor::showNotice, this, &ReminderCommands::showNotice);
     alarm_->cleanUpPastAlarms();

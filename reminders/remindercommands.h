@@ -38,6 +38,9 @@ public:
     frmAvisoAlarma* notice() const;
     const QString& melody() const { return melody_; }
 
+Q_SIGNALS:
+    void aboutToRing(); // windows that would cover the alarm's notice close now
+
 private:
     void showNotice(const QString& text);
     void closeNotice();

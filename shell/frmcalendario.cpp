@@ -17,6 +17,7 @@
 #include "core/twips.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
+#include "notetools/printcommands.h"
 #include "reminders/remindercommands.h"
 
 #include <QAction>
@@ -100,6 +101,7 @@ void frmCalendario::buildCommands()
         languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
     reminders_ = new reminders::ReminderCommands(environment_, *this, menus_->action(QStringLiteral("mnuMelodia")), this);
+    printing_ = new notetools::PrintCommands(environment_, *this, *dayKeeper_, *agendaPage_, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -246,6 +248,9 @@ void frmCalendario::wireCommands()
     connect(toolbarButtons_[3], &QAction::triggered, reminders_, &reminders::ReminderCommands::openAlarmEditor);
     on("mnuTarea", [this] { reminders_->openTaskWindow(); });
     on("mnuMelodia", [this] { reminders_->chooseMelody(); });
+    connect(reminders_, &reminders::ReminderCommands::aboutToRing, printing_, &notetools::PrintCommands::closePaperWindow);
+    on("mnuImprimir", [this] { printing_->printNote(); });
+    on("mnuImpreAgen", [this] { printing_->printAgenda(); });
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);

@@ -30,6 +30,10 @@ namespace varen::i18n {
 class LanguageCommands;
 }
 
+namespace varen::notetools {
+class PrintCommands;
+}
+
 namespace varen::reminders {
 class ReminderCommands;
 }
@@ -78,6 +82,7 @@ public:
     void restoreWindow() override;
     void toggleAnniversaryDisplay() override;
     reminders::ReminderCommands& reminders() const { return *reminders_; }
+    notetools::PrintCommands& printing() const { return *printing_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -140,6 +145,7 @@ private:
     calendar::HousekeepingCommands* housekeeping_ = nullptr;
     i18n::LanguageCommands* languages_ = nullptr;
     reminders::ReminderCommands* reminders_ = nullptr;
+    notetools::PrintCommands* printing_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

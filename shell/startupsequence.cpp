@@ -29,8 +29,8 @@ bool usableFolder(const QString& path)
 } // namespace
 
 StartupSequence::StartupSequence(platform::Clock& clock, Dialogs& dialogs, platform::Sound& sound, platform::Shell& shell,
-                                 SettingsStore& settings)
-    : clock_(clock), dialogs_(dialogs), sound_(sound), shell_(shell), settings_(settings)
+                                 platform::Printers& printers, SettingsStore& settings)
+    : clock_(clock), dialogs_(dialogs), sound_(sound), shell_(shell), printers_(printers), settings_(settings)
 {
 }
 
@@ -53,7 +53,7 @@ bool StartupSequence::startupInitialize()
     if (!instanceLock_->acquired())
         return false;
 
-    environment_.emplace(Environment{clock_, dialogs_, sound_, shell_, settings_, prepareDataFolders(windows)});
+    environment_.emplace(Environment{clock_, dialogs_, sound_, shell_, printers_, settings_, prepareDataFolders(windows)});
     // Without a writable data root or settings folder nothing the user does could be kept.
     const QString settingsFolder = settings_.registry().folder();
     platform::ensurePrivateFolder(settingsFolder);

@@ -20,7 +20,7 @@ class StartupSequence final : public QObject {
     Q_OBJECT
 public:
     StartupSequence(platform::Clock& clock, core::Dialogs& dialogs, platform::Sound& sound, platform::Shell& shell,
-                    core::SettingsStore& settings);
+                    platform::Printers& printers, core::SettingsStore& settings);
     ~StartupSequence() override;
 
     // False when the program must end now: another copy runs on this root, the data root
@@ -42,6 +42,7 @@ private:
     core::Dialogs& dialogs_;
     platform::Sound& sound_;
     platform::Shell& shell_;
+    platform::Printers& printers_;
     core::SettingsStore& settings_;
     std::unique_ptr<platform::SingleInstanceLock> instanceLock_;
     std::optional<core::Environment> environment_;

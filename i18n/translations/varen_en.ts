@@ -994,4 +994,32 @@ Cancel: stay on this day, with the text on screen.</translation>
         <translation>The file of the task cannot be found:</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::frmImprimir</name>
+    <message>
+        <source>Seleccione Tamaño del Papel</source>
+        <translation>Select the Size of the Paper</translation>
+    </message>
+    <message>
+        <source>Cancele con Esc</source>
+        <translation>Cancel with Esc</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::PrintEngine</name>
+    <message>
+        <source>No hay ninguna impresora instalada.
+¿Desea guardar la impresión como archivo PDF?</source>
+        <translation>No printer is installed.
+Do you want to save the printout as a PDF file?</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en %1.</source>
+        <translation>Could not print to %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo terminar la impresión.</source>
+        <translation>The printout could not be finished.</translation>
+    </message>
+</context>
 </TS>

@@ -994,4 +994,32 @@ Annuler : rester sur ce jour, avec le texte à l&apos;écran.</translation>
         <translation>Le fichier de la tâche est introuvable :</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::frmImprimir</name>
+    <message>
+        <source>Seleccione Tamaño del Papel</source>
+        <translation>Sélectionnez la Dimension du Papier</translation>
+    </message>
+    <message>
+        <source>Cancele con Esc</source>
+        <translation>Annulez avec Esc</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::PrintEngine</name>
+    <message>
+        <source>No hay ninguna impresora instalada.
+¿Desea guardar la impresión como archivo PDF?</source>
+        <translation>Aucune imprimante n&apos;est installée.
+Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en %1.</source>
+        <translation>Impossible d&apos;imprimer sur %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo terminar la impresión.</source>
+        <translation>L&apos;impression n&apos;a pas pu être terminée.</translation>
+    </message>
+</context>
 </TS>

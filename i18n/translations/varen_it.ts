@@ -994,4 +994,32 @@ Annulla: restare su questo giorno, con il testo sullo schermo.</translation>
         <translation>Il file del compito non si trova:</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::frmImprimir</name>
+    <message>
+        <source>Seleccione Tamaño del Papel</source>
+        <translation>Seleziona la Taglia della Carta</translation>
+    </message>
+    <message>
+        <source>Cancele con Esc</source>
+        <translation>Annulli con Esc</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::PrintEngine</name>
+    <message>
+        <source>No hay ninguna impresora instalada.
+¿Desea guardar la impresión como archivo PDF?</source>
+        <translation>Nessuna stampante è installata.
+Vuole salvare la stampa come file PDF?</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en %1.</source>
+        <translation>Impossibile stampare su %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo terminar la impresión.</source>
+        <translation>Non è stato possibile terminare la stampa.</translation>
+    </message>
+</context>
 </TS>

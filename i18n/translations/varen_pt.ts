@@ -994,4 +994,32 @@ Cancelar: ficar neste dia, com o texto no ecrã.</translation>
         <translation>O arquivo da tarefa não foi encontrado:</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::frmImprimir</name>
+    <message>
+        <source>Seleccione Tamaño del Papel</source>
+        <translation>Seleciona o Tamanho do Papel</translation>
+    </message>
+    <message>
+        <source>Cancele con Esc</source>
+        <translation>Cancele com Esc</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::PrintEngine</name>
+    <message>
+        <source>No hay ninguna impresora instalada.
+¿Desea guardar la impresión como archivo PDF?</source>
+        <translation>Nenhuma impressora está instalada.
+Deseja guardar a impressão como arquivo PDF?</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en %1.</source>
+        <translation>Não foi possível imprimir em %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo terminar la impresión.</source>
+        <translation>Não foi possível terminar a impressão.</translation>
+    </message>
+</context>
 </TS>

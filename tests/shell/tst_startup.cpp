@@ -36,7 +36,8 @@ private:
         test::ScriptedDialogs dialogs;
         test::CountingSound sound;
         test::RecordingShell shell;
-        StartupSequence startup{clock, dialogs, sound, shell, settings};
+        test::PdfPrinters printers;
+        StartupSequence startup{clock, dialogs, sound, shell, printers, settings};
 
         QString hiveValue(const QString& name) { return settings.read(name); }
     };

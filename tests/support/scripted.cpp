@@ -1,6 +1,7 @@
 #include "scripted.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
 
 namespace varen::test {
 
@@ -57,6 +58,17 @@ bool RecordingShell::openAddress(const QUrl& address)
 {
     addresses << address;
     return opens;
+}
+
+std::unique_ptr<QPrinter> PdfPrinters::defaultPrinter()
+{
+    if (!installed)
+        return nullptr;
+    ++printouts;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfPath.isEmpty() ? QStringLiteral("printout.pdf") : pdfPath);
+    return printer;
 }
 
 } // namespace varen::test

@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "platform/clock.h"
+#include "platform/printers.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -67,6 +68,16 @@ public:
     QStringList opened;
     QList<QUrl> addresses;
     bool opens = true;
+};
+
+// A "default printer" that writes PDF files: each printout to `pdfPath`, or no printer at all.
+class PdfPrinters final : public platform::Printers {
+public:
+    explicit PdfPrinters(QString pdfPath = {}) : pdfPath(std::move(pdfPath)) {}
+    std::unique_ptr<QPrinter> defaultPrinter() override;
+    QString pdfPath;
+    bool installed = true;
+    int printouts = 0; // printers handed out
 };
 
 } // namespace varen::test

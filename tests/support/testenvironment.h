@@ -21,7 +21,8 @@ struct TestEnvironment {
     ScriptedDialogs dialogs;
     CountingSound sound;
     RecordingShell shell;
-    core::Environment environment{clock, dialogs, sound, shell, settings, paths};
+    PdfPrinters printers{root.file(QStringLiteral("printout.pdf"))};
+    core::Environment environment{clock, dialogs, sound, shell, printers, settings, paths};
 };
 
 } // namespace varen::test
