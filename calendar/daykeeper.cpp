@@ -70,6 +70,7 @@ void DayKeeper::dayClick(int cell)
     // fails and the user stays, nothing changes.
     if (!mayLeaveDay())
         return;
+    Q_EMIT dayLeaving();
     day_.dayKey = date.toString(QStringLiteral("ddMMyyyy"));
     day_.selectedDate = dateKey(date);
     notes_.showNoteBox();
@@ -181,6 +182,7 @@ void DayKeeper::closeDay()
 {
     // The agenda keeps its text and its changed flag: they are stored into the file of the day
     // they belong to when the next day opens, or at the end.
+    Q_EMIT dayLeaving();
     agenda_.setSlotsVisible(false);
     notes_.showHint();
     day_.selectedCell = -1;

@@ -66,6 +66,7 @@ Q_SIGNALS:
     void notesExist(bool exist);                // the delete-all-notes item
     void noteSavable(bool savable);             // the save-note-as item
     void anniversaryNoticeOff();                // the anniversary notice item starts disabled
+    void dayLeaving();                          // the open day was kept and is about to change
     void dayOpened();                           // a day was opened: caption and status to refresh
     void dayClosed();
 

@@ -26,7 +26,9 @@ public:
     virtual QString dayOpenInNoteEditor() const = 0;
     virtual void focusNoteBox() = 0;        // as a click in the note box does
     virtual void restoreWindow() = 0;       // out of the tray or the task bar, in its normal state
-    virtual void toggleAnniversaryDisplay() = 0; // the anniversary display's menu command
+    // While suspended, no anniversary pops up; afterwards the open day's shows as the display
+    // says. The display's choice itself is not touched.
+    virtual void suspendAnniversaryDisplay(bool suspended) = 0;
 };
 
 } // namespace varen::core

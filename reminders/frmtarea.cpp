@@ -66,7 +66,7 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
 void frmTarea::offerMissedTasks()
 {
     scheduler_->switchOff(); // no task opens twice while the questions are open
-    mainWindow_.toggleAnniversaryDisplay();
+    mainWindow_.suspendAnniversaryDisplay(true); // no anniversary pops up among the questions
     for (const QString& name : scheduler_->dueTasks()) {
         mainWindow_.restoreWindow();
         QCoreApplication::processEvents();
@@ -79,7 +79,7 @@ void frmTarea::offerMissedTasks()
         else
             scheduler_->discard(name);
     }
-    mainWindow_.toggleAnniversaryDisplay();
+    mainWindow_.suspendAnniversaryDisplay(false);
     scheduler_->switchOnIfTasksWait();
 }
 

@@ -17,6 +17,7 @@
 #include "core/twips.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
+#include "contacts/anniversarycommands.h"
 #include "notetools/printcommands.h"
 #include "reminders/remindercommands.h"
 
@@ -102,6 +103,8 @@ void frmCalendario::buildCommands()
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
     reminders_ = new reminders::ReminderCommands(environment_, *this, menus_->action(QStringLiteral("mnuMelodia")), this);
     printing_ = new notetools::PrintCommands(environment_, *this, *dayKeeper_, *agendaPage_, this);
+    anniversaries_ = new contacts::AnniversaryCommands(environment_, *this, *dayKeeper_, *grid_, *printing_,
+                                                       {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -249,6 +252,13 @@ void frmCalendario::wireCommands()
     on("mnuTarea", [this] { reminders_->openTaskWindow(); });
     on("mnuMelodia", [this] { reminders_->chooseMelody(); });
     connect(reminders_, &reminders::ReminderCommands::aboutToRing, printing_, &notetools::PrintCommands::closePaperWindow);
+    on("mnuAcita", [this] { anniversaries_->add(); });
+    on("mnuBcita", [this] { anniversaries_->erase(); });
+    on("mnuBuscarCita", [this] { anniversaries_->find(); });
+    on("mnuImpCita", [this] { anniversaries_->printList(); });
+    on("mnuIcita", [this] { anniversaries_->toggleDisplay(); });
+    connect(dayKeeper_, &calendar::DayKeeper::dayLeaving, anniversaries_, &contacts::AnniversaryCommands::dayLeaving);
+    connect(dayKeeper_, &calendar::DayKeeper::dayOpened, anniversaries_, &contacts::AnniversaryCommands::dayOpened);
     on("mnuImprimir", [this] { printing_->printNote(); });
     on("mnuImpreAgen", [this] { printing_->printAgenda(); });
 
@@ -311,7 +321,7 @@ void frmCalendario::mainWindowLoad()
     languages_->applyCaptions();
 
     grid_->actualizaCombo();
-    applyAnniversaryDisplay();
+    anniversaries_->applyStoredDisplay();
     agendaPage_->setUpScrolling();
     menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(environment_.settings.wordProcessorInstalled());
 
@@ -444,12 +454,6 @@ void frmCalendario::applyWindowBackground()
     }
     // "0" is no picture; a stored picture is shown by the appearance commands.
     readOrStoreDefault(environment_.settings, QStringLiteral("FotoFondo"));
-}
-
-void frmCalendario::applyAnniversaryDisplay()
-{
-    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("MostrarCita"));
-    menus_->action(QStringLiteral("mnuIcita"))->setChecked(stored == QStringLiteral("1"));
 }
 
 void frmCalendario::applyAlwaysOnTop()

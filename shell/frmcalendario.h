@@ -30,6 +30,10 @@ namespace varen::i18n {
 class LanguageCommands;
 }
 
+namespace varen::contacts {
+class AnniversaryCommands;
+}
+
 namespace varen::notetools {
 class PrintCommands;
 }
@@ -80,9 +84,10 @@ public:
     QString dayOpenInNoteEditor() const override;
     void focusNoteBox() override;
     void restoreWindow() override;
-    void toggleAnniversaryDisplay() override;
+    void suspendAnniversaryDisplay(bool suspended) override;
     reminders::ReminderCommands& reminders() const { return *reminders_; }
     notetools::PrintCommands& printing() const { return *printing_; }
+    contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -106,7 +111,6 @@ private:
     void applyStartOptions();
     void applySounds();
     void applyWindowBackground();
-    void applyAnniversaryDisplay();
     void showInstalledTools();
     void applyDayFont();
     void applyDayColors();
@@ -146,6 +150,7 @@ private:
     i18n::LanguageCommands* languages_ = nullptr;
     reminders::ReminderCommands* reminders_ = nullptr;
     notetools::PrintCommands* printing_ = nullptr;
+    contacts::AnniversaryCommands* anniversaries_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

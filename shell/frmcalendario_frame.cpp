@@ -7,6 +7,7 @@
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
 #include "calendar/notepage.h"
+#include "contacts/anniversarycommands.h"
 #include "core/filehelpers.h"
 #include "shell/mainmenus.h"
 #include "shell/traycontroller.h"
@@ -198,7 +199,7 @@ void frmCalendario::focusNoteBox()
 
 void frmCalendario::restoreWindow() { restoreFromTray(); }
 
-void frmCalendario::toggleAnniversaryDisplay() { menus_->action(QStringLiteral("mnuIcita"))->trigger(); }
+void frmCalendario::suspendAnniversaryDisplay(bool suspended) { anniversaries_->setSuspended(suspended); }
 
 void frmCalendario::restoreFromTray()
 {
@@ -236,6 +237,7 @@ void frmCalendario::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    anniversaries_->dayLeaving(); // an anniversary being written is kept
     tray_->remove();
     QMainWindow::closeEvent(event);
     if (event->isAccepted())

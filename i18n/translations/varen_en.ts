@@ -1022,4 +1022,54 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>The printout could not be finished.</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmCita</name>
+    <message>
+        <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
+        <translation>Write the text that you want to store and make click in OK or press Esc to Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>varen::contacts::AnniversaryCommands</name>
+    <message>
+        <source>Ingrese Texto</source>
+        <translation>Enter Text</translation>
+    </message>
+    <message>
+        <source>Buscar Aniversario</source>
+        <translation>Find Anniversary</translation>
+    </message>
+    <message>
+        <source>Buscar Cita</source>
+        <translation>Look for Appointment</translation>
+    </message>
+    <message>
+        <source>DESEA SEGUIR BUSCANDO ?              </source>
+        <translation>YOU WANT TO CONTINUE LOOKING FOR ?              </translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto: </source>
+        <translation>Concluded the search of the text: </translation>
+    </message>
+    <message>
+        <source>Texto No encontrado         </source>
+        <translation>Not found text         </translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <translation>Anniversaries and Birthday</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar %1:
+%2</source>
+        <translation>%1 could not be deleted:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>%1 could not be stored:
+%2</translation>
+    </message>
+</context>
 </TS>

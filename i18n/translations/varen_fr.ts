@@ -1022,4 +1022,54 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>L&apos;impression n&apos;a pas pu être terminée.</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmCita</name>
+    <message>
+        <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
+        <translation>Vous écrivez le texte que vous voulez entreposer et vous faites le click dans OK ou presse Esc pour Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>varen::contacts::AnniversaryCommands</name>
+    <message>
+        <source>Ingrese Texto</source>
+        <translation>Entrez-vous le Texte</translation>
+    </message>
+    <message>
+        <source>Buscar Aniversario</source>
+        <translation>Trouver Anniversaires</translation>
+    </message>
+    <message>
+        <source>Buscar Cita</source>
+        <translation>Chercher le Rendez-Vous</translation>
+    </message>
+    <message>
+        <source>DESEA SEGUIR BUSCANDO ?              </source>
+        <translation>VOUS VOULEZ CONTINUER CHERCHER ?              </translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto: </source>
+        <translation>Conclu la recherche du texte: </translation>
+    </message>
+    <message>
+        <source>Texto No encontrado         </source>
+        <translation>Ne trouvez pas texte         </translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <translation>Anniversaires</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar %1:
+%2</source>
+        <translation>Impossible de supprimer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+</context>
 </TS>

@@ -1022,4 +1022,54 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Non è stato possibile terminare la stampa.</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmCita</name>
+    <message>
+        <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
+        <translation>Lei scrive il testo che vuole immagazzinare e fa click in OK o stampa Esc per Annullare</translation>
+    </message>
+</context>
+<context>
+    <name>varen::contacts::AnniversaryCommands</name>
+    <message>
+        <source>Ingrese Texto</source>
+        <translation>Registri Testo</translation>
+    </message>
+    <message>
+        <source>Buscar Aniversario</source>
+        <translation>Trovare Anniversari</translation>
+    </message>
+    <message>
+        <source>Buscar Cita</source>
+        <translation>Cercare Appuntamento</translation>
+    </message>
+    <message>
+        <source>DESEA SEGUIR BUSCANDO ?              </source>
+        <translation>Lei Vuole Continuare Guardare Per ?              </translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto: </source>
+        <translation>Concluso la ricerca del testo: </translation>
+    </message>
+    <message>
+        <source>Texto No encontrado         </source>
+        <translation>Non testo trovato         </translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <translation>Anniversari e Compleanno</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar %1:
+%2</source>
+        <translation>Impossibile eliminare %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Impossibile salvare %1:
+%2</translation>
+    </message>
+</context>
 </TS>

@@ -1022,4 +1022,54 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não foi possível terminar a impressão.</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmCita</name>
+    <message>
+        <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
+        <translation>Você escreve o texto que quer armazenar e faz click em OK ou imprensa Esc para Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>varen::contacts::AnniversaryCommands</name>
+    <message>
+        <source>Ingrese Texto</source>
+        <translation>Entre em Texto</translation>
+    </message>
+    <message>
+        <source>Buscar Aniversario</source>
+        <translation>Achar Aniversário</translation>
+    </message>
+    <message>
+        <source>Buscar Cita</source>
+        <translation>Procurar Compromisso</translation>
+    </message>
+    <message>
+        <source>DESEA SEGUIR BUSCANDO ?              </source>
+        <translation>Você Quer Continuar Procurando ?              </translation>
+    </message>
+    <message>
+        <source>Finalizada la búsqueda del texto: </source>
+        <translation>Concluído a procura do texto: </translation>
+    </message>
+    <message>
+        <source>Texto No encontrado         </source>
+        <translation>Não ache texto         </translation>
+    </message>
+    <message>
+        <source>Aniversarios y Cumpleaños</source>
+        <translation>Aniversários</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar %1:
+%2</source>
+        <translation>Não foi possível apagar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Não foi possível guardar %1:
+%2</translation>
+    </message>
+</context>
 </TS>

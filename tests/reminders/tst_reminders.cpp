@@ -387,6 +387,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(taskFile(f, "202612131100.dat")));
         QVERIFY(taskWindow(f)->scheduler().isOn());
         QVERIFY(f.action("mnuIcita")->isChecked()); // the anniversary display is as it was before the questions
+        QCOMPARE(f.settings.read(QStringLiteral("MostrarCita")), QStringLiteral("1"));
 
         // The later task opens at the first tick in its minute, without a question.
         f.clock.set(at(2026, 12, 13, 11, 0));

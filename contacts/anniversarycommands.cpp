@@ -1,0 +1,176 @@
+#include "contacts/anniversarycommands.h"
+
+#include "calendar/daykeeper.h"
+#include "calendar/monthgrid.h"
+#include "contacts/anniversaryfile.h"
+#include "contacts/frmcita.h"
+#include "core/settingstable.h"
+#include "core/textcodec.h"
+#include "core/twips.h"
+#include "i18n/language.h"
+#include "notetools/printcommands.h"
+#include "notetools/printengine.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace varen::contacts {
+
+namespace {
+const QString displaySetting = QStringLiteral("MostrarCita");
+const QPoint offsetFromMainWindow(core::px(700), core::px(3750));
+} // namespace
+
+AnniversaryCommands::AnniversaryCommands(core::Environment& environment, core::MainWindowAccess& mainWindow,
+                                         calendar::DayKeeper& day, calendar::MonthGrid& grid, notetools::PrintCommands& printing,
+                                         MenuItems items, QObject* parent)
+    : QObject(parent), environment_(environment), mainWindow_(mainWindow), day_(day), grid_(grid), printing_(printing),
+      items_(items), Timer4(new QTimer(this))
+{
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setInterval(1000);
+    Timer4->setSingleShot(true);
+    connect(Timer4, &QTimer::timeout, this, &AnniversaryCommands::showAnniversary);
+}
+
+frmCita* AnniversaryCommands::window() const { return window_; }
+
+QString AnniversaryCommands::anniversaryFile() const { return day_.openDay().anniversaryFile; }
+
+void AnniversaryCommands::applyStoredDisplay()
+{
+    const QString stored = core::readOrStoreDefault(environment_.settings, displaySetting);
+    items_.show->setChecked(stored == QStringLiteral("1"));
+    if (items_.show->isChecked())
+        Timer4->start();
+}
+
+void AnniversaryCommands::add() { openWindow(anniversaryFile(), readAnniversary(anniversaryFile()).value_or(QString())); }
+
+void AnniversaryCommands::erase()
+{
+    const QString file = anniversaryFile();
+    const QString name = QFileInfo(file).fileName();
+    if (name.size() == 8 && name.endsWith(QStringLiteral(".dat")) && name.left(4).toInt() > 0) {
+        if (window_) {
+            window_->cancel();
+            window_ = nullptr;
+        }
+        const core::WriteOutcome removed = storeAnniversary(file, {});
+        if (!removed.ok)
+            environment_.dialogs.message(mainWindow_.mainWindow(), tr("No se pudo borrar %1:\n%2").arg(QDir::toNativeSeparators(file), removed.error),
+                                         {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+    }
+    grid_.combos();
+    grid_.actualizaCombo();
+    grid_.clickCell(day_.openDay().selectedCell);
+}
+
+void AnniversaryCommands::find()
+{
+    const std::optional<QString> answer = environment_.dialogs.input(mainWindow_.mainWindow(), tr("Ingrese Texto"), tr("Buscar Aniversario"));
+    if (!answer || answer->trimmed().isEmpty())
+        return;
+    const QString term = answer->toUpper();
+    const QString title = tr("Buscar Cita");
+    const QList<FoundAnniversary> found = findAnniversaries(environment_.paths.anniversariesFolder, term);
+    for (const FoundAnniversary& anniversary : found) {
+        const QString text = anniversary.name.left(2) + u'-' + anniversary.name.mid(2, 2) + QStringLiteral("\r\n\r\n*******\r\n\r\n")
+            + anniversary.text + QStringLiteral("\r\n\r\n") + tr("DESEA SEGUIR BUSCANDO ?              ");
+        if (environment_.dialogs.message(mainWindow_.mainWindow(), text, title, core::MessageButtons::YesNo, core::MessageIcon::Information)
+            != core::MessageAnswer::Yes)
+            return;
+    }
+    const QString end = found.isEmpty() ? tr("Texto No encontrado         ") : tr("Finalizada la búsqueda del texto: ") + term;
+    environment_.dialogs.message(mainWindow_.mainWindow(), end, title, core::MessageButtons::Ok, core::MessageIcon::Information);
+}
+
+void AnniversaryCommands::printList()
+{
+    const bool monthFirst = i18n::currentLanguage() == i18n::Language::English;
+    const QString list = anniversaryListText(environment_.paths.anniversariesFolder, tr("Aniversarios y Cumpleaños"), monthFirst);
+    // Written before the paper is asked for: the file is there even when the printout is cancelled.
+    const QString file = environment_.paths.anniversaryListFile();
+    const core::WriteOutcome written = core::writeFileAtomically(file, core::encodeText(list + QStringLiteral("\r\n")));
+    if (!written.ok)
+        environment_.dialogs.message(mainWindow_.mainWindow(), tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error),
+                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+    printing_.print(list, notetools::mainPrintBoxTwips);
+}
+
+void AnniversaryCommands::toggleDisplay()
+{
+    const bool on = items_.show->isChecked();
+    environment_.settings.write(displaySetting, on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (on)
+        Timer4->start();
+}
+
+void AnniversaryCommands::dayLeaving()
+{
+    Timer4->stop();
+    if (window_)
+        window_->close(); // keeps what was typed in the day it was typed for
+}
+
+void AnniversaryCommands::dayOpened()
+{
+    if (items_.show->isChecked() && QFileInfo::exists(anniversaryFile()))
+        Timer4->start();
+}
+
+void AnniversaryCommands::setSuspended(bool suspended)
+{
+    suspended_ = suspended;
+    if (suspended)
+        Timer4->stop();
+    else if (items_.show->isChecked())
+        Timer4->start();
+}
+
+void AnniversaryCommands::showAnniversary()
+{
+    Timer4->stop();
+    if (!items_.show->isChecked() || suspended_)
+        return;
+    const std::optional<QString> text = readAnniversary(anniversaryFile());
+    if (!text)
+        return;
+    openWindow(anniversaryFile(), *text);
+    items_.erase->setEnabled(true);
+}
+
+void AnniversaryCommands::openWindow(const QString& file, const QString& text, bool changed)
+{
+    if (window_)
+        window_->close();
+    window_ = new frmCita(text);
+    if (changed)
+        window_->markChanged();
+    connect(window_, &frmCita::closing, this, [this, file](bool keepText, const QString& typed) {
+        if (keepText)
+            keep(file, typed);
+    });
+    const QWidget* main = mainWindow_.mainWindow();
+    if (main && !main->isMinimized())
+        window_->move(main->pos() + offsetFromMainWindow);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void AnniversaryCommands::keep(const QString& file, const QString& text)
+{
+    const core::WriteOutcome kept = storeAnniversary(file, text);
+    if (!kept.ok) {
+        environment_.dialogs.message(mainWindow_.mainWindow(), tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), kept.error),
+                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        openWindow(file, text, true); // what was typed stays on screen, to be kept again
+        return;
+    }
+    grid_.actualizaCombo(); // the day shows in white while it has an anniversary
+}
+
+} // namespace varen::contacts
