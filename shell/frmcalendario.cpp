@@ -18,6 +18,7 @@
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
 #include "contacts/anniversarycommands.h"
+#include "contacts/notebookcommand.h"
 #include "notetools/printcommands.h"
 #include "reminders/remindercommands.h"
 
@@ -105,6 +106,7 @@ void frmCalendario::buildCommands()
     printing_ = new notetools::PrintCommands(environment_, *this, *dayKeeper_, *agendaPage_, this);
     anniversaries_ = new contacts::AnniversaryCommands(environment_, *this, *dayKeeper_, *grid_, *printing_,
                                                        {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
+    notebook_ = new contacts::NotebookCommand(environment_, *this, *printing_, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -259,6 +261,8 @@ void frmCalendario::wireCommands()
     on("mnuIcita", [this] { anniversaries_->toggleDisplay(); });
     connect(dayKeeper_, &calendar::DayKeeper::dayLeaving, anniversaries_, &contacts::AnniversaryCommands::dayLeaving);
     connect(dayKeeper_, &calendar::DayKeeper::dayOpened, anniversaries_, &contacts::AnniversaryCommands::dayOpened);
+    on("mnuLibreta", [this] { notebook_->openNotebook(); });
+    connect(toolbarButtons_[4], &QAction::triggered, notebook_, &contacts::NotebookCommand::openNotebook);
     on("mnuImprimir", [this] { printing_->printNote(); });
     on("mnuImpreAgen", [this] { printing_->printAgenda(); });
 

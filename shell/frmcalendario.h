@@ -32,7 +32,8 @@ class LanguageCommands;
 
 namespace varen::contacts {
 class AnniversaryCommands;
-}
+class NotebookCommand;
+} // namespace varen::contacts
 
 namespace varen::notetools {
 class PrintCommands;
@@ -88,6 +89,7 @@ public:
     reminders::ReminderCommands& reminders() const { return *reminders_; }
     notetools::PrintCommands& printing() const { return *printing_; }
     contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
+    contacts::NotebookCommand& notebook() const { return *notebook_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -151,6 +153,7 @@ private:
     reminders::ReminderCommands* reminders_ = nullptr;
     notetools::PrintCommands* printing_ = nullptr;
     contacts::AnniversaryCommands* anniversaries_ = nullptr;
+    contacts::NotebookCommand* notebook_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

@@ -1072,4 +1072,86 @@ Do you want to save the printout as a PDF file?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmTab</name>
+    <message>
+        <source>Teléfono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Teléfono / Fax</source>
+        <translation>Phone / Fax</translation>
+    </message>
+    <message>
+        <source>Celular / Beeper</source>
+        <translation>Cellular Phone / Beeper</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Mailing Address</translation>
+    </message>
+    <message>
+        <source>Ciudad</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Provincia / Estado</source>
+        <translation>Province / State</translation>
+    </message>
+    <message>
+        <source>Código Postal</source>
+        <translation>Zip Code</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Apuntes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Cumpleaños</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Haga clic para seleccionar una Imagen</source>
+        <translation>Make click to select an Image</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <translation>New Contact</translation>
+    </message>
+    <message>
+        <source>Borrar Contacto</source>
+        <translation>Delete Contact</translation>
+    </message>
+    <message>
+        <source>Imprimir Libreta de Contactos</source>
+        <translation>Print Contacts</translation>
+    </message>
+    <message>
+        <source>Ingrese el Nombre</source>
+        <translation>Input the Name</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una página de contactos: queda como está.</source>
+        <translation>%1 is too large to be a page of contacts: it stays as it is.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
+        <translation>%1 cannot be read: the page is shown read-only and stays as it is.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>%1 could not be stored:
+%2</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <comment>input title</comment>
+        <translation>New Contact</translation>
+    </message>
+</context>
 </TS>

@@ -1072,4 +1072,86 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmTab</name>
+    <message>
+        <source>Teléfono</source>
+        <translation>Téléphonez</translation>
+    </message>
+    <message>
+        <source>Teléfono / Fax</source>
+        <translation>Téléphonez / Télécopie</translation>
+    </message>
+    <message>
+        <source>Celular / Beeper</source>
+        <translation>Cellulaire / Beeper</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Ciudad</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Provincia / Estado</source>
+        <translation>Province / État</translation>
+    </message>
+    <message>
+        <source>Código Postal</source>
+        <translation>Code Postal</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Apuntes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Cumpleaños</source>
+        <translation>Anniversaire</translation>
+    </message>
+    <message>
+        <source>Haga clic para seleccionar una Imagen</source>
+        <translation>Faites Déclic pour sélectionner une Image</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <translation>Nouveau Personne</translation>
+    </message>
+    <message>
+        <source>Borrar Contacto</source>
+        <translation>Effacer Personne</translation>
+    </message>
+    <message>
+        <source>Imprimir Libreta de Contactos</source>
+        <translation>Imprimer Personnes</translation>
+    </message>
+    <message>
+        <source>Ingrese el Nombre</source>
+        <translation>Entrez le Nom</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una página de contactos: queda como está.</source>
+        <translation>%1 est trop grand pour être une page de contacts : il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
+        <translation>Impossible de lire %1 : la page est affichée en lecture seule et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <comment>input title</comment>
+        <translation>Nouvelle Personne</translation>
+    </message>
+</context>
 </TS>

@@ -1072,4 +1072,86 @@ Vuole salvare la stampa come file PDF?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmTab</name>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Teléfono / Fax</source>
+        <translation>Telefono / Facsimile</translation>
+    </message>
+    <message>
+        <source>Celular / Beeper</source>
+        <translation>Cellulare / Beeper</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Ciudad</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Provincia / Estado</source>
+        <translation>Provincia / Stato</translation>
+    </message>
+    <message>
+        <source>Código Postal</source>
+        <translation>Codice Postal</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <source>Apuntes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Cumpleaños</source>
+        <translation>Compleanno</translation>
+    </message>
+    <message>
+        <source>Haga clic para seleccionar una Imagen</source>
+        <translation>Opprima Click per selezionare un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <translation>Nuovo Persona</translation>
+    </message>
+    <message>
+        <source>Borrar Contacto</source>
+        <translation>Cancelli Persona</translation>
+    </message>
+    <message>
+        <source>Imprimir Libreta de Contactos</source>
+        <translation>Stampare Personas</translation>
+    </message>
+    <message>
+        <source>Ingrese el Nombre</source>
+        <translation>Registri il Nome</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una página de contactos: queda como está.</source>
+        <translation>%1 è troppo grande per essere una pagina di contatti: resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
+        <translation>Impossibile leggere %1: la pagina è mostrata in sola lettura e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Impossibile salvare %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <comment>input title</comment>
+        <translation>Nuova Persona</translation>
+    </message>
+</context>
 </TS>

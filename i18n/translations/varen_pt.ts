@@ -1072,4 +1072,86 @@ Deseja guardar a impressão como arquivo PDF?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::contacts::frmTab</name>
+    <message>
+        <source>Teléfono</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Teléfono / Fax</source>
+        <translation>Telefono / Fac-símile</translation>
+    </message>
+    <message>
+        <source>Celular / Beeper</source>
+        <translation>Celular / Beeper</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Ciudad</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Provincia / Estado</source>
+        <translation>Província / Estado</translation>
+    </message>
+    <message>
+        <source>Código Postal</source>
+        <translation>Cep</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Apuntes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Cumpleaños</source>
+        <translation>Aniversário</translation>
+    </message>
+    <message>
+        <source>Haga clic para seleccionar una Imagen</source>
+        <translation>Faça Clic para selecionar uma Imagem</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <translation>Novo Pessoa</translation>
+    </message>
+    <message>
+        <source>Borrar Contacto</source>
+        <translation>Apagar Pessoa</translation>
+    </message>
+    <message>
+        <source>Imprimir Libreta de Contactos</source>
+        <translation>Imprimir Pessoas</translation>
+    </message>
+    <message>
+        <source>Ingrese el Nombre</source>
+        <translation>Entre no Nome</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser una página de contactos: queda como está.</source>
+        <translation>%1 é grande demais para ser uma página de contatos: fica como está.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
+        <translation>Não é possível ler %1: a página é mostrada só para leitura e fica como está.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Não foi possível guardar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Nuevo Contacto</source>
+        <comment>input title</comment>
+        <translation>Nova Pessoa</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,163 @@
+#include "contacts/contactpage.h"
+
+#include "core/filehelpers.h"
+
+#include <array>
+
+namespace varen::contacts {
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+
+QString marker(int field) { return QChar(u'a' + field) + QStringLiteral("="); }
+
+const std::array<const char*, contactFieldCount> printoutLabels{
+    "Tel-1: ",   "Tel-2: ", "Tel-3: ",        "@Mail-1: ",  "@Mail-2: ", "Messenger: ", "Web Site: ",
+    "Address: ", "City: ",  "Prov / State: ", "Zip Code: ", "Country: ", "Birthday: ",  "Notes: ",
+};
+
+// The line that starts at `from`, without its line end, and where the next one starts.
+QStringView lineAt(const QString& content, qsizetype from, qsizetype* next)
+{
+    qsizetype end = content.indexOf(u'\n', from);
+    *next = end < 0 ? content.size() : end + 1;
+    if (end < 0)
+        end = content.size();
+    if (end > from && content[end - 1] == u'\r')
+        --end;
+    return QStringView(content).mid(from, end - from);
+}
+
+QString trimmedSpaces(QStringView value) { return core::trimSpaces(value.toString()); }
+
+} // namespace
+
+QList<ContactRecord> parseContactPage(const QString& content)
+{
+    QList<ContactRecord> records;
+    qsizetype next = 0;
+    for (qsizetype at = 0; at < content.size(); at = next) {
+        const QStringView line = lineAt(content, at, &next);
+        if (line.startsWith(u'['))
+            records.append({line.size() >= 2 ? line.mid(1, line.size() - 2).toString() : QString(), at, next});
+    }
+    return records;
+}
+
+QStringList contactFields(const QString& content, const ContactRecord& record, bool asStored)
+{
+    QStringList values(contactFieldCount);
+    qsizetype next = 0;
+    const QStringView line = lineAt(content, record.fieldStart, &next);
+    if (record.fieldStart >= content.size() || line.startsWith(u'[') || line.trimmed().isEmpty())
+        return values;
+    // Each marker is looked for after the one before; a missing one leaves its value empty.
+    std::array<qsizetype, contactFieldCount> starts{};
+    qsizetype from = 0;
+    for (int field = 0; field < contactFieldCount; ++field) {
+        starts[field] = line.indexOf(marker(field), from);
+        if (starts[field] >= 0)
+            from = starts[field] + 2;
+    }
+    for (int field = 0; field < contactFieldCount; ++field) {
+        if (starts[field] < 0)
+            continue;
+        qsizetype end = line.size();
+        for (int later = field + 1; later < contactFieldCount; ++later)
+            if (starts[later] >= 0) {
+                end = starts[later];
+                break;
+            }
+        const QStringView value = line.mid(starts[field] + 2, end - starts[field] - 2);
+        values[field] = asStored ? value.toString() : trimmedSpaces(value);
+    }
+    return values;
+}
+
+QString fieldLine(const QStringList& values)
+{
+    QString line;
+    for (int field = 0; field < contactFieldCount; ++field)
+        line += marker(field) + values.value(field);
+    return line;
+}
+
+QString withFieldsSaved(const QString& content, const QList<ContactRecord>& records, int index, const QStringList& values)
+{
+    QString kept = content;
+    while (kept.endsWith(u' '))
+        kept.chop(1);
+    const ContactRecord& record = records.at(index);
+    QString saved = kept.left(record.fieldStart) + fieldLine(values);
+    if (index + 1 < records.size())
+        saved += lineBreak + kept.mid(records.at(index + 1).headerStart);
+    return saved;
+}
+
+QString withContactAdded(const QString& content, const QString& name)
+{
+    QString page = content;
+    if (page.endsWith(QStringLiteral("\r\n")) || page.endsWith(QStringLiteral("\n\r")) || page.endsWith(QStringLiteral("\n\n")))
+        page.chop(2);
+    if (!page.isEmpty())
+        page += lineBreak;
+    return page + u'[' + name + u']' + lineBreak + fieldLine({}) + lineBreak;
+}
+
+QString withContactDeleted(const QString& content, const QList<ContactRecord>& records, int index)
+{
+    const QString before = content.left(records.at(index).headerStart);
+    if (index + 1 < records.size())
+        return before + content.mid(records.at(index + 1).headerStart);
+    return before.contains(u'[') && before.contains(u']') ? before : QString();
+}
+
+QChar pageLetterOf(const QString& upperName)
+{
+    if (upperName.isEmpty())
+        return {};
+    static const std::array<std::pair<const char16_t*, char16_t>, 7> foldings{{
+        {u"Ç", u'C'},
+        {u"ÄÅÆÁÂÀÃ", u'A'},
+        {u"Ñ", u'N'},
+        {u"ÉÊËÈ", u'E'},
+        {u"ÍÎÏÌ", u'I'},
+        {u"ÖÓÔÒÕ", u'O'},
+        {u"ÜÚÛÙ", u'U'},
+    }};
+    const QChar first = upperName.front();
+    for (const auto& [accented, plain] : foldings)
+        if (QStringView(accented).contains(first))
+            return QChar(plain);
+    return first;
+}
+
+bool fitsInField(const QString& value)
+{
+    for (const QChar c : value)
+        if (c == u'=' || c == u'[' || c == u']' || c == u'\r' || c == u'\n')
+            return false;
+    return true;
+}
+
+QString phonesText(const QStringList& pageContents)
+{
+    QStringList blocks;
+    for (const QString& content : pageContents) {
+        const qsizetype open = content.indexOf(u'[');
+        if (open < 0 || !content.contains(u']') || open + 1 >= content.size())
+            continue;
+        blocks << QStringLiteral("[ *** ") + content[open + 1] + QStringLiteral(" *** ]");
+        for (const ContactRecord& record : parseContactPage(content)) {
+            QString block = u'[' + record.name + u']';
+            const QStringList values = contactFields(content, record, true);
+            for (int field = 0; field < contactFieldCount; ++field)
+                block += lineBreak + QString::fromUtf8(printoutLabels[field]) + values[field];
+            blocks << block;
+        }
+    }
+    return blocks.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace varen::contacts

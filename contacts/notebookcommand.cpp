@@ -1,0 +1,31 @@
+#include "contacts/notebookcommand.h"
+
+#include "contacts/frmtab.h"
+#include "notetools/printcommands.h"
+#include "notetools/printengine.h"
+
+namespace varen::contacts {
+
+NotebookCommand::NotebookCommand(core::Environment& environment, core::MainWindowAccess& mainWindow,
+                                 notetools::PrintCommands& printing, QObject* parent)
+    : QObject(parent), environment_(environment), mainWindow_(mainWindow), printing_(printing)
+{
+}
+
+NotebookCommand::~NotebookCommand() { delete notebook_; }
+
+frmTab* NotebookCommand::notebook() const { return notebook_; }
+
+void NotebookCommand::openNotebook()
+{
+    if (!notebook_) {
+        notebook_ = new frmTab(environment_, mainWindow_, [this](const QString& text) {
+            printing_.print(text, notetools::contactsPrintBoxTwips, notebook_);
+        });
+    }
+    notebook_->show();
+    notebook_->raise();
+    notebook_->activateWindow();
+}
+
+} // namespace varen::contacts

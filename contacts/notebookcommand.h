@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/environment.h"
+#include "core/mainwindowaccess.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace varen::notetools {
+class PrintCommands;
+}
+
+namespace varen::contacts {
+
+class frmTab;
+
+// Opens the contacts notebook, one at a time, and prints it through the print commands.
+class NotebookCommand final : public QObject {
+    Q_OBJECT
+public:
+    NotebookCommand(core::Environment& environment, core::MainWindowAccess& mainWindow, notetools::PrintCommands& printing,
+                    QObject* parent = nullptr);
+    ~NotebookCommand() override;
+
+    void openNotebook();
+    frmTab* notebook() const;
+
+private:
+    core::Environment& environment_;
+    core::MainWindowAccess& mainWindow_;
+    notetools::PrintCommands& printing_;
+    QPointer<frmTab> notebook_;
+};
+
+} // namespace varen::contacts
