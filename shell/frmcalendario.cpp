@@ -17,6 +17,7 @@
 #include "core/twips.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
+#include "notetools/notetoolcommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -97,6 +99,7 @@ void frmCalendario::buildCommands()
     for (int k = 0; k < i18n::languageCount; ++k)
         languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
+    noteTools_ = new notetools::NoteToolCommands(environment_, *this, *dayKeeper_, *grid_);
 }
 
 void frmCalendario::buildClientArea()
@@ -210,6 +213,11 @@ void frmCalendario::buildStatusBar()
         bar->addPermanentWidget(panel, stretch[i]);
         panels_[i] = panel;
     }
+    Bar1 = new QProgressBar(bar);
+    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1->setTextVisible(false);
+    bar->addWidget(Bar1, 5);
+    Bar1->hide();
 }
 
 void frmCalendario::wireCommands()
@@ -237,6 +245,7 @@ void frmCalendario::wireCommands()
     on("mnuTodas", [this] { housekeeping_->deleteAllNotesCommand(); });
     on("mnuMantener", [this] { housekeeping_->setAgendaMaintenance(menus_->action(QStringLiteral("mnuMantener"))->isChecked()); });
     on("mnuIr", [this] { housekeeping_->goToDate(); });
+    wireNoteTools();
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -262,6 +271,39 @@ void frmCalendario::wireCommands()
     connect(menus_->menu(QStringLiteral("mnuHerramientas")), &QMenu::aboutToShow, this, &frmCalendario::prepareToolsMenu);
     connect(menus_->menu(QStringLiteral("mnuSkin")), &QMenu::aboutToShow, this, &frmCalendario::prepareSkinMenu);
 }
+
+void frmCalendario::wireNoteTools()
+{
+    using notetools::NoteToolCommands;
+    const std::array<std::pair<const char*, void (NoteToolCommands::*)()>, 19> items{{
+        {"mnuBuscar", &NoteToolCommands::fullSearch},         {"mnuBuscarSig", &NoteToolCommands::nextMatch},
+        {"mnuBuscarActual", &NoteToolCommands::openFindReplace}, {"mnuCifrar", &NoteToolCommands::cipher},
+        {"mnuDescifrar", &NoteToolCommands::decipher},        {"mnuDeshacer", &NoteToolCommands::undo},
+        {"mnuCortar", &NoteToolCommands::cut},                {"mnuCopiar", &NoteToolCommands::copy},
+        {"mnuPegar", &NoteToolCommands::paste},               {"mnuEliminar", &NoteToolCommands::deleteSelection},
+        {"mnuSeleccionar", &NoteToolCommands::selectAll},     {"mnuAnular", &NoteToolCommands::dropSelection},
+        {"mnuMayus", &NoteToolCommands::upperCase},           {"mnuMinus", &NoteToolCommands::lowerCase},
+        {"mnuFecha", &NoteToolCommands::addDate},             {"mnuAbrir", &NoteToolCommands::insertTextFile},
+        {"mnuGuardar", &NoteToolCommands::saveNoteAsFile},    {"mnuNotaMail", &NoteToolCommands::mailNote},
+        {"mnuOrtogra", &NoteToolCommands::spellCheck},
+    }};
+    for (const auto& [name, command] : items)
+        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, noteTools_, command);
+    connect(noteTools_, &NoteToolCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")), &QAction::setEnabled);
+    connect(noteTools_, &NoteToolCommands::selectAllAvailable, this, [this](bool available) {
+        menus_->action(QStringLiteral("mnuSeleccionar"))->setEnabled(available);
+        menus_->action(QStringLiteral("mnuAnular"))->setEnabled(!available);
+    });
+}
+
+bool frmCalendario::spellingShown() const
+{
+    return environment_.settings.wordProcessorInstalled() && noteTools_->spellingAvailable();
+}
+
+bool frmCalendario::anniversaryDisplay() const { return menus_->action(QStringLiteral("mnuIcita"))->isChecked(); }
+
+void frmCalendario::setAnniversaryDisplay(bool on) { menus_->action(QStringLiteral("mnuIcita"))->setChecked(on); }
 
 void frmCalendario::mainWindowLoad()
 {
@@ -299,7 +341,7 @@ void frmCalendario::mainWindowLoad()
     grid_->actualizaCombo();
     applyAnniversaryDisplay();
     agendaPage_->setUpScrolling();
-    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(environment_.settings.wordProcessorInstalled());
+    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(spellingShown());
 
     if (windowState() == Qt::WindowNoState)
         centreOnScreen();

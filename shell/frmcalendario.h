@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QProgressBar;
 class QTabBar;
 class QTimer;
 class QToolBar;
@@ -28,6 +29,10 @@ class NotePage;
 
 namespace varen::i18n {
 class LanguageCommands;
+}
+
+namespace varen::notetools {
+class NoteToolCommands;
 }
 
 namespace varen::shell {
@@ -59,7 +64,7 @@ public:
 
     // The frame.
     void updateStatusBar();
-    void setAlwaysOnTop(bool onTop); // mnuFijar, toolbar button 2
+    void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
     void restoreFromTray();          // mnuRestore
     void exitProgram();
     MenuState menuState() const;
@@ -68,6 +73,10 @@ public:
     QWidget* mainWindow() override { return this; }
     bool alwaysOnTop() const override;
     void redrawMonth() override;
+    QProgressBar* progressBar() override { return Bar1; }
+    bool anniversaryDisplay() const override;
+    void setAnniversaryDisplay(bool on) override;
+    notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -105,6 +114,8 @@ private:
     void chooseFrontTab(const QString& tab);
     void tabClicked(int index);
     void showDeleteNoteAvailable(bool available);
+    void wireNoteTools();
+    bool spellingShown() const;
 
     void enableItems(std::initializer_list<std::pair<const char*, bool>> items);
     void prepareFileMenu();
@@ -122,6 +133,7 @@ private:
     calendar::NotePage* notesPage_ = nullptr;
     calendar::AgendaPage* agendaPage_ = nullptr;
     std::array<QLabel*, 5> panels_{};
+    QProgressBar* Bar1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer3 = nullptr;
     TrayController* tray_ = nullptr;
@@ -129,6 +141,7 @@ private:
     calendar::DayKeeper* dayKeeper_ = nullptr;
     calendar::HousekeepingCommands* housekeeping_ = nullptr;
     i18n::LanguageCommands* languages_ = nullptr;
+    notetools::NoteToolCommands* noteTools_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher
