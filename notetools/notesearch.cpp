@@ -1,7 +1,10 @@
 #include "notetools/notesearch.h"
 
+#include "core/textcodec.h"
 #include "core/textfile.h"
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QStringView>
 
 #include <array>
@@ -23,6 +26,45 @@ const std::array<char16_t, 256>& latinCapitals()
         return capitals;
     }();
     return table;
+}
+
+// Capitals of the 8-bit code page's characters, byte for byte; a letter whose capital is not in
+// the code page keeps itself (a term holding such a capital is looked for through the text path).
+const std::array<char, 256>& codePageCapitals()
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> capitals{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString capital = varen::core::fromWindows1252(QByteArray(1, byte)).toUpper();
+            const QByteArray back = varen::core::toWindows1252(capital);
+            capitals[b] = capital.size() == 1 && varen::core::fitsWindows1252(capital) ? back[0] : byte;
+        }
+        return capitals;
+    }();
+    return table;
+}
+
+const QByteArray utf8Bom("\xEF\xBB\xBF");
+
+// 0-based position of the term in one note file, -1 when it is not there or the file cannot be
+// read. A file in the code page is folded and searched as bytes, one byte to a character; a
+// UTF-8 file goes through the text.
+qsizetype findInNoteFile(const QString& path, const QString& foldedTerm, const QByteArray& foldedTermBytes, bool termFitsCodePage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestSearchedFileBytes)
+        return -1;
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(utf8Bom))
+        return findFolded(foldedForSearch(varen::core::decodeText(bytes)), foldedTerm);
+    if (!termFitsCodePage)
+        return -1; // a character outside the code page is in no file written in it
+    const auto& capitals = codePageCapitals();
+    char* data = bytes.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        data[i] = capitals[static_cast<unsigned char>(data[i])];
+    return QByteArrayView(bytes).indexOf(QByteArrayView(foldedTermBytes));
 }
 
 } // namespace
@@ -48,15 +90,6 @@ qsizetype findFolded(const QString& foldedText, const QString& foldedTerm, qsize
     return QStringView(foldedText).indexOf(QStringView(foldedTerm), from, Qt::CaseSensitive);
 }
 
-QString noteTextForSearch(const QString& path)
-{
-    const core::TextFileReading reading = core::readTextFile(path, largestSearchedFileBytes);
-    return reading.status == core::TextFileReading::Status::TooLarge
-            || reading.status == core::TextFileReading::Status::Unreadable
-        ? QString()
-        : reading.text;
-}
-
 void NoteSearch::takeSelection(const QString& selected, int start, int length)
 {
     searchText_ = foldedForSearch(selected);
@@ -67,11 +100,14 @@ void NoteSearch::takeSelection(const QString& selected, int start, int length)
 std::optional<NoteMatch> NoteSearch::scanFrom(int first, const QString& notesFolder, const QStringList& notes,
                                               const Progress& progress)
 {
+    const bool termFitsCodePage = core::fitsWindows1252(searchText_);
+    const QByteArray termBytes = termFitsCodePage ? core::toWindows1252(searchText_) : QByteArray();
     for (int i = first; i < notes.size(); ++i) {
         ++searchFileIndex_;
         if (progress)
             progress(i);
-        const qsizetype at = findFolded(foldedForSearch(noteTextForSearch(notesFolder + notes[i])), searchText_);
+        const qsizetype at
+            = searchText_.isEmpty() ? -1 : findInNoteFile(notesFolder + notes[i], searchText_, termBytes, termFitsCodePage);
         if (at >= 0) {
             matchStart_ = static_cast<int>(at);
             matchLength_ = static_cast<int>(searchText_.size());

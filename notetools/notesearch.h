@@ -15,10 +15,6 @@ QString foldedForSearch(const QString& text);
 // 0-based position of `foldedTerm` in `foldedText` at or after `from`; -1 when it is not there.
 qsizetype findFolded(const QString& foldedText, const QString& foldedTerm, qsizetype from = 0);
 
-// A note file's text as the search reads it (CR LF line breaks); an unreadable or oversized file
-// reads empty, so it holds no match.
-QString noteTextForSearch(const QString& path);
-
 struct NoteMatch {
     int fileIndex = -1; // in the note list
     int matchStart = 0; // 0-based, in the note's stored text (a line break counting two)

@@ -121,6 +121,28 @@ TEST_F(NoteSearchFolder, UnreadableAndOddFilesHoldNoMatchAndDoNotStopTheScan)
     EXPECT_EQ(found->matchStart, 1);
 }
 
+TEST_F(NoteSearchFolder, FindsAccentedCapitalsInEitherFileEncoding)
+{
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat")};
+    note("20250101.dat", "nada");
+    note("20250102.dat", "\xEF\xBB\xBFreuni\xC3\xB3n con \xC3\x81NGEL y \xE2\x82\xAC"); // UTF-8
+    note("20250103.dat", "\x80 5 \x9a\xe1ngel \xff");                                   // code page
+    struct Case {
+        const char* term;
+        int file;
+        int at;
+    };
+    const Case cases[] = {{"ángel", 1, 12}, {"ÁNGEL", 1, 12}, {"€ 5 š", 2, 0}, {"ÿ", 2, 11}, {"Ÿ", 2, 11}, {"€", 1, 20}};
+    for (const Case& c : cases) {
+        NoteSearch search;
+        search.setSearchText(QString::fromUtf8(c.term));
+        const auto match = search.fullSearch(folder(), notes);
+        ASSERT_TRUE(match) << c.term;
+        EXPECT_EQ(match->fileIndex, c.file) << c.term;
+        EXPECT_EQ(match->matchStart, c.at) << c.term;
+    }
+}
+
 TEST_F(NoteSearchFolder, NoNotesOrAnEmptyTermFindNothing)
 {
     NoteSearch search;
