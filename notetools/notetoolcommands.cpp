@@ -142,8 +142,10 @@ void NoteToolCommands::fullSearch()
         grid_.goToToday();
     } else {
         Q_EMIT nextMatchAvailable(true);
-        if (openNoteDay(notes[match->fileIndex].left(8)))
+        if (openNoteDay(notes[match->fileIndex].left(8))) {
             selectStored(box(), search_.matchStart(), search_.matchLength());
+            box().setFocus(); // the match is where the user goes on
+        }
         hideProgress();
         noteBoxClicked();
     }
@@ -167,14 +169,17 @@ void NoteToolCommands::nextMatch()
     }
     if (match && match->fileIndex < 0) {
         selectStored(box(), search_.matchStart(), search_.matchLength());
+        box().setFocus();
         hideProgress();
         return;
     }
     if (match) {
         Q_EMIT nextMatchAvailable(true);
         const bool suspended = suspendAnniversaries();
-        if (openNoteDay(notes[match->fileIndex].left(8)))
+        if (openNoteDay(notes[match->fileIndex].left(8))) {
             selectStored(box(), search_.matchStart(), search_.matchLength());
+            box().setFocus();
+        }
         hideProgress();
         resumeAnniversaries(suspended);
         return;
