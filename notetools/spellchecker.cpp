@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/textfile.h"
+#include "platform/desktopregistrations.h"
 
 #include <QFileInfo>
 
@@ -12,18 +13,13 @@ namespace varen::notetools {
 
 namespace {
 
-const std::array<const char*, 5> dictionaries{"es_ES", "en_US", "fr_FR", "it_IT", "pt_PT"};
 constexpr qint64 largestPersonalListBytes = 4 * 1024 * 1024;
 
 bool isWordCharacter(QChar c) { return c.isLetter() || c.isMark() || c == u'\'' || c == u'\u2019'; }
 
 } // namespace
 
-QString dictionaryName(int language)
-{
-    return language >= 0 && language < static_cast<int>(dictionaries.size()) ? QString::fromLatin1(dictionaries[language])
-                                                                             : QString();
-}
+QString dictionaryName(int language) { return platform::hunspellDictionaryName(language); }
 
 bool dictionaryInstalled(const QString& folder, int language)
 {

@@ -177,6 +177,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!form9(f));
     }
 
+    void aSelectionClickedInTheNoteBecomesTheTermOfBothSearches()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), "abc xyz abc xyz");
+        f.load();
+        f.action("mnuBuscarActual")->trigger();
+        notetools::Form9* form = form9(f);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTextCursor caret = f.note()->textCursor();
+        caret.setPosition(4);
+        caret.setPosition(7, QTextCursor::KeepAnchor);
+        f.note()->setTextCursor(caret);
+        QTest::mouseRelease(f.note()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(control<QLineEdit>(form, "txtBuscar")->text(), QStringLiteral("xyz"));
+        QVERIFY(control<QPushButton>(form, "Command4")->isEnabled());
+        QVERIFY(!control<QPushButton>(form, "Command1")->isEnabled());
+        QVERIFY(f.window->openDay().findSelectionTaken);
+        f.prepare("mnuEdicion");
+        QVERIFY(!f.action("mnuBuscarSig")->isEnabled());
+
+        f.window->noteTools().nextMatch(); // continues behind the selection handed over
+        QCOMPARE(f.note()->textCursor().selectionStart(), 12);
+        QCOMPARE(selected(f.note()), QStringLiteral("xyz"));
+    }
+
     void replaceAllStopsBeforePassingTheLimitAndSaysSo()
     {
         Fixture f;
@@ -342,6 +367,41 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), 1);
         QVERIFY(f.dialogs.shown[0].text.contains(QStringLiteral("no es un archivo de texto")));
         QCOMPARE(f.note()->toPlainText().size(), 114);
+    }
+
+    void insertingIntoAFullNoteOrALargeFileAsksFirst()
+    {
+        Fixture f;
+        const QString large = f.root.file(QStringLiteral("large.txt"));
+        test::writeBytes(large, QByteArray(30000, 'q'));
+        test::writeBytes(f.noteFile("20261212"), QByteArray(28000, 'n'));
+        f.load();
+        f.openDay(12);
+        f.dialogs.files << large;
+        f.action("mnuAbrir")->trigger(); // full: text 10, no dialog
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Tamaño Máximo Permitido en Cuadro de Notas (~28Kb.)"));
+        QCOMPARE(f.dialogs.shown[0].icon, core::MessageIcon::Critical);
+        QCOMPARE(f.dialogs.files.size(), 1);
+
+        f.openDay(13); // empty: text 8, and Yes fills the note with the file's beginning
+        f.dialogs.answers << core::MessageAnswer::Yes;
+        f.action("mnuAbrir")->trigger();
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        QVERIFY(f.dialogs.shown[1].text.startsWith(QStringLiteral("El tamaño del archivo a insertar supera")));
+        QCOMPARE(f.note()->toPlainText(), QString(28000, u'q'));
+        QCOMPARE(f.note()->textCursor().position(), 28000);
+
+        QTextCursor caret = f.note()->textCursor();
+        caret.setPosition(100);
+        caret.setPosition(27900, QTextCursor::KeepAnchor);
+        f.note()->setTextCursor(caret);
+        f.note()->textCursor().removeSelectedText(); // 200 characters left
+        f.dialogs.files << large;
+        f.action("mnuAbrir")->trigger(); // text 9, No: nothing goes in
+        QCOMPARE(f.dialogs.shown.size(), 3);
+        QVERIFY(f.dialogs.shown[2].text.startsWith(QStringLiteral("La suma del contenido")));
+        QCOMPARE(f.note()->toPlainText(), QString(200, u'q'));
     }
 
     void savingTheNoteIntoAFolderThatCannotBeWrittenLosesNothing()
