@@ -202,6 +202,27 @@ private Q_SLOTS:
         QCOMPARE(selected(f.note()), QStringLiteral("xyz"));
     }
 
+    void findAndReplaceTakesTheCaptionsOfTheLanguage()
+    {
+        Fixture f;
+        f.load();
+        f.action("mnuIngles")->trigger();
+        f.openDay(13);
+        QTest::keyClicks(f.note(), QStringLiteral("text"));
+        f.action("mnuBuscarActual")->trigger();
+        notetools::Form9* form = form9(f);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Find & Replace ..."));
+        QCOMPARE(control<QPushButton>(form, "Command1")->text(), QStringLiteral("Find Text"));
+        QCOMPARE(control<QPushButton>(form, "Command4")->text(), QStringLiteral("Replace All"));
+        QCOMPARE(control<QLabel>(form, "Label2")->text(), QStringLiteral("Replace"));
+        QCOMPARE(control<QWidget>(form, "Command5")->toolTip(), QStringLiteral("Exit"));
+        control<QLineEdit>(form, "txtBuscar")->setText(QStringLiteral("text"));
+        control<QLineEdit>(form, "txtRemplazar")->setText(QStringLiteral("words"));
+        f.note()->moveCursor(QTextCursor::Start); // Replace All starts at the caret
+        form->replaceAll();
+        QCOMPARE(control<QLabel>(form, "Label3")->text(), QStringLiteral("1 substitutions have been made in 0 sec."));
+    }
+
     void replaceAllStopsBeforePassingTheLimitAndSaysSo()
     {
         Fixture f;
@@ -302,6 +323,12 @@ private Q_SLOTS:
         Fixture::type(f.note(), QStringLiteral("año"));
         f.dialogs.inputs << QStringLiteral("5");
         f.action("mnuCifrar")->trigger();
+        QCOMPARE(
+            f.dialogs.prompts.value(0).left(100),
+            QStringLiteral("CIFRAR TEXTO: Ingrese un número entre 1 y 999\r\nNo olvide dicho número, caso contrario, no podrá "
+                           "recuperar el ")
+                .left(100));
+        QVERIFY(f.dialogs.prompts.value(0).contains(QStringLiteral("de la nota\r\n\r\nIMPORTANTE: el texto a cifrar")));
         // H 72, o 111, l 108, a 97, CR 13, LF 10, a 97, ñ 241, o 111; each xor 5.
         const QString ciphered = QStringLiteral("77 106 105 100 8 15 100 244 106 ");
         QCOMPARE(f.note()->toPlainText(), ciphered);
