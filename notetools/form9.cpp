@@ -194,15 +194,19 @@ void Form9::notFound()
                                  core::MessageIcon::Information);
 }
 
-void Form9::find()
+bool Form9::takeFindText(bool showSelection)
 {
     Label3->clear();
-    if (note_.textCursor().hasSelection()) {
-        state_.findText = core::trimSpaces(storedSelectedText(note_));
+    const bool selected = note_.textCursor().hasSelection();
+    state_.findText = core::trimSpaces(selected ? storedSelectedText(note_) : txtBuscar->text());
+    if (selected && showSelection)
         txtBuscar->setText(state_.findText);
-    } else {
-        state_.findText = core::trimSpaces(txtBuscar->text());
-    }
+    return selected;
+}
+
+void Form9::find()
+{
+    takeFindText(true);
     if (!state_.findText.isEmpty()) {
         state_.findNextStart = 0;
         const int at = lookUp(storedText(note_), state_.findText, 1);
@@ -221,15 +225,10 @@ void Form9::find()
 
 void Form9::findNext()
 {
-    Label3->clear();
-    if (note_.textCursor().hasSelection()) {
-        state_.findText = core::trimSpaces(storedSelectedText(note_));
+    if (takeFindText(true))
         state_.findNextStart = storedSelectionStart(note_) + storedSelectionLength(note_) + 1;
-        txtBuscar->setText(state_.findText);
-    } else {
-        state_.findText = core::trimSpaces(txtBuscar->text());
+    else
         state_.findNextStart = lastFoundAt_ + static_cast<int>(txtRemplazar->text().size());
-    }
     if (state_.findText.isEmpty() || state_.findNextStart == 0) {
         find();
     } else {
@@ -251,13 +250,8 @@ void Form9::findNext()
 
 void Form9::replace()
 {
-    Label3->clear();
-    if (note_.textCursor().hasSelection()) {
-        state_.findText = core::trimSpaces(storedSelectedText(note_));
+    if (takeFindText(false))
         state_.findNextStart = storedSelectionStart(note_); // one character before the selection
-    } else {
-        state_.findText = core::trimSpaces(txtBuscar->text());
-    }
     state_.replaceText = txtRemplazar->text();
     if (!state_.findText.isEmpty() && !state_.replaceText.isEmpty()) {
         if (state_.findNextStart == 0)

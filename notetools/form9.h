@@ -45,6 +45,8 @@ protected:
     void reject() override;
 
 private:
+    // The text to find: the note's selection, else the text box, trimmed; true when selected.
+    bool takeFindText(bool showSelection);
     void activated();
     void notFound();
     void selectInNote(int position, int length);

@@ -156,6 +156,9 @@ void NoteToolCommands::fullSearch()
 
 void NoteToolCommands::nextMatch()
 {
+    // Offered for a selection before any search: the selection is the term and the current match.
+    if (search_.searchText().isEmpty() && box().textCursor().hasSelection())
+        search_.takeSelection(storedSelectedText(box()), storedSelectionStart(box()), storedSelectionLength(box()));
     std::optional<NoteMatch> match;
     QStringList notes;
     {

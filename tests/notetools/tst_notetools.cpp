@@ -223,6 +223,23 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(form, "Label3")->text(), QStringLiteral("1 substitutions have been made in 0 sec."));
     }
 
+    void nextMatchBeforeAnySearchLooksForTheSelection()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), "sol y luna, Sol");
+        f.load();
+        QTextCursor caret = f.note()->textCursor();
+        caret.setPosition(0);
+        caret.setPosition(3, QTextCursor::KeepAnchor);
+        f.note()->setTextCursor(caret);
+        f.prepare("mnuEdicion");
+        QVERIFY(f.action("mnuBuscarSig")->isEnabled());
+        f.action("mnuBuscarSig")->trigger();
+        QCOMPARE(f.note()->textCursor().selectionStart(), 12);
+        QCOMPARE(selected(f.note()), QStringLiteral("Sol"));
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
     void replaceAllStopsBeforePassingTheLimitAndSaysSo()
     {
         Fixture f;
