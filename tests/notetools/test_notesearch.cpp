@@ -101,16 +101,17 @@ TEST_F(NoteSearchFolder, NextMatchNeverFindsAnOccurrenceOverlappingTheCurrentOne
 TEST_F(NoteSearchFolder, UnreadableAndOddFilesHoldNoMatchAndDoNotStopTheScan)
 {
     QDir().mkpath(folder() + QStringLiteral("20250102.dat")); // a folder where a note should be
-    note("20250103.dat", QByteArray("\x00\x01\xff binary \x00 TERM", 19));
+    static const char binary[] = "\x00\x01\xff binary \x00 TEXT";
+    note("20250103.dat", QByteArray(binary, sizeof binary - 1));
     note("20250104.dat", "\xEF\xBB\xBF\xFF\xFE not UTF-8 after all");
     note("20250105.dat", "the term at last");
-    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250104.dat"),
-                            QStringLiteral("20250105.dat")};
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat"),
+                            QStringLiteral("20250104.dat"), QStringLiteral("20250105.dat")};
     NoteSearch search;
     search.setSearchText(QStringLiteral("term"));
     const auto match = search.fullSearch(folder(), notes);
     ASSERT_TRUE(match);
-    EXPECT_EQ(match->fileIndex, 3);
+    EXPECT_EQ(match->fileIndex, 4);
 
     const QString longTerm = QString(500, u'q');
     note("20250101.dat", "a" + QByteArray(500, 'Q') + "b");
