@@ -253,7 +253,7 @@ void Form9::replace()
     if (takeFindText(false))
         state_.findNextStart = storedSelectionStart(note_); // one character before the selection
     state_.replaceText = txtRemplazar->text();
-    if (!state_.findText.isEmpty() && !state_.replaceText.isEmpty()) {
+    if (!state_.findText.isEmpty() && !state_.replaceText.isEmpty() && !note_.isReadOnly()) {
         if (state_.findNextStart == 0)
             state_.findNextStart = 1;
         const int at = lookUp(storedText(note_), state_.findText, state_.findNextStart);
@@ -280,7 +280,7 @@ void Form9::replaceAll()
 {
     Label3->clear();
     replaceAllSeconds_ = 0;
-    if (txtBuscar->text().isEmpty() || txtRemplazar->text().isEmpty())
+    if (txtBuscar->text().isEmpty() || txtRemplazar->text().isEmpty() || note_.isReadOnly())
         return;
     state_.findText = core::trimSpaces(txtBuscar->text());
     const int selectionStart = storedSelectionStart(note_);

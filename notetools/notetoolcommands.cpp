@@ -308,15 +308,23 @@ void NoteToolCommands::decipher()
         day_.reportWriteFailure(file, written.error);
 }
 
-void NoteToolCommands::undo() { box().undo(); }
+void NoteToolCommands::undo()
+{
+    if (!box().isReadOnly())
+        box().undo();
+}
 
-void NoteToolCommands::cut() { box().cut(); }
+void NoteToolCommands::cut()
+{
+    if (!box().isReadOnly())
+        box().cut();
+}
 
 void NoteToolCommands::copy() { box().copy(); }
 
 void NoteToolCommands::paste()
 {
-    if (box().storedLength() > calendar::noteCharacterLimit - 1)
+    if (box().isReadOnly() || box().storedLength() > calendar::noteCharacterLimit - 1)
         return;
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     if (!clipboard || !clipboard->hasText())
@@ -328,7 +336,11 @@ void NoteToolCommands::paste()
     }
 }
 
-void NoteToolCommands::deleteSelection() { box().textCursor().removeSelectedText(); }
+void NoteToolCommands::deleteSelection()
+{
+    if (!box().isReadOnly())
+        box().textCursor().removeSelectedText();
+}
 
 void NoteToolCommands::selectAll()
 {
@@ -349,7 +361,7 @@ void NoteToolCommands::dropSelection()
 void NoteToolCommands::changeSelectionCase(bool upper)
 {
     QTextCursor caret = box().textCursor();
-    if (!caret.hasSelection())
+    if (!caret.hasSelection() || box().isReadOnly())
         return;
     QString selected = caret.selectedText();
     selected.replace(QChar::ParagraphSeparator, u'\n');
@@ -371,7 +383,7 @@ void NoteToolCommands::insertAtCaret(const QString& stored)
 
 void NoteToolCommands::addDate()
 {
-    if (!noteShown())
+    if (!noteShown() || box().isReadOnly())
         return;
     const bool english = i18n::currentLanguage() == i18n::Language::English;
     insertAtCaret(noteDateStamp(day_.openDay().selectedDate, english) + QStringLiteral("\r\n"));
@@ -381,6 +393,8 @@ void NoteToolCommands::insertTextFile()
 {
     const int limit = calendar::noteCharacterLimit;
     const i18n::Language language = i18n::currentLanguage();
+    if (box().isReadOnly())
+        return; // a note that could not be read exactly is never changed
     if (box().storedLength() > limit - 1) {
         const i18n::LenguaEntry full = i18n::lengua(language, 10);
         environment_.dialogs.message(parentWidget(), full.messageText, full.messageTitle, core::MessageButtons::Ok,
@@ -476,6 +490,8 @@ bool NoteToolCommands::spellingAvailable() const
 
 void NoteToolCommands::spellCheck()
 {
+    if (box().isReadOnly())
+        return;
     const QString backup = storedText(box());
     withTopmostOff([&] {
         SpellChecker checker(platform::hunspellDictionaryFolder(), static_cast<int>(i18n::currentLanguage()),

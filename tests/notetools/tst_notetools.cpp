@@ -448,6 +448,28 @@ private Q_SLOTS:
         QCOMPARE(f.note()->toPlainText(), QString(200, u'q'));
     }
 
+    void aNoteShownReadOnlyIsNeverChangedByACommand()
+    {
+        Fixture f;
+        const QByteArray damaged("\xEF\xBB\xBF"
+                                 "caf\xC3"
+                                 " roto");
+        test::writeBytes(f.noteFile("20261213"), damaged);
+        const QString file = f.root.file(QStringLiteral("in.txt"));
+        test::writeBytes(file, "texto");
+        f.load();
+        QVERIFY(f.note()->isReadOnly());
+        const QString shown = f.note()->toPlainText();
+        QGuiApplication::clipboard()->setText(QStringLiteral("pegado"));
+        f.dialogs.files << file;
+        f.dialogs.inputs << QStringLiteral("5");
+        for (const char* item : {"mnuPegar", "mnuFecha", "mnuAbrir", "mnuCifrar", "mnuSeleccionar", "mnuMayus", "mnuEliminar"})
+            f.action(item)->trigger();
+        f.window->noteTools().spellCheck();
+        QCOMPARE(f.note()->toPlainText(), shown);
+        QCOMPARE(test::readBytes(f.noteFile("20261213")), damaged);
+    }
+
     void savingTheNoteIntoAFolderThatCannotBeWrittenLosesNothing()
     {
         Fixture f;
