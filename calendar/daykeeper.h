@@ -54,6 +54,8 @@ public:
     void daysMarked(); // the grid marked its days: the open-day flags start again
     // The open note is among notes deleted by a command: it must not be written back.
     void forgetNoteChanges() { day_.noteDirty = false; }
+    // Find and replace took the note's selection as its term (or a click dropped it).
+    void setFindSelectionTaken(bool taken) { day_.findSelectionTaken = taken; }
 
     void reportWriteFailure(const QString& file, const QString& error);
     void reportReadOnly(const QString& notice);

@@ -9,24 +9,13 @@
 #include "core/atomicfile.h"
 #include "core/filehelpers.h"
 #include "core/textcodec.h"
+#include "core/waitcursor.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace varen::calendar {
 
-namespace {
-
-// The hourglass pointer for the time of a command.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
+using core::WaitCursor;
 
 HousekeepingCommands::HousekeepingCommands(core::Environment& environment, DayKeeper& day, MonthGrid& grid, AgendaPage& agenda,
                                            QWidget* dialogParent)

@@ -69,8 +69,7 @@ int NoteBox::caretShownLine() const
 void NoteBox::keyPressEvent(QKeyEvent* event)
 {
     const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete
-                          && event->key() != Qt::Key_Escape
-                          && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        && event->key() != Qt::Key_Escape && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const int adds = lineBreak ? 2 : static_cast<int>(event->text().size());
     // What the key puts in place of the selection must fit too.
@@ -97,8 +96,12 @@ void NoteBox::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
+    insertWithinLimit(core::toWidgetText(source->text()));
+}
+
+bool NoteBox::insertWithinLimit(const QString& incoming, bool report)
+{
     const int room = noteCharacterLimit - storedLength() + selectedStoredLength();
-    QString incoming = core::toWidgetText(source->text());
     // Cut to the room left, never through a line break.
     int used = 0;
     qsizetype keep = 0;
@@ -109,9 +112,11 @@ void NoteBox::insertFromMimeData(const QMimeData* source)
         used += step;
         ++keep;
     }
-    if (keep < incoming.size() && limitReached_)
+    const bool whole = keep == incoming.size();
+    if (!whole && report && limitReached_)
         limitReached_();
     textCursor().insertText(incoming.left(keep));
+    return whole;
 }
 
 void NoteBox::keepNoteAcross(const std::function<void()>& drag)

@@ -21,6 +21,11 @@ public:
     int shownLineCount() const;
     int caretShownLine() const;
 
+    // Puts text (LF breaks) in place of the selection, cut to what still fits, never through a
+    // line break, as pasted or dropped text is. False when it had to be cut; `report` says whether
+    // a cut is reported as typing past the limit is.
+    bool insertWithinLimit(const QString& widgetText, bool report = true);
+
     // Runs a drag, which may move text out of the box or within it, and puts the note back as it
     // was: its text, caret and selection, scroll position and undo history.
     void keepNoteAcross(const std::function<void()>& drag);

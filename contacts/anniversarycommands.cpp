@@ -124,16 +124,25 @@ void AnniversaryCommands::dayOpened()
 void AnniversaryCommands::setSuspended(bool suspended)
 {
     suspended_ = suspended;
-    if (suspended)
-        Timer4->stop();
-    else if (items_.show->isChecked())
+    if (!suspended && dueWhileSuspended_)
         Timer4->start();
+    dueWhileSuspended_ = false;
+}
+
+void AnniversaryCommands::cancelPendingNotice()
+{
+    Timer4->stop();
+    dueWhileSuspended_ = false;
 }
 
 void AnniversaryCommands::showAnniversary()
 {
     Timer4->stop();
-    if (!items_.show->isChecked() || suspended_)
+    if (suspended_) {
+        dueWhileSuspended_ = true;
+        return;
+    }
+    if (!items_.show->isChecked())
         return;
     const std::optional<QString> text = readAnniversary(anniversaryFile());
     if (!text)

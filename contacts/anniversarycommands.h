@@ -46,6 +46,7 @@ public:
     void dayOpened();       // shows the new day's anniversary a second later, when the display is on
     void showAnniversary(); // Timer4
     void setSuspended(bool suspended);
+    void cancelPendingNotice(); // the day opened last shows no anniversary
 
     frmCita* window() const;
 
@@ -63,6 +64,7 @@ private:
     QTimer* Timer4 = nullptr;
     QPointer<frmCita> window_;
     bool suspended_ = false;
+    bool dueWhileSuspended_ = false;
 };
 
 } // namespace varen::contacts

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QProgressBar;
 class QWidget;
 
 namespace varen::core {
@@ -26,9 +27,10 @@ public:
     virtual QString dayOpenInNoteEditor() const = 0;
     virtual void focusNoteBox() = 0;        // as a click in the note box does
     virtual void restoreWindow() = 0;       // out of the tray or the task bar, in its normal state
-    // While suspended, no anniversary pops up; afterwards the open day's shows as the display
-    // says. The display's choice itself is not touched.
+    // While suspended (a long command moves between days), no anniversary pops up; one that was
+    // due meanwhile shows afterwards. The display's choice itself is not touched.
     virtual void suspendAnniversaryDisplay(bool suspended) = 0;
+    virtual QProgressBar* progressBar() = 0; // hidden except while a long command runs
 };
 
 } // namespace varen::core

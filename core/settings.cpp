@@ -13,7 +13,11 @@ std::optional<RegistryValue> SettingsStore::query(RootKey root, const QString& k
         return value;
     // Registrations that the desktop answers when the hive holds none.
     if (root == RootKey::ClassesRoot && valueName.isEmpty()) {
-        if (auto answer = platform::desktopRegistration(keyPath))
+        // The answer may depend on the language chosen (the spelling dictionary); until one is
+        // chosen the program speaks Spanish.
+        const QString language = read(QStringLiteral("Idioma"));
+        const int number = language.size() == 1 && language[0] >= u'0' && language[0] <= u'4' ? language[0].unicode() - u'0' : 0;
+        if (auto answer = platform::desktopRegistration(keyPath, number))
             return RegistryValue{platform::RegSz, encodeText(*answer) + '\0'};
     }
     return std::nullopt;

@@ -2,7 +2,9 @@
 
 #include "platform/hiveformat.h"
 
-#include <QDir>
+#include <QFileInfo>
+
+#include <array>
 
 namespace varen::platform {
 
@@ -12,13 +14,24 @@ QString hunspellDictionaryFolder()
     return folder.isEmpty() ? QStringLiteral("/usr/share/hunspell") : folder;
 }
 
-std::optional<QString> desktopRegistration(const QString& keyPath)
+QString hunspellDictionaryName(int language)
+{
+    static const std::array<const char*, 5> names{"es_ES", "en_US", "fr_FR", "it_IT", "pt_PT"};
+    return language >= 0 && language < static_cast<int>(names.size()) ? QString::fromLatin1(names[language]) : QString();
+}
+
+bool hunspellDictionaryInstalled(int language)
+{
+    const QString name = hunspellDictionaryName(language);
+    const QString base = hunspellDictionaryFolder() + u'/' + name;
+    return !name.isEmpty() && QFileInfo(base + QStringLiteral(".aff")).isFile() && QFileInfo(base + QStringLiteral(".dic")).isFile();
+}
+
+std::optional<QString> desktopRegistration(const QString& keyPath, int language)
 {
     const QString key = Hive::normalizedPath(keyPath);
-    if (key.compare(u"Word.Document\\CurVer", Qt::CaseInsensitive) == 0) {
-        const bool haveDictionary = !QDir(hunspellDictionaryFolder()).entryList({QStringLiteral("*.dic")}, QDir::Files).isEmpty();
-        return haveDictionary ? std::optional(QStringLiteral("Hunspell")) : std::nullopt;
-    }
+    if (key.compare(u"Word.Document\\CurVer", Qt::CaseInsensitive) == 0)
+        return hunspellDictionaryInstalled(language) ? std::optional(QStringLiteral("Hunspell")) : std::nullopt;
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@
 #include "i18n/languagecommands.h"
 #include "contacts/anniversarycommands.h"
 #include "contacts/notebookcommand.h"
+#include "notetools/notetoolcommands.h"
 #include "notetools/printcommands.h"
 #include "reminders/remindercommands.h"
 
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -107,6 +109,7 @@ void frmCalendario::buildCommands()
     anniversaries_ = new contacts::AnniversaryCommands(environment_, *this, *dayKeeper_, *grid_, *printing_,
                                                        {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
     notebook_ = new contacts::NotebookCommand(environment_, *this, *printing_, this);
+    noteTools_ = new notetools::NoteToolCommands(environment_, *this, *dayKeeper_, *grid_);
 }
 
 void frmCalendario::buildClientArea()
@@ -220,6 +223,11 @@ void frmCalendario::buildStatusBar()
         bar->addPermanentWidget(panel, stretch[i]);
         panels_[i] = panel;
     }
+    Bar1 = new QProgressBar(bar);
+    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1->setTextVisible(false);
+    bar->addWidget(Bar1, 5);
+    Bar1->hide();
 }
 
 void frmCalendario::wireCommands()
@@ -265,6 +273,7 @@ void frmCalendario::wireCommands()
     connect(toolbarButtons_[4], &QAction::triggered, notebook_, &contacts::NotebookCommand::openNotebook);
     on("mnuImprimir", [this] { printing_->printNote(); });
     on("mnuImpreAgen", [this] { printing_->printAgenda(); });
+    wireNoteTools();
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -289,6 +298,36 @@ void frmCalendario::wireCommands()
     connect(menus_->menu(QStringLiteral("mnuEdicion")), &QMenu::aboutToShow, this, &frmCalendario::prepareEditMenu);
     connect(menus_->menu(QStringLiteral("mnuHerramientas")), &QMenu::aboutToShow, this, &frmCalendario::prepareToolsMenu);
     connect(menus_->menu(QStringLiteral("mnuSkin")), &QMenu::aboutToShow, this, &frmCalendario::prepareSkinMenu);
+}
+
+void frmCalendario::wireNoteTools()
+{
+    using notetools::NoteToolCommands;
+    const std::array<std::pair<const char*, void (NoteToolCommands::*)()>, 19> items{{
+        {"mnuBuscar", &NoteToolCommands::fullSearch},         {"mnuBuscarSig", &NoteToolCommands::nextMatch},
+        {"mnuBuscarActual", &NoteToolCommands::openFindReplace}, {"mnuCifrar", &NoteToolCommands::cipher},
+        {"mnuDescifrar", &NoteToolCommands::decipher},        {"mnuDeshacer", &NoteToolCommands::undo},
+        {"mnuCortar", &NoteToolCommands::cut},                {"mnuCopiar", &NoteToolCommands::copy},
+        {"mnuPegar", &NoteToolCommands::paste},               {"mnuEliminar", &NoteToolCommands::deleteSelection},
+        {"mnuSeleccionar", &NoteToolCommands::selectAll},     {"mnuAnular", &NoteToolCommands::dropSelection},
+        {"mnuMayus", &NoteToolCommands::upperCase},           {"mnuMinus", &NoteToolCommands::lowerCase},
+        {"mnuFecha", &NoteToolCommands::addDate},             {"mnuAbrir", &NoteToolCommands::insertTextFile},
+        {"mnuGuardar", &NoteToolCommands::saveNoteAsFile},    {"mnuNotaMail", &NoteToolCommands::mailNote},
+        {"mnuOrtogra", &NoteToolCommands::spellCheck},
+    }};
+    for (const auto& [name, command] : items)
+        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, noteTools_, command);
+    connect(noteTools_, &NoteToolCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")), &QAction::setEnabled);
+    connect(noteTools_, &NoteToolCommands::selectAllAvailable, this, [this](bool available) {
+        menus_->action(QStringLiteral("mnuSeleccionar"))->setEnabled(available);
+        menus_->action(QStringLiteral("mnuAnular"))->setEnabled(!available);
+    });
+    connect(noteTools_, &NoteToolCommands::anniversaryNoticeCancelled, anniversaries_, &contacts::AnniversaryCommands::cancelPendingNotice);
+}
+
+bool frmCalendario::spellingShown() const
+{
+    return environment_.settings.wordProcessorInstalled() && noteTools_->spellingAvailable();
 }
 
 void frmCalendario::mainWindowLoad()
@@ -327,7 +366,7 @@ void frmCalendario::mainWindowLoad()
     grid_->actualizaCombo();
     anniversaries_->applyStoredDisplay();
     agendaPage_->setUpScrolling();
-    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(environment_.settings.wordProcessorInstalled());
+    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(spellingShown());
 
     if (windowState() == Qt::WindowNoState)
         centreOnScreen();

@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QProgressBar;
 class QTabBar;
 class QTimer;
 class QToolBar;
@@ -36,8 +37,9 @@ class NotebookCommand;
 } // namespace varen::contacts
 
 namespace varen::notetools {
+class NoteToolCommands;
 class PrintCommands;
-}
+} // namespace varen::notetools
 
 namespace varen::reminders {
 class ReminderCommands;
@@ -90,6 +92,8 @@ public:
     notetools::PrintCommands& printing() const { return *printing_; }
     contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
     contacts::NotebookCommand& notebook() const { return *notebook_; }
+    QProgressBar* progressBar() override { return Bar1; }
+    notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -126,6 +130,8 @@ private:
     void chooseFrontTab(const QString& tab);
     void tabClicked(int index);
     void showDeleteNoteAvailable(bool available);
+    void wireNoteTools();
+    bool spellingShown() const;
 
     void enableItems(std::initializer_list<std::pair<const char*, bool>> items);
     void prepareFileMenu();
@@ -143,6 +149,7 @@ private:
     calendar::NotePage* notesPage_ = nullptr;
     calendar::AgendaPage* agendaPage_ = nullptr;
     std::array<QLabel*, 5> panels_{};
+    QProgressBar* Bar1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer3 = nullptr;
     TrayController* tray_ = nullptr;
@@ -154,6 +161,7 @@ private:
     notetools::PrintCommands* printing_ = nullptr;
     contacts::AnniversaryCommands* anniversaries_ = nullptr;
     contacts::NotebookCommand* notebook_ = nullptr;
+    notetools::NoteToolCommands* noteTools_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

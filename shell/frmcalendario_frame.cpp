@@ -87,6 +87,7 @@ void frmCalendario::prepareEditMenu()
         {"mnuOrtogra", items.mnuOrtogra}, {"mnuBuscar", items.mnuBuscar}, {"mnuBuscarSig", items.mnuBuscarSig},
     });
     menus_->menu(QStringLiteral("mnuConvertir"))->setEnabled(items.mnuConvertir);
+    menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(spellingShown()); // follows the language
 }
 
 void frmCalendario::prepareToolsMenu()

@@ -1154,4 +1154,133 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>New Contact</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::NoteToolCommands</name>
+    <message>
+        <source>Ingrese un número entre 1 y 999</source>
+        <translation>Enter a number between 1 and 999</translation>
+    </message>
+    <message>
+        <source>No olvide dicho número, caso contrario, no podrá recuperar el texto de la nota</source>
+        <translation>you don&apos;t forget this number, otherwise, won&apos;t be able to recover the text of the note !!</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <translation>IMPORTANT: the text to cipher should not overcome the 6144 characters (6 Kb.), since when coding it, the size of the resulting file increases, therefore it could overcome the 28000 characters (~28Kb.) allowed for the square of notes, and to make unrecoverable the text</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <translation>CIPHER TEXT</translation>
+    </message>
+    <message>
+        <source>Ingrese el código que utilizó para cifrar el texto</source>
+        <translation>Enter the code that used to cipher the text</translation>
+    </message>
+    <message>
+        <source>DESCIFRAR TEXTO</source>
+        <translation>DECIPHER TEXT</translation>
+    </message>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Oppress the combination CTRL + V ( or right click - Paste ) in the body of your mail client&apos;s message</translation>
+    </message>
+    <message>
+        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
+        <translation>The note cannot be deciphered with that number: the note stays as it is.</translation>
+    </message>
+    <message>
+        <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
+        <translation>The note holds characters the cipher cannot represent: the note stays as it is.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): no se inserta nada.</source>
+        <translation>%1 cannot be read (%2): nothing is inserted.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto: no se inserta nada.</source>
+        <translation>%1 is not a text file: nothing is inserted.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la nota en %1 (%2): la nota sigue en el cuadro de notas.</source>
+        <translation>The note could not be saved in %1 (%2): the note is still in the note box.</translation>
+    </message>
+    <message>
+        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
+        <translation>The note is too long for a mail link: the message carries only its beginning; the whole note is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>No se encontró un programa de correo para escribir el mensaje.</source>
+        <translation>No mail program was found to write the message.</translation>
+    </message>
+    <message>
+        <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
+        <translation>The dictionary of the current language is not installed: the note stays as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::Form9</name>
+    <message>
+        <source>Finalizada la búsqueda del texto </source>
+        <translation>End Search of </translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido</source>
+        <translation>The text square reached the allowed maximum</translation>
+    </message>
+    <message>
+        <source>Reemplazando todas las ocurrencias del texto ...</source>
+        <translation>Replacing all the occurrences of the text ...</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <translation>FIND TEXT</translation>
+    </message>
+    <message>
+        <source>Realizados %1 reemplazos en %2 seg.</source>
+        <translation>%1 substitutions have been made in %2 sec.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::SpellingDialog</name>
+    <message>
+        <source>Revisar Ortografía</source>
+        <translation>Revise Spelling</translation>
+    </message>
+    <message>
+        <source>No está en el diccionario:</source>
+        <translation>Not in the dictionary:</translation>
+    </message>
+    <message>
+        <source>Sugerencias:</source>
+        <translation>Suggestions:</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Omitir Todas</source>
+        <translation>Ignore All</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La revisión ortográfica ha finalizado.</source>
+        <translation>The spelling check is finished.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la lista de palabras propias (%1): la palabra vale sólo en esta revisión.</source>
+        <translation>The personal word list could not be saved (%1): the word counts for this check only.</translation>
+    </message>
+</context>
 </TS>

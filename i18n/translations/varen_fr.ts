@@ -1154,4 +1154,133 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Nouvelle Personne</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::NoteToolCommands</name>
+    <message>
+        <source>Ingrese un número entre 1 y 999</source>
+        <translation>Entrez un nombre entre 1 et 999</translation>
+    </message>
+    <message>
+        <source>No olvide dicho número, caso contrario, no podrá recuperar el texto de la nota</source>
+        <translation>vous n&apos;oubliez pas ce nombre, autrement, ne sera pas capable de retrouver le texte de la note !!</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <translation>IMPORTANT: le texte chiffrer ne devrait pas vaincre les 6144 caractères (6 Kb.), depuis quand le coder, la dimension du résultant dossier augmente, par conséquent il pourrait vaincre les 28000 caractères (~28Kb.) tenus du carré de notes compte, et faire irrécupérable le texte</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <translation>CHIFFRER LE TEXTE</translation>
+    </message>
+    <message>
+        <source>Ingrese el código que utilizó para cifrar el texto</source>
+        <translation>Entrez le code qui chiffrait le texte</translation>
+    </message>
+    <message>
+        <source>DESCIFRAR TEXTO</source>
+        <translation>DÉCHIFFRER LE TEXTE</translation>
+    </message>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Opprimez la combinaison CTRL + V ( ou déclic droit - Coller ) dans le corps du message de votre client du courrier</translation>
+    </message>
+    <message>
+        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
+        <translation>La note ne peut pas être déchiffrée avec ce nombre : la note reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
+        <translation>La note contient des caractères que le chiffrement ne peut pas représenter : la note reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): no se inserta nada.</source>
+        <translation>Impossible de lire %1 (%2) : rien n&apos;est inséré.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto: no se inserta nada.</source>
+        <translation>%1 n&apos;est pas un fichier texte : rien n&apos;est inséré.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la nota en %1 (%2): la nota sigue en el cuadro de notas.</source>
+        <translation>Impossible d&apos;enregistrer la note dans %1 (%2) : la note reste dans le carré de notes.</translation>
+    </message>
+    <message>
+        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
+        <translation>La note est trop longue pour un lien de courrier : le message n&apos;en porte que le début ; la note entière est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>No se encontró un programa de correo para escribir el mensaje.</source>
+        <translation>Aucun programme de courrier n&apos;a été trouvé pour écrire le message.</translation>
+    </message>
+    <message>
+        <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
+        <translation>Le dictionnaire de la langue courante n&apos;est pas installé : la note reste telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::Form9</name>
+    <message>
+        <source>Finalizada la búsqueda del texto </source>
+        <translation>Conclu la recherche du texte </translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido</source>
+        <translation>Le carré du texte a atteint le maximum permis</translation>
+    </message>
+    <message>
+        <source>Reemplazando todas las ocurrencias del texto ...</source>
+        <translation>Replacer tous les événements du texte ...</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <translation>TROUVER LE TEXTE</translation>
+    </message>
+    <message>
+        <source>Realizados %1 reemplazos en %2 seg.</source>
+        <translation>%1 substitutions ont été faites en %2 sec.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::SpellingDialog</name>
+    <message>
+        <source>Revisar Ortografía</source>
+        <translation>Réviser l&apos;Orthographe</translation>
+    </message>
+    <message>
+        <source>No está en el diccionario:</source>
+        <translation>Absent du dictionnaire :</translation>
+    </message>
+    <message>
+        <source>Sugerencias:</source>
+        <translation>Suggestions :</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Omitir Todas</source>
+        <translation>Ignorer Tout</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>La revisión ortográfica ha finalizado.</source>
+        <translation>La vérification de l&apos;orthographe est terminée.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la lista de palabras propias (%1): la palabra vale sólo en esta revisión.</source>
+        <translation>Impossible d&apos;enregistrer la liste de mots personnels (%1) : le mot ne vaut que pour cette vérification.</translation>
+    </message>
+</context>
 </TS>

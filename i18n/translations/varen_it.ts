@@ -1154,4 +1154,133 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Nuova Persona</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::NoteToolCommands</name>
+    <message>
+        <source>Ingrese un número entre 1 y 999</source>
+        <translation>Registri un numero tra il 1 e il 999</translation>
+    </message>
+    <message>
+        <source>No olvide dicho número, caso contrario, no podrá recuperar el texto de la nota</source>
+        <translation>Lei non dimentica questo numero, altrimenti non potrà recuperare il testo della nota !!</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <translation>Importante: il testo scrivere in cifra non supererebbe i 6144 caratteri (6 Kb.), da quando programmandolo, la taglia dell&apos;archivio che risulta aumenta, perciò potrebbe superare i 28000 caratteri (~28Kb.) permessi la piazza di note, e fabbricare il testo a unrecoverable</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <translation>CIFRARE TESTO</translation>
+    </message>
+    <message>
+        <source>Ingrese el código que utilizó para cifrar el texto</source>
+        <translation>Registri il codice che scriveva in cifra il testo</translation>
+    </message>
+    <message>
+        <source>DESCIFRAR TEXTO</source>
+        <translation>DECIFRARE TESTO</translation>
+    </message>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Opprima la combinazione CTRL + V ( o clic destra - Incollare ) nel corpo della comunicazione del Suo cliente della posta</translation>
+    </message>
+    <message>
+        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
+        <translation>Con quel numero la nota non si può decifrare: la nota resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
+        <translation>La nota contiene caratteri che la cifratura non può rappresentare: la nota resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): no se inserta nada.</source>
+        <translation>Impossibile leggere %1 (%2): non si inserisce nulla.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto: no se inserta nada.</source>
+        <translation>%1 non è un file di testo: non si inserisce nulla.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la nota en %1 (%2): la nota sigue en el cuadro de notas.</source>
+        <translation>Impossibile salvare la nota in %1 (%2): la nota resta nella piazza di note.</translation>
+    </message>
+    <message>
+        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
+        <translation>La nota è troppo lunga per un collegamento di posta: il messaggio ne porta solo l&apos;inizio; la nota intera è negli appunti.</translation>
+    </message>
+    <message>
+        <source>No se encontró un programa de correo para escribir el mensaje.</source>
+        <translation>Non è stato trovato un programma di posta per scrivere il messaggio.</translation>
+    </message>
+    <message>
+        <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
+        <translation>Il dizionario della lingua corrente non è installato: la nota resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::Form9</name>
+    <message>
+        <source>Finalizada la búsqueda del texto </source>
+        <translation>Concluso la ricerca del testo </translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido</source>
+        <translation>La piazza del testo arrivò al massimo permesso</translation>
+    </message>
+    <message>
+        <source>Reemplazando todas las ocurrencias del texto ...</source>
+        <translation>Sostituendo tutti gli avvenimenti del testo ...</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <translation>TROVARE TESTO</translation>
+    </message>
+    <message>
+        <source>Realizados %1 reemplazos en %2 seg.</source>
+        <translation>%1 sostituzioni sono state fatte in %2 sec.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::SpellingDialog</name>
+    <message>
+        <source>Revisar Ortografía</source>
+        <translation>Rivedere Ortografia</translation>
+    </message>
+    <message>
+        <source>No está en el diccionario:</source>
+        <translation>Non è nel dizionario:</translation>
+    </message>
+    <message>
+        <source>Sugerencias:</source>
+        <translation>Suggerimenti:</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Sostituire</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Omitir Todas</source>
+        <translation>Ignorare Tutte</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Aggiungere</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annullare</translation>
+    </message>
+    <message>
+        <source>La revisión ortográfica ha finalizado.</source>
+        <translation>La revisione ortografica è terminata.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la lista de palabras propias (%1): la palabra vale sólo en esta revisión.</source>
+        <translation>Impossibile salvare l&apos;elenco di parole personali (%1): la parola vale solo per questa revisione.</translation>
+    </message>
+</context>
 </TS>

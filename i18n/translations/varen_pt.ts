@@ -1154,4 +1154,133 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Nova Pessoa</translation>
     </message>
 </context>
+<context>
+    <name>varen::notetools::NoteToolCommands</name>
+    <message>
+        <source>Ingrese un número entre 1 y 999</source>
+        <translation>Entre um número entre 1 e 999</translation>
+    </message>
+    <message>
+        <source>No olvide dicho número, caso contrario, no podrá recuperar el texto de la nota</source>
+        <translation>você não esquece este número, caso contrário, não poderá recuperar o texto da nota !!</translation>
+    </message>
+    <message>
+        <source>IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto</source>
+        <translation>IMPORTANTE: o texto para calcular não deveria superar os 6144 caráter (6 Kb.), desde quando codificando isto, o tamanho dos aumentos de arquivo resultantes, então poderia superar os 28000 caráter (~28Kb.) permitidos a praça de notas, e fazer irrecuperável o texto</translation>
+    </message>
+    <message>
+        <source>CIFRAR TEXTO</source>
+        <translation>CIFRAR TEXTO</translation>
+    </message>
+    <message>
+        <source>Ingrese el código que utilizó para cifrar el texto</source>
+        <translation>Entre no código que cifrava o texto</translation>
+    </message>
+    <message>
+        <source>DESCIFRAR TEXTO</source>
+        <translation>DECIFRAR TEXTO</translation>
+    </message>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Oprima a combinação CTRL + V ( ou clique direito - Colar) no corpo do mensagem de seu cliente de correio</translation>
+    </message>
+    <message>
+        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
+        <translation>Com esse número a nota não pode ser decifrada: a nota fica como está.</translation>
+    </message>
+    <message>
+        <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
+        <translation>A nota tem caracteres que a cifra não pode representar: a nota fica como está.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1 (%2): no se inserta nada.</source>
+        <translation>Não é possível ler %1 (%2): nada é inserido.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto: no se inserta nada.</source>
+        <translation>%1 não é um arquivo de texto: nada é inserido.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la nota en %1 (%2): la nota sigue en el cuadro de notas.</source>
+        <translation>Não foi possível guardar a nota em %1 (%2): a nota continua na praça de notas.</translation>
+    </message>
+    <message>
+        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
+        <translation>A nota é longa demais para um link de correio: a mensagem leva só o começo; a nota inteira está na área de transferência.</translation>
+    </message>
+    <message>
+        <source>No se encontró un programa de correo para escribir el mensaje.</source>
+        <translation>Não foi encontrado um programa de correio para escrever a mensagem.</translation>
+    </message>
+    <message>
+        <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
+        <translation>O dicionário do idioma atual não está instalado: a nota fica como está.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::Form9</name>
+    <message>
+        <source>Finalizada la búsqueda del texto </source>
+        <translation>Concluído a procura do texto </translation>
+    </message>
+    <message>
+        <source>El cuadro de texto alcanzó el máximo permitido</source>
+        <translation>A praça de texto alcançou o máximo permitido</translation>
+    </message>
+    <message>
+        <source>Reemplazando todas las ocurrencias del texto ...</source>
+        <translation>Substituindo todas as ocorrências do texto ...</translation>
+    </message>
+    <message>
+        <source>BUSCAR TEXTO</source>
+        <translation>ACHAR TEXTO</translation>
+    </message>
+    <message>
+        <source>Realizados %1 reemplazos en %2 seg.</source>
+        <translation>%1 substituições feitos em %2 seg.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::SpellingDialog</name>
+    <message>
+        <source>Revisar Ortografía</source>
+        <translation>Revisar Ortografia</translation>
+    </message>
+    <message>
+        <source>No está en el diccionario:</source>
+        <translation>Não está no dicionário:</translation>
+    </message>
+    <message>
+        <source>Sugerencias:</source>
+        <translation>Sugestões:</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Omitir Todas</source>
+        <translation>Ignorar Todas</translation>
+    </message>
+    <message>
+        <source>Agregar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La revisión ortográfica ha finalizado.</source>
+        <translation>A revisão ortográfica terminou.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la lista de palabras propias (%1): la palabra vale sólo en esta revisión.</source>
+        <translation>Não foi possível guardar a lista de palavras pessoais (%1): a palavra vale só nesta revisão.</translation>
+    </message>
+</context>
 </TS>

@@ -99,6 +99,13 @@ TEST_F(SettingsTest, TheWordProcessorTestFollowsTheDesktopUnlessTheHiveSaysOther
     qputenv("VAREN_HUNSPELL_DIR", dictionaries.path().toLocal8Bit());
     EXPECT_FALSE(settings.wordProcessorInstalled());
     varen::test::writeBytes(dictionaries.filePath(QStringLiteral("es_ES.dic")), "1\nhola\n");
+    varen::test::writeBytes(dictionaries.filePath(QStringLiteral("es_ES.aff")), "SET UTF-8\n");
+    EXPECT_TRUE(settings.wordProcessorInstalled());
+    // It follows the dictionary of the language chosen.
+    settings.write(QStringLiteral("Idioma"), QStringLiteral("1"));
+    EXPECT_FALSE(settings.wordProcessorInstalled());
+    varen::test::writeBytes(dictionaries.filePath(QStringLiteral("en_US.dic")), "1\nhello\n");
+    varen::test::writeBytes(dictionaries.filePath(QStringLiteral("en_US.aff")), "SET UTF-8\n");
     EXPECT_TRUE(settings.wordProcessorInstalled());
     qunsetenv("VAREN_HUNSPELL_DIR");
 

@@ -15,9 +15,10 @@ core::MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, cons
                                                                                             : core::MessageAnswer::No;
 }
 
-std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString& title, const QString&)
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString& title, const QString& defaultText)
 {
     prompts << title + QStringLiteral(": ") + prompt;
+    defaults << defaultText;
     return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
 }
 

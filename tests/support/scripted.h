@@ -38,11 +38,13 @@ class ScriptedDialogs final : public core::Dialogs {
 public:
     core::MessageAnswer message(QWidget* parent, const QString& text, const QString& title, core::MessageButtons buttons,
                                 core::MessageIcon icon) override;
-    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
     QList<core::MessageAnswer> answers;
     QList<ShownMessage> shown;
     QList<std::optional<QString>> inputs; // answers of input boxes; nothing (cancel) when empty
     QStringList prompts;
+    QStringList defaults; // the default answer offered by each input box
 
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,

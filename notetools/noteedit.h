@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace varen::notetools {
+
+// The date "Add date" puts into the note: day-month-year with two, two and four digits, or
+// month-day-year in English; `selectedDate` is YYYYMMDD.
+QString noteDateStamp(const QString& selectedDate, bool monthFirst);
+
+// A text file to be put into the note, read no further than the note could ever hold.
+struct InsertedFile {
+    enum class Status { Read, Unreadable, NotText };
+    Status status = Status::Unreadable;
+    QString text;      // stored form (CR LF breaks), at most what was read
+    qint64 length = 0; // of the whole file in characters as stored, or more than any note when it is large
+    QString error;
+};
+// Reads the file as Windows-1252, or as UTF-8 when it is valid UTF-8 (with or without a byte-order
+// mark). A file with NUL bytes is not text.
+InsertedFile readFileToInsert(const QString& path);
+
+// What inserting a file of `fileLength` characters into a note of `noteLength` does.
+enum class InsertChoice {
+    NoteFull,     // the note has no room: text 10
+    Whole,        // the file goes in whole, followed by a line break
+    AskPart,      // the note is not empty: ask whether to insert the part that fits (text 9)
+    AskFirstPart, // the note is empty: ask whether to take the file's beginning (text 8)
+};
+InsertChoice insertChoice(int noteLength, qint64 fileLength, int limit);
+// The first `characters` of a stored text, never cutting a line break in two.
+QString leadingPart(const QString& storedText, int characters);
+
+// A new mail with the note as its body, cut so that the address stays within what a mail link
+// can carry; `cut` tells whether the note had to be cut.
+struct MailLink {
+    QUrl address;
+    bool cut = false;
+};
+inline constexpr int largestMailBody = 1800;
+MailLink mailLinkForNote(const QString& storedText, int largestBody = largestMailBody);
+
+} // namespace varen::notetools

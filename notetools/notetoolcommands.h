@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/environment.h"
+#include "core/mainwindowaccess.h"
+#include "notetools/findreplacestate.h"
+#include "notetools/notesearch.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace varen::calendar {
+class DayKeeper;
+class MonthGrid;
+class NoteBox;
+} // namespace varen::calendar
+
+namespace varen::notetools {
+
+class Form9;
+
+// The note tools of the main window: the search across all notes, find and replace in the note
+// on display, the cipher, the Edit menu's commands, and moving note text in and out (a text file,
+// mail, the spelling check). They work on the open day's note box and keep no note of their own.
+class NoteToolCommands final : public QObject {
+    Q_OBJECT
+public:
+    NoteToolCommands(core::Environment& environment, core::MainWindowAccess& window, calendar::DayKeeper& day,
+                     calendar::MonthGrid& grid);
+    ~NoteToolCommands() override;
+
+    // Searching all notes.
+    void fullSearch(); // mnuBuscar
+    void nextMatch();  // mnuBuscarSig
+    const NoteSearch& search() const { return search_; }
+
+    // Find and replace in the note on display.
+    void openFindReplace(); // mnuBuscarActual
+    Form9* findReplaceWindow() const;
+    void closeFindReplace();
+
+    // The cipher.
+    void cipher();   // mnuCifrar
+    void decipher(); // mnuDescifrar
+
+    // The Edit menu.
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void selectAll();
+    void dropSelection();
+    void upperCase();
+    void lowerCase();
+    void addDate();
+
+    // Note text in and out.
+    void insertTextFile(); // mnuAbrir
+    void saveNoteAsFile(); // mnuGuardar
+    void mailNote();       // mnuNotaMail
+    void spellCheck();     // mnuOrtogra
+    // The dictionary of the current language is installed.
+    bool spellingAvailable() const;
+
+    // The note box's click: with find and replace open, a selection becomes its term.
+    void noteBoxClicked();
+
+Q_SIGNALS:
+    void nextMatchAvailable(bool available); // mnuBuscarSig
+    void selectAllAvailable(bool available); // mnuSeleccionar, and mnuAnular the other way
+    void anniversaryNoticeCancelled();       // the search ended on today: no anniversary notice
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    calendar::NoteBox& box() const;
+    bool noteShown() const;
+    QWidget* parentWidget() const { return window_.mainWindow(); }
+    void message(const QString& text, const QString& title = {}, core::MessageIcon icon = core::MessageIcon::None);
+    void withTopmostOff(const std::function<void()>& dialog);
+    void showProgress(int count);
+    void hideProgress();
+    bool suspendAnniversaries();
+    void resumeAnniversaries(bool suspended);
+    bool openNoteDay(const QString& key); // true when that day is open afterwards
+    QStringList noteList() const;
+    void insertAtCaret(const QString& storedText);
+    void changeSelectionCase(bool upper);
+
+    core::Environment& environment_;
+    core::MainWindowAccess& window_;
+    calendar::DayKeeper& day_;
+    calendar::MonthGrid& grid_;
+    NoteSearch search_;
+    FindReplaceState findState_; // lives as long as the program
+    QPointer<Form9> form9_;
+};
+
+} // namespace varen::notetools

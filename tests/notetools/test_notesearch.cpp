@@ -1,0 +1,166 @@
+#include "notetools/notesearch.h"
+
+#include "../support/temproot.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace varen::notetools;
+using varen::test::writeBytes;
+
+TEST(NoteSearch, FoldsAccentedLettersAndKeepsPositions)
+{
+    struct Case {
+        const char* note;
+        const char* term;
+        qsizetype at;
+    };
+    const Case cases[] = {
+        {"Reunión con Ángel", "ángel", 12},
+        {"CANCIÓN", "canción", 0},
+        {"la canción", "CANCIÓN", 3},
+        {"Ñandú y ñu", "ÑU", 8},
+        {"Straße 5, ÉTÉ", "été", 10}, // ß keeps one place, so what follows keeps its position
+        {"façade", "FAÇADE", 0},
+        {"a.*(b", ".*(", 1}, // no pattern characters: plain text
+        {"axxb", ".*", -1},
+        {"dijo \"sí\"", "\"SÍ\"", 5},
+        {"nada", "", -1},
+    };
+    for (const Case& c : cases) {
+        const QString note = QString::fromUtf8(c.note);
+        const QString folded = foldedForSearch(note);
+        EXPECT_EQ(folded.size(), note.size()) << c.note;
+        EXPECT_EQ(findFolded(folded, foldedForSearch(QString::fromUtf8(c.term))), c.at) << c.note << " / " << c.term;
+    }
+}
+
+class NoteSearchFolder : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder() const { return dir.path() + u'/'; }
+    void note(const char* name, const QByteArray& bytes) const { writeBytes(folder() + QString::fromLatin1(name), bytes); }
+};
+
+TEST_F(NoteSearchFolder, FullSearchStartsAtTheEarliestNoteAndNextMatchWalksOn)
+{
+    note("20250101.dat", "nothing here");
+    note("20250102.dat", "Un Gato y otro gato");
+    note("20250103.dat", "perro");
+    note("20250104.dat", "el GATO\r\nnegro");
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat"),
+                            QStringLiteral("20250104.dat")};
+    NoteSearch search;
+    search.setSearchText(QStringLiteral("gato"));
+    EXPECT_EQ(search.searchText(), QStringLiteral("GATO"));
+    QList<int> progress;
+    auto match = search.fullSearch(folder(), notes, [&](int i) { progress << i; });
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->fileIndex, 1);
+    EXPECT_EQ(match->matchStart, 3);
+    EXPECT_EQ(search.matchLength(), 4);
+    EXPECT_EQ(search.searchFileIndex(), 1);
+    EXPECT_EQ(progress, (QList<int>{0, 1}));
+
+    // First the rest of the note on display, then the files after it.
+    match = search.nextMatch(QStringLiteral("Un Gato y otro gato"), folder(), notes);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->fileIndex, -1);
+    EXPECT_EQ(match->matchStart, 15);
+
+    match = search.nextMatch(QStringLiteral("Un Gato y otro gato"), folder(), notes);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->fileIndex, 3);
+    EXPECT_EQ(match->matchStart, 3);
+    EXPECT_EQ(search.searchFileIndex(), 4);
+    EXPECT_TRUE(search.searchLeftNote());
+
+    EXPECT_FALSE(search.nextMatch(QStringLiteral("el GATO\r\nnegro"), folder(), notes));
+}
+
+TEST_F(NoteSearchFolder, NextMatchNeverFindsAnOccurrenceOverlappingTheCurrentOne)
+{
+    const QStringList notes{QStringLiteral("20250101.dat")};
+    struct Case {
+        const char* note;
+        int secondAt; // -1: none
+    };
+    const Case cases[] = {{"xaaa", -1}, {"xaaaa", 3}, {"aa aa", 3}};
+    for (const Case& c : cases) {
+        note("20250101.dat", c.note);
+        NoteSearch search;
+        search.setSearchText(QStringLiteral("aa"));
+        ASSERT_TRUE(search.fullSearch(folder(), notes));
+        const auto next = search.nextMatch(QString::fromLatin1(c.note), folder(), notes);
+        EXPECT_EQ(next ? next->matchStart : -1, c.secondAt) << c.note;
+    }
+}
+
+TEST_F(NoteSearchFolder, UnreadableAndOddFilesHoldNoMatchAndDoNotStopTheScan)
+{
+    QDir().mkpath(folder() + QStringLiteral("20250102.dat")); // a folder where a note should be
+    static const char binary[] = "\x00\x01\xff binary \x00 TEXT";
+    note("20250103.dat", QByteArray(binary, sizeof binary - 1));
+    note("20250104.dat", "\xEF\xBB\xBF\xFF\xFE not UTF-8 after all");
+    note("20250105.dat", "the term at last");
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat"),
+                            QStringLiteral("20250104.dat"), QStringLiteral("20250105.dat")};
+    NoteSearch search;
+    search.setSearchText(QStringLiteral("term"));
+    const auto match = search.fullSearch(folder(), notes);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->fileIndex, 4);
+
+    const QString longTerm = QString(500, u'q');
+    note("20250101.dat", "a" + QByteArray(500, 'Q') + "b");
+    search.setSearchText(longTerm);
+    const auto found = search.fullSearch(folder(), notes);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->fileIndex, 0);
+    EXPECT_EQ(found->matchStart, 1);
+}
+
+TEST_F(NoteSearchFolder, FindsAccentedCapitalsInEitherFileEncoding)
+{
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat")};
+    note("20250101.dat", "nada");
+    note("20250102.dat", "\xEF\xBB\xBFreuni\xC3\xB3n con \xC3\x81NGEL y \xE2\x82\xAC"); // UTF-8
+    note("20250103.dat", "\x80 5 \x9a\xe1ngel \xff");                                   // code page
+    struct Case {
+        const char* term;
+        int file;
+        int at;
+    };
+    const Case cases[] = {{"ángel", 1, 12}, {"ÁNGEL", 1, 12}, {"€ 5 š", 2, 0}, {"ÿ", 2, 11}, {"Ÿ", 2, 11}, {"€", 1, 20}};
+    for (const Case& c : cases) {
+        NoteSearch search;
+        search.setSearchText(QString::fromUtf8(c.term));
+        const auto match = search.fullSearch(folder(), notes);
+        ASSERT_TRUE(match) << c.term;
+        EXPECT_EQ(match->fileIndex, c.file) << c.term;
+        EXPECT_EQ(match->matchStart, c.at) << c.term;
+    }
+}
+
+TEST_F(NoteSearchFolder, NoNotesOrAnEmptyTermFindNothing)
+{
+    NoteSearch search;
+    search.setSearchText(QStringLiteral("x"));
+    EXPECT_FALSE(search.fullSearch(folder(), {}));
+    search.setSearchText(QString());
+    note("20250101.dat", "x");
+    EXPECT_FALSE(search.fullSearch(folder(), {QStringLiteral("20250101.dat")}));
+}
+
+TEST_F(NoteSearchFolder, ASelectionHandedOverIsTheCurrentMatch)
+{
+    const QStringList notes{QStringLiteral("20250101.dat")};
+    note("20250101.dat", "abc abc abc");
+    NoteSearch search;
+    search.takeSelection(QStringLiteral("abc"), 4, 3);
+    const auto next = search.nextMatch(QStringLiteral("abc abc abc"), folder(), notes);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->matchStart, 8);
+}
