@@ -91,9 +91,12 @@ void frmTab::buildControls()
     TabRTF->setObjectName(QStringLiteral("TabRTF"));
     TabRTF->setExpanding(false);
     TabRTF->setUsesScrollButtons(false);
-    QFont small = TabRTF->font();
-    small.setPointSizeF(7.5);
-    TabRTF->setFont(small);
+    TabRTF->setDrawBase(false);
+    // Twenty-six letters side by side across the window.
+    TabRTF->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; border: 1px solid palette(mid);"
+                                         " border-bottom: none; background: palette(button); margin-top: 2px; }"
+                                         "QTabBar::tab:selected { background: palette(base); font-weight: bold; margin-top: 0px; }")
+                              .arg(px(windowWidth) / 26 - 3));
     const std::array<std::pair<char, const char16_t*>, 7> accented{{
         {'A', u"Ä - Å - Æ - Á - Â - À - Ã"}, {'C', u"Ç"}, {'E', u"É - Ê - Ë - È"}, {'I', u"Í - Î - Ï - Ì"},
         {'N', u"Ñ"}, {'O', u"Ö - Ó - Ô - Ò - Õ"}, {'U', u"Ü - Ú - Ù"},
@@ -164,10 +167,15 @@ void frmTab::buildControls()
         const FieldPlace& place = places[field];
         const int left = px(120 + place.column * 4000);
         const int top = fieldsTop + place.row * px(420);
-        Label1[place.label]->setGeometry(left, top, px(1500), px(360));
+        QLabel* label = Label1[place.label];
+        label->setGeometry(left, top - px(30), px(1620), px(420));
+        label->setWordWrap(true);
+        QFont labelFont = label->font();
+        labelFont.setPointSizeF(8);
+        label->setFont(labelFont);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("texto(%1)").arg(field));
-        box->setGeometry(left + px(1560), top, px(2300), px(360));
+        box->setGeometry(left + px(1680), top, px(2200), px(360));
         box->setFont(fieldFont);
         box->setPalette(yellow(box->palette()));
         box->installEventFilter(this);

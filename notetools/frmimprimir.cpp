@@ -53,19 +53,24 @@ frmImprimir::frmImprimir(QWidget* parent)
 
     const std::array<std::pair<int, int>, 4> sizes{{{216, 279}, {216, 356}, {210, 297}, {220, 300}}};
     for (int k = 0; k < 4; ++k) {
+        const int left = 120 + (k % 2) * 1740;
+        const int top = 540 + (k / 2) * 1560;
         auto* picture = new QToolButton(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(k + 1));
-        picture->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         picture->setAutoRaise(true);
         picture->setIcon(sheet(sizes[k].first, sizes[k].second));
         picture->setIconSize(QSize(40, 48));
-        picture->setText(QString::fromLatin1(paperFormat(static_cast<Paper>(k + 1)).label));
-        picture->setGeometry(px(120 + (k % 2) * 1740), px(540 + (k / 2) * 1560), px(1620), px(1440));
+        picture->setGeometry(px(left + 450), px(top), px(720), px(840));
         connect(picture, &QToolButton::clicked, this, [this, k] {
             chosen_ = static_cast<Paper>(k + 1);
             accept();
         });
         pictures_[k] = picture;
+        auto* label = new QLabel(QString::fromLatin1(paperFormat(static_cast<Paper>(k + 1)).label), this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
+        label->setGeometry(px(left), px(top + 870), px(1620), px(540));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
     }
 }
 

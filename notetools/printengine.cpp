@@ -57,7 +57,8 @@ std::unique_ptr<QPrinter> choosePrinter(core::Environment& environment, QWidget*
         return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*path);
+    const bool named = QFileInfo(*path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+    printer->setOutputFileName(named ? *path : *path + QStringLiteral(".pdf"));
     return printer;
 }
 
