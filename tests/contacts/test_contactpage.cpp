@@ -119,3 +119,25 @@ TEST(FitsInField, RefusesWhatWouldBreakThePageFormat)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContactPage, AHugePageKeepsEveryRecordWhenOneIsSaved)
+{
+    QString page;
+    const int count = 100000; // about 5 MB
+    for (int k = 0; k < count; ++k)
+        page += QStringLiteral("[N%1]\r\na=%1b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n").arg(k);
+    auto records = parseContactPage(page);
+    ASSERT_EQ(records.size(), count);
+    QStringList values(contactFieldCount);
+    values[0] = QStringLiteral("changed");
+    const QString saved = withFieldsSaved(page, records, count / 2, values);
+    records = parseContactPage(saved);
+    ASSERT_EQ(records.size(), count);
+    EXPECT_EQ(contactFields(saved, records[count / 2])[0], QStringLiteral("changed"));
+    EXPECT_EQ(contactFields(saved, records[count / 2 + 1])[0], QString::number(count / 2 + 1));
+    EXPECT_EQ(contactFields(saved, records.last())[0], QString::number(count - 1));
+}
+
+} // namespace
