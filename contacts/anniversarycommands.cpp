@@ -111,6 +111,11 @@ void AnniversaryCommands::toggleDisplay()
 void AnniversaryCommands::dayLeaving()
 {
     Timer4->stop();
+    closeWindow();
+}
+
+void AnniversaryCommands::closeWindow()
+{
     if (window_)
         window_->close(); // keeps what was typed in the day it was typed for
 }

@@ -47,6 +47,7 @@ public:
     void showAnniversary(); // Timer4
     void setSuspended(bool suspended);
     void cancelPendingNotice(); // the day opened last shows no anniversary
+    void closeWindow();         // the window goes, keeping what was typed (an alarm rings)
 
     frmCita* window() const;
 

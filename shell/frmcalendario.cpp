@@ -262,6 +262,7 @@ void frmCalendario::wireCommands()
     on("mnuTarea", [this] { reminders_->openTaskWindow(); });
     on("mnuMelodia", [this] { reminders_->chooseMelody(); });
     connect(reminders_, &reminders::ReminderCommands::aboutToRing, printing_, &notetools::PrintCommands::closePaperWindow);
+    connect(reminders_, &reminders::ReminderCommands::aboutToRing, anniversaries_, &contacts::AnniversaryCommands::closeWindow);
     on("mnuAcita", [this] { anniversaries_->add(); });
     on("mnuBcita", [this] { anniversaries_->erase(); });
     on("mnuBuscarCita", [this] { anniversaries_->find(); });

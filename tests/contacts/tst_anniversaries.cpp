@@ -3,6 +3,9 @@
 #include "contacts/anniversarycommands.h"
 #include "contacts/frmcita.h"
 #include "notetools/frmimprimir.h"
+#include "reminders/alarmmonitor.h"
+#include "reminders/frmalarma.h"
+#include "reminders/remindercommands.h"
 
 #include <QApplication>
 #include <QFile>
@@ -118,6 +121,20 @@ private Q_SLOTS:
         f.openDay(25);
         QCOMPARE(test::readBytes(anniversaryFile(f, "1224.dat")), QByteArray("Christmas Eve"));
         QVERIFY(!QFile::exists(anniversaryFile(f, "1225.dat")));
+    }
+
+    void aRingingAlarmClosesTheWindowKeepingWhatWasTyped()
+    {
+        Fixture f;
+        f.load();
+        f.openDay(24);
+        f.action("mnuAcita")->trigger();
+        text(anniversaries(f).window())->setPlainText(QStringLiteral("Christmas Eve"));
+        test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "ring");
+        f.window->reminders().alarmWindow()->monitor().tick();
+        QCOMPARE(test::readBytes(anniversaryFile(f, "1224.dat")), QByteArray("Christmas Eve"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!anniversaries(f).window());
     }
 
     void eraseDeletesTheOpenDaysAnniversaryWithoutAQuestion()
