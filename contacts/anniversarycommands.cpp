@@ -26,8 +26,14 @@ const QPoint offsetFromMainWindow(core::px(700), core::px(3750));
 AnniversaryCommands::AnniversaryCommands(core::Environment& environment, core::MainWindowAccess& mainWindow,
                                          calendar::DayKeeper& day, calendar::MonthGrid& grid, notetools::PrintCommands& printing,
                                          MenuItems items, QObject* parent)
-    : QObject(parent), environment_(environment), mainWindow_(mainWindow), day_(day), grid_(grid), printing_(printing),
-      items_(items), Timer4(new QTimer(this))
+    : QObject(parent),
+      environment_(environment),
+      mainWindow_(mainWindow),
+      day_(day),
+      grid_(grid),
+      printing_(printing),
+      items_(items),
+      Timer4(new QTimer(this))
 {
     Timer4->setObjectName(QStringLiteral("Timer4"));
     Timer4->setInterval(1000);
@@ -60,8 +66,9 @@ void AnniversaryCommands::erase()
         }
         const core::WriteOutcome removed = storeAnniversary(file, {});
         if (!removed.ok)
-            environment_.dialogs.message(mainWindow_.mainWindow(), tr("No se pudo borrar %1:\n%2").arg(QDir::toNativeSeparators(file), removed.error),
-                                         {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+            environment_.dialogs.message(mainWindow_.mainWindow(),
+                                         tr("No se pudo borrar %1:\n%2").arg(QDir::toNativeSeparators(file), removed.error), {},
+                                         core::MessageButtons::Ok, core::MessageIcon::Exclamation);
     }
     grid_.combos();
     grid_.actualizaCombo();
@@ -70,16 +77,19 @@ void AnniversaryCommands::erase()
 
 void AnniversaryCommands::find()
 {
-    const std::optional<QString> answer = environment_.dialogs.input(mainWindow_.mainWindow(), tr("Ingrese Texto"), tr("Buscar Aniversario"));
+    const std::optional<QString> answer
+        = environment_.dialogs.input(mainWindow_.mainWindow(), tr("Ingrese Texto"), tr("Buscar Aniversario"));
     if (!answer || answer->trimmed().isEmpty())
         return;
     const QString term = answer->toUpper();
     const QString title = tr("Buscar Cita");
     const QList<FoundAnniversary> found = findAnniversaries(environment_.paths.anniversariesFolder, term);
     for (const FoundAnniversary& anniversary : found) {
-        const QString text = anniversary.name.left(2) + u'-' + anniversary.name.mid(2, 2) + QStringLiteral("\r\n\r\n*******\r\n\r\n")
-            + anniversary.text + QStringLiteral("\r\n\r\n") + tr("DESEA SEGUIR BUSCANDO ?              ");
-        if (environment_.dialogs.message(mainWindow_.mainWindow(), text, title, core::MessageButtons::YesNo, core::MessageIcon::Information)
+        const QString text = anniversary.name.left(2) + u'-' + anniversary.name.mid(2, 2)
+            + QStringLiteral("\r\n\r\n*******\r\n\r\n") + anniversary.text + QStringLiteral("\r\n\r\n")
+            + tr("DESEA SEGUIR BUSCANDO ?              ");
+        if (environment_.dialogs.message(mainWindow_.mainWindow(), text, title, core::MessageButtons::YesNo,
+                                         core::MessageIcon::Information)
             != core::MessageAnswer::Yes)
             return;
     }
@@ -95,8 +105,9 @@ void AnniversaryCommands::printList()
     const QString file = environment_.paths.anniversaryListFile();
     const core::WriteOutcome written = core::writeFileAtomically(file, core::encodeText(list + QStringLiteral("\r\n")));
     if (!written.ok)
-        environment_.dialogs.message(mainWindow_.mainWindow(), tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(mainWindow_.mainWindow(),
+                                     tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error), {},
+                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
     printing_.print(list, notetools::mainPrintBoxTwips);
 }
 
@@ -179,8 +190,9 @@ void AnniversaryCommands::keep(const QString& file, const QString& text)
 {
     const core::WriteOutcome kept = storeAnniversary(file, text);
     if (!kept.ok) {
-        environment_.dialogs.message(mainWindow_.mainWindow(), tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), kept.error),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(mainWindow_.mainWindow(),
+                                     tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), kept.error), {},
+                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
         openWindow(file, text, true); // what was typed stays on screen, to be kept again
         return;
     }

@@ -32,7 +32,8 @@ public:
         QAction* erase; // enabled while the open day's anniversary is shown
     };
     AnniversaryCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, calendar::DayKeeper& day,
-                        calendar::MonthGrid& grid, notetools::PrintCommands& printing, MenuItems items, QObject* parent = nullptr);
+                        calendar::MonthGrid& grid, notetools::PrintCommands& printing, MenuItems items,
+                        QObject* parent = nullptr);
 
     // Loading: the stored display choice ("1" when missing), which shows today's anniversary.
     void applyStoredDisplay();

@@ -105,11 +105,8 @@ bool frmCita::eventFilter(QObject* watched, QEvent* event)
         else
             confirm();
         return true;
-    case Qt::Key_Escape:
-        cancel();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: cancel(); return true;
+    default: return false;
     }
 }
 

@@ -53,8 +53,20 @@ struct FieldPlace {
     int label; // the label beside the box
 };
 constexpr std::array<FieldPlace, contactFieldCount> places{{
-    {0, 0, 0}, {1, 0, 1}, {0, 1, 2}, {0, 2, 3}, {1, 2, 4}, {1, 1, 5}, {0, 3, 6},
-    {1, 3, 7}, {0, 4, 8}, {1, 4, 9}, {0, 5, 10}, {1, 5, 11}, {0, 6, 13}, {1, 6, 12},
+    {0, 0, 0},
+    {1, 0, 1},
+    {0, 1, 2},
+    {0, 2, 3},
+    {1, 2, 4},
+    {1, 1, 5},
+    {0, 3, 6},
+    {1, 3, 7},
+    {0, 4, 8},
+    {1, 4, 9},
+    {0, 5, 10},
+    {1, 5, 11},
+    {0, 6, 13},
+    {1, 6, 12},
 }};
 
 } // namespace
@@ -62,7 +74,9 @@ constexpr std::array<FieldPlace, contactFieldCount> places{{
 frmTab::frmTab(core::Environment& environment, core::MainWindowAccess& mainWindow, std::function<void(const QString&)> print,
                QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      environment_(environment), mainWindow_(mainWindow), print_(std::move(print))
+      environment_(environment),
+      mainWindow_(mainWindow),
+      print_(std::move(print))
 {
     setObjectName(QStringLiteral("frmTab"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,13 +107,19 @@ void frmTab::buildControls()
     TabRTF->setUsesScrollButtons(false);
     TabRTF->setDrawBase(false);
     // Twenty-six letters side by side across the window.
-    TabRTF->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; border: 1px solid palette(mid);"
-                                         " border-bottom: none; background: palette(button); margin-top: 2px; }"
-                                         "QTabBar::tab:selected { background: palette(base); font-weight: bold; margin-top: 0px; }")
-                              .arg(px(windowWidth) / 26 - 3));
+    TabRTF->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; border: 1px solid palette(mid);"
+                       " border-bottom: none; background: palette(button); margin-top: 2px; }"
+                       "QTabBar::tab:selected { background: palette(base); font-weight: bold; margin-top: 0px; }")
+            .arg(px(windowWidth) / 26 - 3));
     const std::array<std::pair<char, const char16_t*>, 7> accented{{
-        {'A', u"Ä - Å - Æ - Á - Â - À - Ã"}, {'C', u"Ç"}, {'E', u"É - Ê - Ë - È"}, {'I', u"Í - Î - Ï - Ì"},
-        {'N', u"Ñ"}, {'O', u"Ö - Ó - Ô - Ò - Õ"}, {'U', u"Ü - Ú - Ù"},
+        {'A', u"Ä - Å - Æ - Á - Â - À - Ã"},
+        {'C', u"Ç"},
+        {'E', u"É - Ê - Ë - È"},
+        {'I', u"Í - Î - Ï - Ì"},
+        {'N', u"Ñ"},
+        {'O', u"Ö - Ó - Ô - Ò - Õ"},
+        {'U', u"Ü - Ú - Ù"},
     }};
     for (int page = 0; page < 26; ++page) {
         TabRTF->addTab(letterOf(page));
@@ -156,8 +176,8 @@ void frmTab::buildControls()
     fieldFont.setPointSizeF(9.75);
     const int fieldsTop = listTop + px(1900);
     const std::array<const char*, contactFieldCount> designTexts{
-        "Phone:", ":Phone / Fax", "Mobil / Beeper :", "@-Mail", "@-Mail :", "Messenger", "Web Site",
-        "Dirección", "Ciudad :", "Provincia Estado", "Código Postal :", ": Pais", "Apuntes", "Cumpleaños :"};
+        "Phone:",    ":Phone / Fax", "Mobil / Beeper :", "@-Mail",          "@-Mail :", "Messenger", "Web Site",
+        "Dirección", "Ciudad :",     "Provincia Estado", "Código Postal :", ": Pais",   "Apuntes",   "Cumpleaños :"};
     for (int k = 0; k < contactFieldCount; ++k) {
         auto* label = new QLabel(QString::fromUtf8(designTexts[k]), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
@@ -187,9 +207,16 @@ void frmTab::buildControls()
 void frmTab::applyTexts()
 {
     const std::array<std::pair<int, const char*>, 10> labels{{
-        {0, QT_TR_NOOP("Teléfono")}, {1, QT_TR_NOOP("Teléfono / Fax")}, {2, QT_TR_NOOP("Celular / Beeper")},
-        {7, QT_TR_NOOP("Dirección")}, {8, QT_TR_NOOP("Ciudad")}, {9, QT_TR_NOOP("Provincia / Estado")},
-        {10, QT_TR_NOOP("Código Postal")}, {11, QT_TR_NOOP("Pais")}, {12, QT_TR_NOOP("Apuntes")}, {13, QT_TR_NOOP("Cumpleaños")},
+        {0, QT_TR_NOOP("Teléfono")},
+        {1, QT_TR_NOOP("Teléfono / Fax")},
+        {2, QT_TR_NOOP("Celular / Beeper")},
+        {7, QT_TR_NOOP("Dirección")},
+        {8, QT_TR_NOOP("Ciudad")},
+        {9, QT_TR_NOOP("Provincia / Estado")},
+        {10, QT_TR_NOOP("Código Postal")},
+        {11, QT_TR_NOOP("Pais")},
+        {12, QT_TR_NOOP("Apuntes")},
+        {13, QT_TR_NOOP("Cumpleaños")},
     }};
     for (const auto& [label, text] : labels)
         Label1[label]->setText(tr(text));
@@ -210,11 +237,12 @@ QString frmTab::readPage(bool* exact) const
     *exact = reading.readExactly();
     if (!*exact) {
         const QString file = QDir::toNativeSeparators(pageFile());
-        environment_.dialogs.message(const_cast<frmTab*>(this),
-                                     reading.status == core::TextFileReading::Status::TooLarge
-                                         ? tr("%1 es demasiado grande para ser una página de contactos: queda como está.").arg(file)
-                                         : tr("No se puede leer %1: la página se muestra sólo para lectura y queda como está.").arg(file),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(
+            const_cast<frmTab*>(this),
+            reading.status == core::TextFileReading::Status::TooLarge
+                ? tr("%1 es demasiado grande para ser una página de contactos: queda como está.").arg(file)
+                : tr("No se puede leer %1: la página se muestra sólo para lectura y queda como está.").arg(file),
+            {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
     }
     return reading.text;
 }
@@ -309,8 +337,9 @@ bool frmTab::writePage(const QString& content)
 {
     const core::WriteOutcome written = core::writeFileAtomically(pageFile(), core::encodeText(content));
     if (!written.ok) {
-        environment_.dialogs.message(this, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(pageFile()), written.error), {},
-                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(this,
+                                     tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(pageFile()), written.error),
+                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
         return false;
     }
     content_ = content;
@@ -324,7 +353,8 @@ void frmTab::addContact()
         return;
     if (!pageWritable_)
         return;
-    const std::optional<QString> answer = environment_.dialogs.input(this, tr("Ingrese el Nombre"), tr("Nuevo Contacto", "input title"));
+    const std::optional<QString> answer
+        = environment_.dialogs.input(this, tr("Ingrese el Nombre"), tr("Nuevo Contacto", "input title"));
     if (!answer)
         return;
     const QString name = answer->toUpper();
@@ -365,8 +395,8 @@ void frmTab::printContacts()
     const QString file = environment_.paths.contactsPrintoutFile();
     const core::WriteOutcome written = core::writeFileAtomically(file, core::encodeText(text + QStringLiteral("\r\n")));
     if (!written.ok)
-        environment_.dialogs.message(this, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error), {},
-                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(this, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error),
+                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
     print_(text);
 }
 
@@ -386,7 +416,8 @@ void frmTab::choosePicture()
 void frmTab::showPicture(const QString& path)
 {
     const QPixmap picture(path); // a file that is no picture shows nothing
-    Image3->setIcon(picture.isNull() ? QIcon() : QIcon(picture.scaled(Image3->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Image3->setIcon(picture.isNull() ? QIcon()
+                                     : QIcon(picture.scaled(Image3->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void frmTab::clearFields()
@@ -431,8 +462,10 @@ void frmTab::fieldDoubleClicked(int field)
         mail.setScheme(QStringLiteral("mailto"));
         mail.setPath(text);
         environment_.shell.openAddress(mail);
-    } else if (field == 6 && (text.contains(QStringLiteral("www"), Qt::CaseInsensitive) || text.contains(QStringLiteral("http"), Qt::CaseInsensitive)
-                              || text.contains(QStringLiteral("ftp"), Qt::CaseInsensitive))) {
+    } else if (field == 6
+               && (text.contains(QStringLiteral("www"), Qt::CaseInsensitive)
+                   || text.contains(QStringLiteral("http"), Qt::CaseInsensitive)
+                   || text.contains(QStringLiteral("ftp"), Qt::CaseInsensitive))) {
         // Only a web or file-transfer address opens: a path in the field never runs anything.
         const QUrl site = QUrl::fromUserInput(text);
         const QString scheme = site.scheme().toLower();

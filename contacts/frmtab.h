@@ -69,8 +69,8 @@ private:
     QToolButton* Image3 = nullptr;
 
     int page_ = 0;
-    QString content_;               // the page file as read
-    bool pageWritable_ = true;      // false when the page could not be read exactly
+    QString content_;              // the page file as read
+    bool pageWritable_ = true;     // false when the page could not be read exactly
     QList<ContactRecord> records_; // its contacts, in file order
     int shownContact_ = -1;
     bool contactChanged_ = false;

@@ -38,7 +38,8 @@ QPixmap sheet(int widthMm, int heightMm)
 } // namespace
 
 frmImprimir::frmImprimir(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmImprimir"));
     setWindowTitle(QStringLiteral("Varen's Printer"));

@@ -47,8 +47,11 @@ std::unique_ptr<QPrinter> choosePrinter(core::Environment& environment, QWidget*
 {
     if (auto printer = environment.printers.defaultPrinter())
         return printer;
-    if (environment.dialogs.message(parent, localized(QT_TRANSLATE_NOOP("varen::notetools::PrintEngine", "No hay ninguna impresora instalada.\n¿Desea guardar la impresión como archivo PDF?")),
-                                    {}, core::MessageButtons::YesNo, core::MessageIcon::Question)
+    if (environment.dialogs.message(
+            parent,
+            localized(QT_TRANSLATE_NOOP("varen::notetools::PrintEngine",
+                                        "No hay ninguna impresora instalada.\n¿Desea guardar la impresión como archivo PDF?")),
+            {}, core::MessageButtons::YesNo, core::MessageIcon::Question)
         != core::MessageAnswer::Yes)
         return nullptr;
     const std::optional<QString> path = environment.dialogs.saveFile(parent, {}, QStringLiteral("PDF|*.pdf"),
@@ -98,9 +101,11 @@ bool printText(core::Environment& environment, QWidget* parent, const QString& t
     printer->setDocName(QStringLiteral("Varen's Calendar"));
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        const QString where = printer->outputFileName().isEmpty() ? printer->printerName() : QDir::toNativeSeparators(printer->outputFileName());
-        environment.dialogs.message(parent, localized(QT_TRANSLATE_NOOP("varen::notetools::PrintEngine", "No se pudo imprimir en %1.")).arg(where), {}, core::MessageButtons::Ok,
-                                    core::MessageIcon::Exclamation);
+        const QString where
+            = printer->outputFileName().isEmpty() ? printer->printerName() : QDir::toNativeSeparators(printer->outputFileName());
+        environment.dialogs.message(
+            parent, localized(QT_TRANSLATE_NOOP("varen::notetools::PrintEngine", "No se pudo imprimir en %1.")).arg(where), {},
+            core::MessageButtons::Ok, core::MessageIcon::Exclamation);
         return false;
     }
     const double unitsPerTwip = printer->resolution() / 1440.0;
@@ -121,8 +126,9 @@ bool printText(core::Environment& environment, QWidget* parent, const QString& t
         painter.drawText(QPointF(at(footerLeftTwips), at(footerTwips) + metrics.ascent()), pages[p].footer);
     }
     if (!painter.end()) {
-        environment.dialogs.message(parent, localized(QT_TRANSLATE_NOOP("varen::notetools::PrintEngine", "No se pudo terminar la impresión.")), {}, core::MessageButtons::Ok,
-                                    core::MessageIcon::Exclamation);
+        environment.dialogs.message(
+            parent, localized(QT_TRANSLATE_NOOP("varen::notetools::PrintEngine", "No se pudo terminar la impresión.")), {},
+            core::MessageButtons::Ok, core::MessageIcon::Exclamation);
         return false;
     }
     return true;

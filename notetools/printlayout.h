@@ -13,9 +13,9 @@ enum class Paper { Letter = 1, Legal = 2, A4 = 3, Fanfold = 4 };
 
 struct PaperFormat {
     Paper paper;
-    const char* label;  // as the paper window shows it
-    int linesPerPage;   // counting the two empty lines a print text starts with on the first page
-    int footerTwips;    // from the top of the printable area
+    const char* label; // as the paper window shows it
+    int linesPerPage;  // counting the two empty lines a print text starts with on the first page
+    int footerTwips;   // from the top of the printable area
 };
 const PaperFormat& paperFormat(Paper paper);
 std::optional<Paper> paperFromChoice(int choice); // 1 to 4

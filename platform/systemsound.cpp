@@ -22,8 +22,7 @@ bool SystemSound::play(const QString& wavePath)
         if (effect->status() == QSoundEffect::Error) {
             QApplication::beep(); // no audio output, or a file it cannot play: a sound all the same
             effect->deleteLater();
-        }
-        else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying())
+        } else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying())
             effect->play();
     });
     effect->setSource(QUrl::fromLocalFile(wavePath));

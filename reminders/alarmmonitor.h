@@ -29,8 +29,8 @@ public:
     void tick();
 
 Q_SIGNALS:
-    void aboutToRing();                 // windows that would cover the notice close now
-    void closeNotice();                 // the notice of an earlier alarm goes
+    void aboutToRing(); // windows that would cover the notice close now
+    void closeNotice(); // the notice of an earlier alarm goes
     void showNotice(const QString& text);
 
 private:

@@ -8,8 +8,6 @@
 #include "reminders/alarmmonitor.h"
 #include "reminders/momentboxes.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,7 +26,6 @@ namespace {
 
 constexpr int windowWidth = 4635;
 constexpr int windowHeight = 2715;
-constexpr int dateLineTop = 420;
 // The greeting and the notices list at most this many missed alarms; the rest are counted.
 constexpr int missedAlarmsShown = 20;
 
@@ -43,25 +40,15 @@ QPushButton* keyOnlyButton(QWidget* window, const char* name, const char* captio
 
 } // namespace
 
-frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
-      environment_(environment), mainWindow_(mainWindow)
+frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow)
+    : MomentWindow(environment, mainWindow, QStringLiteral("frmAlarma"), QStringLiteral("Varen's Alarm"),
+                   QSize(windowWidth, windowHeight))
 {
-    setObjectName(QStringLiteral("frmAlarma"));
-    setWindowTitle(QStringLiteral("Varen's Alarm"));
-    setFixedSize(px(windowWidth), px(windowHeight));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
 
-    Label8 = new QLabel(this);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setGeometry(px(120), px(90), px(windowWidth - 240), px(300));
-    Label8->setAlignment(Qt::AlignCenter);
-
-    boxes_ = new MomentBoxes(this, dateLineTop);
     Text5 = boxes_->minuteBox();
 
     Label3 = new QLabel(this);
@@ -89,14 +76,11 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAlarma::store);
-    Command2 = keyOnlyButton(this, "Command2", "Esc");
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
     // Enter stores from any box but the message, where it starts a new line.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::returnPressed, this, &frmAlarma::store);
 
     monitor_ = new AlarmMonitor(environment_, this);
-    activation_ = new ProgramActivation(this, [this] { activate(); });
 }
 
 void frmAlarma::cleanUpPastAlarms()
@@ -116,7 +100,7 @@ void frmAlarma::cleanUpPastAlarms()
 
 void frmAlarma::activate()
 {
-    boxes_->propose(mainWindow_.dayOpenInNoteEditor(), environment_.clock.now());
+    proposeMoment();
     Text6->setPlainText(tr("HOLA"));
     Label3->setText(tr("INGRESE EL TEXTO A RECORDAR"));
     Label8->setText(tr("INGRESAR FECHA Y HORA"));
@@ -133,7 +117,8 @@ bool frmAlarma::store()
     if (QFileInfo::exists(path)) {
         const QString question = tr("YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA") + QStringLiteral("\r\n\r\n")
             + tr("DESEA BORRARLA Y ALMACENAR LA NUEVA ?              ");
-        if (environment_.dialogs.message(this, question, tr("ALARMA"), core::MessageButtons::YesNo, core::MessageIcon::Information)
+        if (environment_.dialogs.message(this, question, tr("ALARMA"), core::MessageButtons::YesNo,
+                                         core::MessageIcon::Information)
             != core::MessageAnswer::Yes)
             return false;
     }
@@ -141,8 +126,9 @@ bool frmAlarma::store()
     const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
     if (!written.ok) {
         // Nothing was set: the editor stays open with what was typed, so that it can be stored again.
-        environment_.dialogs.message(this, tr("No se pudo guardar la alarma %1:\n%2").arg(QDir::toNativeSeparators(path), written.error),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(
+            this, tr("No se pudo guardar la alarma %1:\n%2").arg(QDir::toNativeSeparators(path), written.error), {},
+            core::MessageButtons::Ok, core::MessageIcon::Exclamation);
         return false;
     }
     environment_.dialogs.message(this, due.readable() + QStringLiteral("\r\n\r\nOk !!!"), {}, core::MessageButtons::Ok,
@@ -152,28 +138,6 @@ bool frmAlarma::store()
     hide();
     Q_EMIT stored();
     return true;
-}
-
-void frmAlarma::refuseInvalid()
-{
-    tellInvalidMoment(environment_.dialogs, this);
-    activate();
-}
-
-void frmAlarma::keyPressEvent(QKeyEvent* event)
-{
-    // Esc reaches the window from every box, which pass it on.
-    if (event->key() == Qt::Key_Escape)
-        Command2->click();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void frmAlarma::closeEvent(QCloseEvent* event)
-{
-    // The close box hides the editor like Esc: the monitor it carries must go on ringing.
-    event->ignore();
-    hide();
 }
 
 } // namespace varen::reminders

@@ -5,9 +5,9 @@
 #include "core/twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 
 namespace varen::reminders {
 
@@ -21,8 +21,8 @@ const QPoint offsetFromMainWindow(px(900), px(4200));
 } // namespace
 
 frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess& mainWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmAvisoAlarma"));

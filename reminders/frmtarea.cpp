@@ -5,12 +5,9 @@
 #include "reminders/remindertime.h"
 #include "reminders/taskscheduler.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -21,24 +18,13 @@ using core::px;
 namespace {
 constexpr int windowWidth = 4620;
 constexpr int windowHeight = 1650;
-constexpr int dateLineTop = 420;
 } // namespace
 
-frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
-      environment_(environment), mainWindow_(mainWindow)
+frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainWindow)
+    : MomentWindow(environment, mainWindow, QStringLiteral("frmTarea"), QStringLiteral("Varen's Task Execute"),
+                   QSize(windowWidth, windowHeight))
 {
-    setObjectName(QStringLiteral("frmTarea"));
-    setWindowTitle(QStringLiteral("Varen's Task Execute"));
-    setFixedSize(px(windowWidth), px(windowHeight));
-
-    Label8 = new QLabel(QStringLiteral("Ingrese Fecha y Hora"), this);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setGeometry(px(120), px(90), px(windowWidth - 240), px(300));
-    Label8->setAlignment(Qt::AlignCenter);
-
-    boxes_ = new MomentBoxes(this, dateLineTop);
+    Label8->setText(QStringLiteral("Ingrese Fecha y Hora"));
 
     Label3 = new QLabel(QStringLiteral("Ingrese la Tarea a Realizar =>"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -54,18 +40,12 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
     connect(Image3, &QToolButton::clicked, this, &frmTarea::chooseAndStore);
     connect(boxes_, &MomentBoxes::changed, Image3, [this] { Image3->setEnabled(true); });
 
-    Command2 = new QPushButton(QStringLiteral("Esc"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(-px(2000), -px(2000), px(600), px(300));
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
-
     scheduler_ = new TaskScheduler(environment_, this, this);
-    activation_ = new ProgramActivation(this, [this] { activate(); });
 }
 
 void frmTarea::offerMissedTasks()
 {
-    scheduler_->switchOff(); // no task opens twice while the questions are open
+    scheduler_->switchOff();                     // no task opens twice while the questions are open
     mainWindow_.suspendAnniversaryDisplay(true); // no anniversary pops up among the questions
     for (const QString& name : scheduler_->dueTasks()) {
         mainWindow_.restoreWindow();
@@ -85,7 +65,7 @@ void frmTarea::offerMissedTasks()
 
 void frmTarea::activate()
 {
-    boxes_->propose(mainWindow_.dayOpenInNoteEditor(), environment_.clock.now());
+    proposeMoment();
     Image3->setEnabled(false); // a box must be changed before the file is chosen
     Label3->setText(tr("LUEGO SELECCIONE LA TAREA A EJECUTAR"));
     Label8->setText(tr("INGRESE 1º FECHA Y HORA"));
@@ -117,28 +97,6 @@ bool frmTarea::chooseAndStore()
                                  core::MessageButtons::Ok, core::MessageIcon::Information);
     hide();
     return true;
-}
-
-void frmTarea::refuseInvalid()
-{
-    tellInvalidMoment(environment_.dialogs, this);
-    activate();
-}
-
-void frmTarea::keyPressEvent(QKeyEvent* event)
-{
-    // Esc reaches the window from every box, which pass it on.
-    if (event->key() == Qt::Key_Escape)
-        Command2->click();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void frmTarea::closeEvent(QCloseEvent* event)
-{
-    // The close box hides the window like Esc: the scheduler it carries must go on opening tasks.
-    event->ignore();
-    hide();
 }
 
 } // namespace varen::reminders

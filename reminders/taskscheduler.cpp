@@ -19,7 +19,10 @@ constexpr qint64 largestTaskBytes = 64 * 1024; // a path, nothing more
 } // namespace
 
 TaskScheduler::TaskScheduler(core::Environment& environment, QWidget* dialogParent, QObject* parent)
-    : QObject(parent), environment_(environment), dialogParent_(dialogParent), timer_(new QTimer(this)),
+    : QObject(parent),
+      environment_(environment),
+      dialogParent_(dialogParent),
+      timer_(new QTimer(this)),
       folder_(environment.paths.tasksFolder)
 {
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -45,8 +48,8 @@ void TaskScheduler::switchOnIfTasksWait()
 
 bool TaskScheduler::store(const QString& minuteKey, const QString& path, QString* error)
 {
-    const core::WriteOutcome written = core::writeFileAtomically(environment_.paths.tasksFolder + minuteKey + QStringLiteral(".dat"),
-                                                                 core::encodeText(core::trimSpaces(path)));
+    const core::WriteOutcome written = core::writeFileAtomically(
+        environment_.paths.tasksFolder + minuteKey + QStringLiteral(".dat"), core::encodeText(core::trimSpaces(path)));
     if (!written.ok && error)
         *error = written.error;
     return written.ok;
@@ -117,7 +120,8 @@ void TaskScheduler::open(const QString& name, const QString& path)
 
 void TaskScheduler::tell(const QString& what, const QString& name, const QString& path)
 {
-    environment_.dialogs.message(dialogParent_, what + QStringLiteral("\r\n") + readableMinute(name.left(12)) + QStringLiteral("\r\n")
+    environment_.dialogs.message(dialogParent_,
+                                 what + QStringLiteral("\r\n") + readableMinute(name.left(12)) + QStringLiteral("\r\n")
                                      + QDir::toNativeSeparators(path),
                                  {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
 }
