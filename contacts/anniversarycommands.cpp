@@ -41,6 +41,16 @@ AnniversaryCommands::AnniversaryCommands(core::Environment& environment, core::M
     connect(Timer4, &QTimer::timeout, this, &AnniversaryCommands::showAnniversary);
 }
 
+AnniversaryCommands::~AnniversaryCommands()
+{
+    // The window has no parent, so that it shows while the main window sits in the tray; what it
+    // held was kept when the day was left or the program ended.
+    if (window_) {
+        window_->disconnect(this);
+        delete window_;
+    }
+}
+
 frmCita* AnniversaryCommands::window() const { return window_; }
 
 QString AnniversaryCommands::anniversaryFile() const { return day_.openDay().anniversaryFile; }

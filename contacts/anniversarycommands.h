@@ -34,6 +34,7 @@ public:
     AnniversaryCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, calendar::DayKeeper& day,
                         calendar::MonthGrid& grid, notetools::PrintCommands& printing, MenuItems items,
                         QObject* parent = nullptr);
+    ~AnniversaryCommands() override;
 
     // Loading: the stored display choice ("1" when missing), which shows today's anniversary.
     void applyStoredDisplay();
