@@ -27,6 +27,7 @@ public:
     virtual void focusNoteBox() = 0;        // as a click in the note box does
     virtual void restoreWindow() = 0;       // out of the tray or the task bar, in its normal state
     virtual void toggleAnniversaryDisplay() = 0; // the anniversary display's menu command
+    virtual QString statusDate() const = 0; // today as the status bar shows it
 };
 
 } // namespace varen::core

@@ -17,7 +17,9 @@
 #include "core/twips.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
+#include "reminders/clockcommands.h"
 #include "reminders/remindercommands.h"
+#include "utilities/utilitycommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -100,6 +102,11 @@ void frmCalendario::buildCommands()
         languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
     reminders_ = new reminders::ReminderCommands(environment_, *this, menus_->action(QStringLiteral("mnuMelodia")), this);
+    clocks_ = new reminders::ClockCommands(environment_, *this,
+                                           {menus_->action(QStringLiteral("mnuInicioReloj")), menus_->action(QStringLiteral("mnuConexionInicio")),
+                                            menus_->action(QStringLiteral("mnuAlarmaHora"))},
+                                           this);
+    utilities_ = new utilities::UtilityCommands(environment_, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -246,6 +253,16 @@ void frmCalendario::wireCommands()
     connect(toolbarButtons_[3], &QAction::triggered, reminders_, &reminders::ReminderCommands::openAlarmEditor);
     on("mnuTarea", [this] { reminders_->openTaskWindow(); });
     on("mnuMelodia", [this] { reminders_->chooseMelody(); });
+    on("mnuHoraFecha", [this] { clocks_->openClockBar(); });
+    on("mnuInicioReloj", [this] { clocks_->storeClockAtStart(); });
+    on("mnuAlarmaHora", [this] { clocks_->chooseChimeSound(); });
+    on("mnuOnLineTimer", [this] { clocks_->openConnectionTimer(); });
+    on("mnuConexionInicio", [this] { clocks_->storeConnectionAtStart(); });
+    on("mnuPost", [this] { utilities_->newPostIt(); });
+    on("mnuMemoria", [this] { utilities_->openMemoryWindow(); });
+    on("mnuMata", [this] { utilities_->openProcessViewer(); });
+    // The organiser's own entry in the process viewer ends it the way its menu does.
+    connect(utilities_, &utilities::UtilityCommands::organiserEndRequested, this, &frmCalendario::exitProgram);
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -408,25 +425,16 @@ void frmCalendario::applyWeekLayout()
 
 void frmCalendario::applyStartOptions()
 {
-    // The options themselves (autostart entry, clock bar, connection timer) act through their own
-    // windows; here the stored choice shows as the check mark.
-    for (const auto& [setting, item] : {std::pair{"InicioWindows", "mnuInicio"}, std::pair{"RelojInicio", "mnuInicioReloj"},
-                                        std::pair{"ConexionInicio", "mnuConexionInicio"}}) {
-        const QString stored = readOrStoreDefault(environment_.settings, QString::fromLatin1(setting));
-        menus_->action(QString::fromLatin1(item))->setChecked(stored != QStringLiteral("0"));
-    }
+    // The autostart entry acts through its own command; here the stored choice shows as the check mark.
+    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("InicioWindows"));
+    menus_->action(QStringLiteral("mnuInicio"))->setChecked(stored != QStringLiteral("0"));
+    clocks_->applyStartChoices();
 }
 
 void frmCalendario::applySounds()
 {
     reminders_->applyStoredMelody();
-    // The hourly chime: "0" is no sound; a file that is gone leaves the item as it is.
-    const QString chime = readOrStoreDefault(environment_.settings, QStringLiteral("MusicaHora"));
-    QAction* chimeItem = menus_->action(QStringLiteral("mnuAlarmaHora"));
-    if (chime == QStringLiteral("0"))
-        chimeItem->setChecked(false);
-    else if (QFileInfo(chime).isFile())
-        chimeItem->setChecked(true);
+    clocks_->applyStoredChime();
 }
 
 void frmCalendario::applyWindowBackground()

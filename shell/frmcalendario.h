@@ -31,7 +31,12 @@ class LanguageCommands;
 }
 
 namespace varen::reminders {
+class ClockCommands;
 class ReminderCommands;
+} // namespace varen::reminders
+
+namespace varen::utilities {
+class UtilityCommands;
 }
 
 namespace varen::shell {
@@ -77,7 +82,10 @@ public:
     void focusNoteBox() override;
     void restoreWindow() override;
     void toggleAnniversaryDisplay() override;
+    QString statusDate() const override;
     reminders::ReminderCommands& reminders() const { return *reminders_; }
+    reminders::ClockCommands& clocks() const { return *clocks_; }
+    utilities::UtilityCommands& utilities() const { return *utilities_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -140,6 +148,8 @@ private:
     calendar::HousekeepingCommands* housekeeping_ = nullptr;
     i18n::LanguageCommands* languages_ = nullptr;
     reminders::ReminderCommands* reminders_ = nullptr;
+    reminders::ClockCommands* clocks_ = nullptr;
+    utilities::UtilityCommands* utilities_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

@@ -198,6 +198,8 @@ void frmCalendario::focusNoteBox()
 
 void frmCalendario::restoreWindow() { restoreFromTray(); }
 
+QString frmCalendario::statusDate() const { return statusPanels(nullptr, environment_.clock.now(), QLocale::system())[3]; }
+
 void frmCalendario::toggleAnniversaryDisplay() { menus_->action(QStringLiteral("mnuIcita"))->trigger(); }
 
 void frmCalendario::restoreFromTray()

@@ -11,7 +11,8 @@
 namespace varen::test {
 
 // What a window is built with, on a temporary root of its own: the real settings store and data
-// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs, a counting sound and a recording shell.
+// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs, a counting sound, a recording shell
+// and a made-up process table, memory and network.
 struct TestEnvironment {
     TempRoot root;
     core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
@@ -21,7 +22,10 @@ struct TestEnvironment {
     ScriptedDialogs dialogs;
     CountingSound sound;
     RecordingShell shell;
-    core::Environment environment{clock, dialogs, sound, shell, settings, paths};
+    ScriptedProcessTable processes;
+    ScriptedMemory memory;
+    ScriptedConnectivity connectivity;
+    core::Environment environment{clock, dialogs, sound, shell, settings, paths, processes, memory, connectivity};
 };
 
 } // namespace varen::test
