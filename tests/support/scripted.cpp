@@ -42,6 +42,8 @@ void FixedClock::wait(int milliseconds)
 {
     ++waits;
     now_ = now_.addMSecs(std::max(milliseconds, 0));
+    if (duringWait)
+        duringWait();
     QCoreApplication::processEvents();
 }
 

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 namespace varen::test {
 
 class FixedClock final : public platform::Clock {
@@ -24,6 +26,7 @@ public:
     // Waiting moves the time on at once and lets pending events run, so that no test sleeps.
     void wait(int milliseconds) override;
     int waits = 0;
+    std::function<void()> duringWait; // runs inside each wait, after the time moved on
 
 private:
     QDateTime now_;
