@@ -65,6 +65,7 @@ frmHora::frmHora(core::Environment& environment, core::MainWindowAccess& mainWin
         const QRect area = screen->geometry();
         move(area.left() + area.width() - px(fromRightTwips), area.top() + area.height() - px(fromBottomTwips));
     }
+    showTime(environment_.clock.now()); // the time shows at once; the first tick may chime
     Timer1->start();
 }
 
@@ -74,9 +75,14 @@ void frmHora::tick()
     if (flashing_)
         return;
     const QDateTime now = environment_.clock.now();
-    Label1->setText(mainWindow_.statusDate() + QStringLiteral("  ") + now.time().toString(QStringLiteral("hh:mm:ss")));
+    showTime(now);
     if (rule_.chimesAt(now))
         chime();
+}
+
+void frmHora::showTime(const QDateTime& now)
+{
+    Label1->setText(mainWindow_.statusDate() + QStringLiteral("  ") + now.time().toString(QStringLiteral("hh:mm:ss")));
 }
 
 void frmHora::chime()

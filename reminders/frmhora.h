@@ -38,6 +38,7 @@ protected:
 
 private:
     void chime();
+    void showTime(const QDateTime& now);
     void showColours(const QColor& text, const QColor* background);
 
     core::Environment& environment_;

@@ -1,9 +1,9 @@
-#include "../support/mainwindow.h"
-
 #include "core/twips.h"
 #include "reminders/clockcommands.h"
 #include "reminders/frmhora.h"
 #include "reminders/onlinetimer.h"
+
+#include "../support/mainwindow.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -60,8 +60,12 @@ private Q_SLOTS:
         QCOMPARE(bar->size(), QSize(200, 16));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(bar->pos(), QPoint(screen.right() + 1 - core::px(3020), screen.bottom() + 1 - core::px(680)));
+        // The time shows at once, before the first tick.
+        const QString date = QLocale::system().toString(QDate(2026, 12, 13), QStringLiteral("ddd dd-MMM-yyyy"));
+        QCOMPARE(bar->Label1->text(), date + QStringLiteral("  10:12:05"));
+        f.clock.set(at(10, 12, 6));
         bar->tick();
-        QCOMPARE(bar->Label1->text(), QLocale::system().toString(QDate(2026, 12, 13), QStringLiteral("ddd dd-MMM-yyyy")) + QStringLiteral("  10:12:05"));
+        QCOMPARE(bar->Label1->text(), date + QStringLiteral("  10:12:06"));
         QCOMPARE(bar->Label1->toolTip(), QStringLiteral("Doble clic para Salir"));
         QCOMPARE(f.sound.beeps, 0);
         // A second use of the menu shows the same bar.
@@ -142,10 +146,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer"); // "cancel", or a file name in the root
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("cancel") << "cancel" << "0" << false;
-        QTest::newRow("a WAVE file") << "bell.wav" << "bell.wav" << true;
-        QTest::newRow("upper case") << "BELL.WAV" << "BELL.WAV" << true;
-        QTest::newRow("another kind of file") << "bell.mp3" << "previous.wav" << true;
+        QTest::newRow("cancel") << "cancel"
+                                << "0" << false;
+        QTest::newRow("a WAVE file") << "bell.wav"
+                                     << "bell.wav" << true;
+        QTest::newRow("upper case") << "BELL.WAV"
+                                    << "BELL.WAV" << true;
+        QTest::newRow("another kind of file") << "bell.mp3"
+                                              << "previous.wav" << true;
     }
 
     void theChimeSoundChoice()
@@ -171,10 +179,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("clock");
         QTest::addColumn<QString>("connection");
-        QTest::newRow("missing") << "" << "";
-        QTest::newRow("both") << "1" << "1";
-        QTest::newRow("clock only") << "1" << "0";
-        QTest::newRow("any other text") << "0" << "yes";
+        QTest::newRow("missing") << ""
+                                 << "";
+        QTest::newRow("both") << "1"
+                              << "1";
+        QTest::newRow("clock only") << "1"
+                                    << "0";
+        QTest::newRow("any other text") << "0"
+                                        << "yes";
     }
 
     void theStartChoices()

@@ -1,11 +1,11 @@
-#include "../support/mainwindow.h"
-
 #include "calendar/notebox.h"
 #include "platform/processtable.h"
 #include "utilities/frmmata.h"
 #include "utilities/frmmemoria.h"
 #include "utilities/frmpost.h"
 #include "utilities/utilitycommands.h"
+
+#include "../support/mainwindow.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -173,10 +173,12 @@ private Q_SLOTS:
             plain.setNumberOptions(QLocale::OmitGroupSeparator);
             return plain.toString(value, 'f', 2);
         };
-        QCOMPARE(memory->lblFisica->text(), QStringLiteral("Memoria Fisica Usada (RAM) : %1 MB   %2%   Total => %3 MB   ")
-                                                 .arg(number(96), number(75), number(128)));
-        QCOMPARE(memory->lblVirtual->text(), QStringLiteral("Memoria Virtual Usada : %1 MB   %2%   Total => %3 MB   ")
-                                                  .arg(number(1000), number(25), number(4000)));
+        QCOMPARE(memory->lblFisica->text(),
+                 QStringLiteral("Memoria Fisica Usada (RAM) : %1 MB   %2%   Total => %3 MB   ")
+                     .arg(number(96), number(75), number(128)));
+        QCOMPARE(memory->lblVirtual->text(),
+                 QStringLiteral("Memoria Virtual Usada : %1 MB   %2%   Total => %3 MB   ")
+                     .arg(number(1000), number(25), number(4000)));
         QVERIFY(memory->lblPaginacionUsado->text().startsWith(QStringLiteral("Archivo de Paginacion Usado : ")));
         QCOMPARE(memory->barraFisica->value(), 96000000 / (1024 * 1024));
         QCOMPARE(memory->barraFisica->maximum(), 128000000 / (1024 * 1024));
@@ -198,7 +200,7 @@ private Q_SLOTS:
     void theProcessViewerEndsOnlyTheDoubleClickedProgram()
     {
         Fixture f;
-        core::Environment machine{f.clock,    f.dialogs, f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
+        core::Environment machine{f.clock,  f.dialogs,     f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
                                   f.memory, f.connectivity};
         Sleeper picked(f.root, QStringLiteral("vrnsnooze"));
         Sleeper twice(f.root, QStringLiteral("vrnsnooze"));
@@ -234,7 +236,7 @@ private Q_SLOTS:
     void aProgramThatEndedMeanwhileIsTold()
     {
         Fixture f;
-        core::Environment machine{f.clock,    f.dialogs, f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
+        core::Environment machine{f.clock,  f.dialogs,     f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
                                   f.memory, f.connectivity};
         auto gone = std::make_unique<Sleeper>(f.root, QStringLiteral("vrnbrief"));
         utilities::frmMata viewer(machine);
