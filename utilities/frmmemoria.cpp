@@ -38,11 +38,16 @@ frmMemoria::frmMemoria(core::Environment& environment)
               labelMember = new QLabel(this);
               labelMember->setObjectName(QString::fromLatin1(label));
               labelMember->setAlignment(Qt::AlignCenter);
-              labelMember->setGeometry(0, row * rowHeight + px(60), width(), px(240));
+              // Today's memory sizes make longer lines than the window was drawn for: they wrap.
+              labelMember->setWordWrap(true);
+              QFont small = labelMember->font();
+              small.setPointSizeF(7.5);
+              labelMember->setFont(small);
+              labelMember->setGeometry(0, row * rowHeight, width(), px(435));
               barMember = new QProgressBar(this);
               barMember->setObjectName(QString::fromLatin1(bar));
               barMember->setTextVisible(false);
-              barMember->setGeometry(0, row * rowHeight + px(330), width(), px(300));
+              barMember->setGeometry(0, row * rowHeight + px(450), width(), px(270));
           };
     addRow(0, "lblFisica", "barraFisica", lblFisica, barraFisica);
     addRow(1, "lblVirtual", "barraVirtual", lblVirtual, barraVirtual);
