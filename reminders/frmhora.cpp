@@ -3,12 +3,9 @@
 #include "core/colors.h"
 #include "core/twips.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -26,14 +23,11 @@ constexpr int flashStepMilliseconds = 1000;
 } // namespace
 
 frmHora::frmHora(core::Environment& environment, core::MainWindowAccess& mainWindow, std::function<QString()> chimeSound)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : FloatingStrip(QStringLiteral("frmHora"), widthTwips, heightTwips, {Qt::Key_Return, Qt::Key_Enter}),
       environment_(environment),
       mainWindow_(mainWindow),
       chimeSound_(std::move(chimeSound))
 {
-    setObjectName(QStringLiteral("frmHora"));
-    setWindowTitle(QStringLiteral("frmHora"));
-    setFixedSize(px(widthTwips), px(heightTwips));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -47,13 +41,8 @@ frmHora::frmHora(core::Environment& environment, core::MainWindowAccess& mainWin
     font.setPointSizeF(9.75);
     font.setBold(true);
     Label1->setFont(font);
-    Label1->installEventFilter(this);
+    closeOnDoubleClick(Label1);
     showColours(core::colorFromNumber(core::cyanNumber), nullptr);
-
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -119,36 +108,6 @@ void frmHora::showColours(const QColor& text, const QColor* background)
     Label1->setAutoFillBackground(background != nullptr);
 }
 
-bool frmHora::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label1 && event->type() == QEvent::MouseButtonDblClick) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmHora::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        Command1->click();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-bool frmHora::event(QEvent* event)
-{
-    // Made topmost again whenever it becomes the active window.
-    if (event->type() == QEvent::WindowActivate)
-        raise();
-    return QWidget::event(event);
-}
-
-void frmHora::closeEvent(QCloseEvent* event)
-{
-    Timer1->stop();
-    QWidget::closeEvent(event);
-    deleteLater();
-}
+void frmHora::aboutToClose() { Timer1->stop(); }
 
 } // namespace varen::reminders

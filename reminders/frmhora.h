@@ -3,13 +3,11 @@
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
 #include "reminders/chime.h"
-
-#include <QWidget>
+#include "reminders/floatingstrip.h"
 
 #include <functional>
 
 class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace varen::reminders {
@@ -17,7 +15,7 @@ namespace varen::reminders {
 // The clock bar: a borderless strip in the lower right corner, always on top, with the date and
 // the running time. Every full and half hour it chimes (the chosen WAVE file, or a beep) and
 // flashes for five seconds. A double click, Enter or its hidden button closes it.
-class frmHora final : public QWidget {
+class frmHora final : public FloatingStrip {
     Q_OBJECT
 public:
     // `chimeSound` gives the chosen WAVE file at each chime; empty: a beep.
@@ -27,16 +25,10 @@ public:
     bool flashing() const { return flashing_; }
 
     QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-
 private:
+    void aboutToClose() override;
     void chime();
     void showTime(const QDateTime& now);
     void showColours(const QColor& text, const QColor* background);

@@ -3,11 +3,8 @@
 #include "core/twips.h"
 #include "reminders/connectionlog.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
 namespace varen::reminders {
@@ -21,13 +18,10 @@ constexpr int topTwips = -30;
 } // namespace
 
 onLineTimer::onLineTimer(core::Environment& environment)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : FloatingStrip(QStringLiteral("onLineTimer"), widthTwips, heightTwips, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}),
       environment_(environment),
       count_(environment.clock.tickCount())
 {
-    setObjectName(QStringLiteral("onLineTimer"));
-    setWindowTitle(QStringLiteral("onLineTimer"));
-    setFixedSize(px(widthTwips), px(heightTwips));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -53,13 +47,8 @@ onLineTimer::onLineTimer(core::Environment& environment)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(rect());
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->installEventFilter(this);
+    closeOnDoubleClick(Label1);
     Label1->setToolTip(tr("Doble clic para Salir"));
-
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     move(0, px(topTwips));
     setFocusPolicy(Qt::StrongFocus);
@@ -97,39 +86,12 @@ void onLineTimer::log(const QStringList& lines)
                                  core::MessageButtons::Ok, core::MessageIcon::Exclamation);
 }
 
-bool onLineTimer::eventFilter(QObject* watched, QEvent* event)
+void onLineTimer::aboutToClose()
 {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonDblClick) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void onLineTimer::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
-        Command1->click();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-bool onLineTimer::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        raise();
-    return QWidget::event(event);
-}
-
-void onLineTimer::closeEvent(QCloseEvent* event)
-{
-    if (Timer1->isActive()) {
-        Timer1->stop();
-        log(count_.close());
-    }
-    QWidget::closeEvent(event);
-    deleteLater();
+    if (!Timer1->isActive())
+        return;
+    Timer1->stop();
+    log(count_.close());
 }
 
 } // namespace varen::reminders

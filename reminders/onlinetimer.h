@@ -2,12 +2,10 @@
 
 #include "core/environment.h"
 #include "reminders/connectioncount.h"
-
-#include <QWidget>
+#include "reminders/floatingstrip.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace varen::reminders {
@@ -15,7 +13,7 @@ namespace varen::reminders {
 // The connection timer: a small borderless strip in the top left corner, always on top, that
 // shows for how long the computer has been connected and logs each connection's start and
 // duration in "logTime.txt" in the data root. A double click, Enter or Esc closes it.
-class onLineTimer final : public QWidget {
+class onLineTimer final : public FloatingStrip {
     Q_OBJECT
 public:
     explicit onLineTimer(core::Environment& environment);
@@ -25,16 +23,10 @@ public:
 
     QLineEdit* Text1 = nullptr;
     QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-
 private:
+    void aboutToClose() override;
     void log(const QStringList& lines);
 
     core::Environment& environment_;

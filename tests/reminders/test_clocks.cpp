@@ -150,7 +150,7 @@ TEST_F(LogFixture, AppendsLinesWithCrLfAndKeepsWhatWasThere)
     EXPECT_EQ(varen::test::readBytes(log), QByteArray("earlier line\r\nna\xefve\r\nConexion's Time: 0:07\r\nStart: b\r\n"));
 }
 
-TEST_F(LogFixture, ALogThatCannotBeWrittenIsReportedAndKept)
+TEST_F(LogFixture, AFolderInTheLogsPlaceIsReportedAndKept)
 {
     // A folder in the log's place.
     ASSERT_TRUE(QDir().mkpath(log));
@@ -159,8 +159,10 @@ TEST_F(LogFixture, ALogThatCannotBeWrittenIsReportedAndKept)
     EXPECT_FALSE(folder.ok);
     EXPECT_FALSE(folder.error.isEmpty());
     EXPECT_EQ(varen::test::readBytes(log + QStringLiteral("/inside.txt")), QByteArray("kept"));
-    ASSERT_TRUE(QDir(log).removeRecursively());
+}
 
+TEST_F(LogFixture, AReadOnlyOrUnreadableLogIsReportedAndKept)
+{
     // A read-only log in a read-only folder.
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser writes anywhere";

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QPushButton;
+
+namespace varen::reminders {
+
+// A small borderless strip that stays above every window, made topmost again whenever it becomes
+// the active window. It closes on a double click on its closing control, on its closing keys and
+// on its hidden button `Command1`; it is destroyed when it closes.
+class FloatingStrip : public QWidget {
+    Q_OBJECT
+public:
+    QPushButton* Command1 = nullptr;
+
+protected:
+    FloatingStrip(const QString& name, int widthTwips, int heightTwips, QList<int> closingKeys);
+    void closeOnDoubleClick(QWidget* control);
+    virtual void aboutToClose() = 0; // its timer stops, what it owes is done
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QList<int> closingKeys_;
+    QWidget* doubleClickControl_ = nullptr;
+};
+
+} // namespace varen::reminders
