@@ -52,6 +52,13 @@ bool FloatingStrip::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void FloatingStrip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        applyLanguage();
+    QWidget::changeEvent(event);
+}
+
 void FloatingStrip::closeEvent(QCloseEvent* event)
 {
     aboutToClose();

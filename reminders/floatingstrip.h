@@ -19,6 +19,10 @@ protected:
     FloatingStrip(const QString& name, int widthTwips, int heightTwips, QList<int> closingKeys);
     void closeOnDoubleClick(QWidget* control);
     virtual void aboutToClose() = 0; // its timer stops, what it owes is done
+    // Its texts in the current language; again when the language changes, since a strip opened
+    // at start comes before the stored language is applied.
+    virtual void applyLanguage() = 0;
+    void changeEvent(QEvent* event) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -49,7 +49,7 @@ frmHora::frmHora(core::Environment& environment, core::MainWindowAccess& mainWin
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &frmHora::tick);
 
-    Label1->setToolTip(tr("Doble clic para Salir"));
+    applyLanguage();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.left() + area.width() - px(fromRightTwips), area.top() + area.height() - px(fromBottomTwips));
@@ -109,5 +109,7 @@ void frmHora::showColours(const QColor& text, const QColor* background)
 }
 
 void frmHora::aboutToClose() { Timer1->stop(); }
+
+void frmHora::applyLanguage() { Label1->setToolTip(tr("Doble clic para Salir")); }
 
 } // namespace varen::reminders

@@ -29,6 +29,7 @@ public:
 
 private:
     void aboutToClose() override;
+    void applyLanguage() override;
     void chime();
     void showTime(const QDateTime& now);
     void showColours(const QColor& text, const QColor* background);

@@ -48,7 +48,7 @@ onLineTimer::onLineTimer(core::Environment& environment)
     Label1->setGeometry(rect());
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     closeOnDoubleClick(Label1);
-    Label1->setToolTip(tr("Doble clic para Salir"));
+    applyLanguage();
 
     move(0, px(topTwips));
     setFocusPolicy(Qt::StrongFocus);
@@ -85,6 +85,8 @@ void onLineTimer::log(const QStringList& lines)
     environment_.dialogs.message(this, tr("No se pudo escribir el registro de conexiones:\n%1").arg(written.error), {},
                                  core::MessageButtons::Ok, core::MessageIcon::Exclamation);
 }
+
+void onLineTimer::applyLanguage() { Label1->setToolTip(tr("Doble clic para Salir")); }
 
 void onLineTimer::aboutToClose()
 {

@@ -27,6 +27,7 @@ public:
 
 private:
     void aboutToClose() override;
+    void applyLanguage() override;
     void log(const QStringList& lines);
 
     core::Environment& environment_;

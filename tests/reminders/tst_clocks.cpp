@@ -209,6 +209,20 @@ private Q_SLOTS:
         QCOMPARE(f.settings.read(QStringLiteral("ConexionInicio")), connection.isEmpty() ? QStringLiteral("0") : connection);
     }
 
+    void stripsOpenedAtStartSpeakTheStoredLanguage()
+    {
+        Fixture f;
+        f.settings.write(QStringLiteral("Idioma"), QStringLiteral("2"));
+        f.settings.write(QStringLiteral("RelojInicio"), QStringLiteral("1"));
+        f.settings.write(QStringLiteral("ConexionInicio"), QStringLiteral("1"));
+        f.load();
+        QTRY_COMPARE(clocks(f).clockBar()->Label1->toolTip(), QStringLiteral("Click double pour Sortir"));
+        QCOMPARE(clocks(f).connectionTimer()->Label1->toolTip(), QStringLiteral("Click double pour Sortir"));
+        f.action("mnuPortugues")->trigger();
+        QTRY_COMPARE(clocks(f).clockBar()->Label1->toolTip(), QStringLiteral("Cancele com dobro clic"));
+        i18n::installLanguage(i18n::Language::Spanish);
+    }
+
     void flippingAStartChoiceChangesOnlyTheSetting()
     {
         Fixture f;

@@ -7,6 +7,8 @@
 
 #include "../support/mainwindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
@@ -147,6 +149,26 @@ private Q_SLOTS:
         Fixture::type(note->txtPost, QStringLiteral("ab"));
         QCOMPARE(note->txtPost->toPlainText().size(), 28000);
         QCOMPARE(f.sound.beeps, 1);
+    }
+
+    void textDraggedOutOfAPostItIsCopiedAndTextComesIn()
+    {
+        Fixture f;
+        f.load();
+        utilities::FrmPost* note = tools(f).newPostIt();
+        note->txtPost->setPlainText(QStringLiteral("buy bread today"));
+        QTextCursor word(note->txtPost->document());
+        word.setPosition(4);
+        word.setPosition(9, QTextCursor::KeepAnchor);
+        note->txtPost->setTextCursor(word);
+        // A drag that moves the word out takes it from the box; the post-it keeps it.
+        note->txtPost->keepNoteAcross([&] { note->txtPost->textCursor().removeSelectedText(); });
+        QCOMPARE(note->txtPost->toPlainText(), QStringLiteral("buy bread today"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("milk, "));
+        note->txtPost->moveCursor(QTextCursor::Start);
+        note->txtPost->paste();
+        QCOMPARE(note->txtPost->toPlainText(), QStringLiteral("milk, buy bread today"));
     }
 
     void theMemoryWindowShowsTheFiguresAtOnceAndKeepsThemWhenAReadingFails()
