@@ -34,10 +34,8 @@ EndingReport ProcessEnder::end(const QString& entry)
         case platform::EndRequest::Gone: ++report.gone; break;
         }
     }
-    const auto stillRunning = [this](const platform::ProcessEntry& p) { return table_.isRunning(p); };
-    for (int waited = 0; waited < graceMilliseconds && std::any_of(asked.begin(), asked.end(), stillRunning);
-         waited += pollMilliseconds)
-        clock_.wait(pollMilliseconds);
+    waitWhileAnyRuns(asked, graceMilliseconds);
+    QList<platform::ProcessEntry> forced;
     for (const platform::ProcessEntry& process : asked) {
         if (!table_.isRunning(process)) {
             ++report.ended;
@@ -47,12 +45,22 @@ EndingReport ProcessEnder::end(const QString& entry)
         case platform::EndRequest::Sent:
             ++report.ended;
             ++report.forced;
+            forced << process;
             break;
         case platform::EndRequest::NotAllowed: report.notAllowed << describe(process); break;
         case platform::EndRequest::Gone: ++report.ended; break; // it ended at last, as asked
         }
     }
+    // A forced end takes the system a moment: the list shown next should not hold them.
+    waitWhileAnyRuns(forced, settleMilliseconds);
     return report;
+}
+
+void ProcessEnder::waitWhileAnyRuns(const QList<platform::ProcessEntry>& processes, int longest)
+{
+    const auto runs = [this](const platform::ProcessEntry& p) { return table_.isRunning(p); };
+    for (int waited = 0; waited < longest && std::any_of(processes.begin(), processes.end(), runs); waited += pollMilliseconds)
+        clock_.wait(pollMilliseconds);
 }
 
 } // namespace varen::utilities

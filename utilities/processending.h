@@ -32,11 +32,14 @@ class ProcessEnder {
 public:
     static constexpr int graceMilliseconds = 3000;
     static constexpr int pollMilliseconds = 100;
+    static constexpr int settleMilliseconds = 1000;
 
     ProcessEnder(platform::ProcessTable& table, platform::Clock& clock) : table_(table), clock_(clock) {}
     EndingReport end(const QString& entry);
 
 private:
+    void waitWhileAnyRuns(const QList<platform::ProcessEntry>& processes, int longest);
+
     platform::ProcessTable& table_;
     platform::Clock& clock_;
 };

@@ -53,7 +53,12 @@ struct Sleeper {
         }
     }
     bool running() const { return process->state() == QProcess::Running; }
+    // Ended, whether the end was noticed while events ran or is waited for now.
+    bool ended() const { return process->state() == QProcess::NotRunning || process->waitForFinished(5000); }
 };
+
+// Program names of this run of the test alone, so that runs side by side never end each other's.
+QString ownName(const char* pattern) { return QString::fromUtf8(pattern).arg(QCoreApplication::applicationPid()); }
 
 void doubleClickEntry(utilities::frmMata* viewer, const QString& entry)
 {
@@ -222,54 +227,60 @@ private Q_SLOTS:
     void theProcessViewerEndsOnlyTheDoubleClickedProgram()
     {
         Fixture f;
-        core::Environment machine{f.clock,  f.dialogs,     f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
+        // Real processes take real time to end: the grace is waited on the system's clock.
+        platform::SystemClock clock;
+        core::Environment machine{clock,    f.dialogs,     f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
                                   f.memory, f.connectivity};
-        Sleeper picked(f.root, QStringLiteral("vrnsnooze"));
-        Sleeper twice(f.root, QStringLiteral("vrnsnooze"));
-        Sleeper longer(f.root, QStringLiteral("xvrnsnooze"));
-        Sleeper odd(f.root, QStringLiteral("Vrn Snooze ñ"));
+        const QString name = ownName("vrn%1nap"), longerName = ownName("xvrn%1nap"), oddName = ownName("Vrn %1 Nap ñ");
+        Sleeper picked(f.root, name);
+        Sleeper twice(f.root, name);
+        Sleeper longer(f.root, longerName);
+        Sleeper odd(f.root, oddName);
         utilities::frmMata viewer(machine);
         viewer.show();
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Varen's Process Viewer"));
         QCOMPARE(viewer.List1->toolTip(), QStringLiteral("Haz doble clic para eliminar un proceso !!!"));
         QVERIFY(viewer.Timer1->isActive());
         QStringList listed = entriesOf(viewer.List1);
-        QCOMPARE(listed.count(QStringLiteral("vrnsnooze")), 2);
-        QCOMPARE(listed.count(QStringLiteral("xvrnsnooze")), 1);
-        QCOMPARE(listed.count(QStringLiteral("vrn snooze ñ")), 1);
+        QCOMPARE(listed.count(name), 2);
+        QCOMPARE(listed.count(longerName), 1);
+        QCOMPARE(listed.count(oddName.toLower()), 1);
 
-        doubleClickEntry(&viewer, QStringLiteral("vrnsnooze"));
-        QVERIFY(picked.process->waitForFinished(5000));
-        QVERIFY(twice.process->waitForFinished(5000));
+        doubleClickEntry(&viewer, name);
+        QVERIFY(picked.ended());
+        QVERIFY(twice.ended());
         QCOMPARE(picked.process->exitStatus(), QProcess::CrashExit); // ended by a signal
         QVERIFY(longer.running());
         QVERIFY(odd.running());
         QVERIFY(f.dialogs.shown.isEmpty());
         listed = entriesOf(viewer.List1);
-        QVERIFY(!listed.contains(QStringLiteral("vrnsnooze")));
-        QVERIFY(listed.contains(QStringLiteral("xvrnsnooze")));
+        QVERIFY(!listed.contains(name));
+        QVERIFY(listed.contains(longerName));
 
         // A name with a space and a letter beyond ASCII ends as well.
-        doubleClickEntry(&viewer, QStringLiteral("vrn snooze ñ"));
-        QVERIFY(odd.process->waitForFinished(5000));
+        doubleClickEntry(&viewer, oddName.toLower());
+        QVERIFY(odd.ended());
         QVERIFY(longer.running());
     }
 
     void aProgramThatEndedMeanwhileIsTold()
     {
         Fixture f;
-        core::Environment machine{f.clock,  f.dialogs,     f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
+        // Real processes take real time to end: the grace is waited on the system's clock.
+        platform::SystemClock clock;
+        core::Environment machine{clock,    f.dialogs,     f.sound, f.shell, f.settings, f.paths, platform::systemProcessTable(),
                                   f.memory, f.connectivity};
-        auto gone = std::make_unique<Sleeper>(f.root, QStringLiteral("vrnbrief"));
+        const QString name = ownName("vrn%1brief");
+        auto gone = std::make_unique<Sleeper>(f.root, name);
         utilities::frmMata viewer(machine);
         viewer.show();
-        QVERIFY(entriesOf(viewer.List1).contains(QStringLiteral("vrnbrief")));
+        QVERIFY(entriesOf(viewer.List1).contains(name));
         viewer.Timer1->stop(); // the list stays as it was shown
         gone.reset();
-        doubleClickEntry(&viewer, QStringLiteral("vrnbrief"));
+        doubleClickEntry(&viewer, name);
         QCOMPARE(f.dialogs.shown.size(), 1);
-        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("El programa vrnbrief ya no está en ejecución."));
-        QVERIFY(!entriesOf(viewer.List1).contains(QStringLiteral("vrnbrief")));
+        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("El programa %1 ya no está en ejecución.").arg(name));
+        QVERIFY(!entriesOf(viewer.List1).contains(name));
     }
 
     void whatMayNotBeEndedIsTold()
