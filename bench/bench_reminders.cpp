@@ -46,6 +46,7 @@ public:
     std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> openFile(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<quint32> color(QWidget*, quint32) override { return {}; }
 };
 class Silence final : public platform::Sound {
 public:

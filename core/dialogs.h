@@ -28,6 +28,9 @@ public:
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                             const QString& suggestedPath)
         = 0;
+    // The colour dialog, starting from `initial`; nothing when the user cancels. Colours are
+    // numbers as stored: 24 bits, red in the low byte.
+    virtual std::optional<quint32> color(QWidget* parent, quint32 initial) = 0;
 };
 
 // "Description|*.EXT|Other|*.a;*.b" as a Qt file-dialog filter: "Description (*.EXT *.ext);;Other (*.a *.b)".

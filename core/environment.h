@@ -4,7 +4,10 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "platform/clock.h"
+#include "platform/connectivity.h"
+#include "platform/memorystatus.h"
 #include "platform/printers.h"
+#include "platform/processtable.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -20,6 +23,10 @@ struct Environment {
     platform::Printers& printers;
     SettingsStore& settings;
     DataPaths paths;
+    // The machine's state, read by the desktop tools; this machine's own unless a test scripts them.
+    platform::ProcessTable& processes = platform::systemProcessTable();
+    platform::MemoryStatus& memory = platform::systemMemoryStatus();
+    platform::Connectivity& connectivity = platform::systemConnectivity();
 };
 
 } // namespace varen::core

@@ -31,6 +31,7 @@ public:
     // due meanwhile shows afterwards. The display's choice itself is not touched.
     virtual void suspendAnniversaryDisplay(bool suspended) = 0;
     virtual QProgressBar* progressBar() = 0; // hidden except while a long command runs
+    virtual QString statusDate() const = 0; // today as the status bar shows it
 };
 
 } // namespace varen::core

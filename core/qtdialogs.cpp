@@ -1,6 +1,9 @@
 #include "core/qtdialogs.h"
 
+#include "core/colors.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -87,6 +90,12 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title
     const QString chosen
         = QFileDialog::getSaveFileName(parent, title.isEmpty() ? applicationTitle_ : title, suggestedPath, qtFileFilter(filter));
     return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+}
+
+std::optional<quint32> QtDialogs::color(QWidget* parent, quint32 initial)
+{
+    const QColor chosen = QColorDialog::getColor(colorFromNumber(initial), parent);
+    return chosen.isValid() ? std::optional(numberFromColor(chosen)) : std::nullopt;
 }
 
 } // namespace varen::core

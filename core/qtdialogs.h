@@ -15,6 +15,7 @@ public:
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& suggestedPath) override;
+    std::optional<quint32> color(QWidget* parent, quint32 initial) override;
 
 private:
     QString applicationTitle_;

@@ -1,22 +1,18 @@
 #include "reminders/remindercommands.h"
 
-#include "core/settingstable.h"
-#include "i18n/language.h"
-#include "i18n/lengua.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
 #include "reminders/frmavisoalarma.h"
 #include "reminders/frmtarea.h"
+#include "reminders/wavechoice.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace varen::reminders {
 
 namespace {
 const QString melodySetting = QStringLiteral("Musica");
-const QString noMelody = QStringLiteral("0");
 } // namespace
 
 ReminderCommands::ReminderCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, QAction* melodyItem,
@@ -35,13 +31,7 @@ ReminderCommands::~ReminderCommands()
 
 void ReminderCommands::applyStoredMelody()
 {
-    const QString stored = core::readOrStoreDefault(environment_.settings, melodySetting);
-    if (stored == noMelody) {
-        melodyItem_->setChecked(false);
-    } else if (QFileInfo(stored).isFile()) {
-        melodyItem_->setChecked(true);
-        melody_ = stored;
-    }
+    melody_ = applyStoredWave(environment_.settings, melodyItem_, melodySetting, melody_);
     if (alarm_)
         alarm_->monitor().setMelody(melody_);
 }
@@ -94,27 +84,7 @@ void ReminderCommands::openTaskWindow()
 
 void ReminderCommands::chooseMelody()
 {
-    const bool wasChecked = !melodyItem_->isChecked(); // the click has already turned the check mark
-    const bool wasOnTop = mainWindow_.alwaysOnTop();
-    if (wasOnTop)
-        mainWindow_.setAlwaysOnTop(false);
-    const QString filter = i18n::lengua(i18n::currentLanguage(), 21).filter;
-    const std::optional<QString> chosen = environment_.dialogs.openFile(mainWindow_.mainWindow(), {}, filter);
-    if (wasOnTop) {
-        mainWindow_.setAlwaysOnTop(true);
-        mainWindow_.focusNoteBox();
-    }
-    if (!chosen || chosen->isEmpty()) {
-        melodyItem_->setChecked(false);
-        environment_.settings.write(melodySetting, noMelody);
-        melody_.clear();
-    } else if (chosen->endsWith(QStringLiteral("WAV")) || chosen->endsWith(QStringLiteral("wav"))) {
-        environment_.settings.write(melodySetting, *chosen);
-        melody_ = *chosen;
-        melodyItem_->setChecked(true);
-    } else {
-        melodyItem_->setChecked(wasChecked); // another kind of file changes nothing
-    }
+    melody_ = chooseWave(environment_, mainWindow_, melodyItem_, melodySetting, melody_);
     if (alarm_)
         alarm_->monitor().setMelody(melody_);
 }

@@ -21,7 +21,9 @@
 #include "contacts/notebookcommand.h"
 #include "notetools/notetoolcommands.h"
 #include "notetools/printcommands.h"
+#include "reminders/clockcommands.h"
 #include "reminders/remindercommands.h"
+#include "utilities/utilitycommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -110,6 +112,11 @@ void frmCalendario::buildCommands()
                                                        {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
     notebook_ = new contacts::NotebookCommand(environment_, *this, *printing_, this);
     noteTools_ = new notetools::NoteToolCommands(environment_, *this, *dayKeeper_, *grid_);
+    clocks_ = new reminders::ClockCommands(environment_, *this,
+                                           {menus_->action(QStringLiteral("mnuInicioReloj")), menus_->action(QStringLiteral("mnuConexionInicio")),
+                                            menus_->action(QStringLiteral("mnuAlarmaHora"))},
+                                           this);
+    utilities_ = new utilities::UtilityCommands(environment_, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -275,6 +282,16 @@ void frmCalendario::wireCommands()
     on("mnuImprimir", [this] { printing_->printNote(); });
     on("mnuImpreAgen", [this] { printing_->printAgenda(); });
     wireNoteTools();
+    on("mnuHoraFecha", [this] { clocks_->openClockBar(); });
+    on("mnuInicioReloj", [this] { clocks_->storeClockAtStart(); });
+    on("mnuAlarmaHora", [this] { clocks_->chooseChimeSound(); });
+    on("mnuOnLineTimer", [this] { clocks_->openConnectionTimer(); });
+    on("mnuConexionInicio", [this] { clocks_->storeConnectionAtStart(); });
+    on("mnuPost", [this] { utilities_->newPostIt(); });
+    on("mnuMemoria", [this] { utilities_->openMemoryWindow(); });
+    on("mnuMata", [this] { utilities_->openProcessViewer(); });
+    // The organiser's own entry in the process viewer ends it the way its menu does.
+    connect(utilities_, &utilities::UtilityCommands::organiserEndRequested, this, &frmCalendario::exitProgram);
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -467,25 +484,16 @@ void frmCalendario::applyWeekLayout()
 
 void frmCalendario::applyStartOptions()
 {
-    // The options themselves (autostart entry, clock bar, connection timer) act through their own
-    // windows; here the stored choice shows as the check mark.
-    for (const auto& [setting, item] : {std::pair{"InicioWindows", "mnuInicio"}, std::pair{"RelojInicio", "mnuInicioReloj"},
-                                        std::pair{"ConexionInicio", "mnuConexionInicio"}}) {
-        const QString stored = readOrStoreDefault(environment_.settings, QString::fromLatin1(setting));
-        menus_->action(QString::fromLatin1(item))->setChecked(stored != QStringLiteral("0"));
-    }
+    // The autostart entry acts through its own command; here the stored choice shows as the check mark.
+    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("InicioWindows"));
+    menus_->action(QStringLiteral("mnuInicio"))->setChecked(stored != QStringLiteral("0"));
+    clocks_->applyStartChoices();
 }
 
 void frmCalendario::applySounds()
 {
     reminders_->applyStoredMelody();
-    // The hourly chime: "0" is no sound; a file that is gone leaves the item as it is.
-    const QString chime = readOrStoreDefault(environment_.settings, QStringLiteral("MusicaHora"));
-    QAction* chimeItem = menus_->action(QStringLiteral("mnuAlarmaHora"));
-    if (chime == QStringLiteral("0"))
-        chimeItem->setChecked(false);
-    else if (QFileInfo(chime).isFile())
-        chimeItem->setChecked(true);
+    clocks_->applyStoredChime();
 }
 
 void frmCalendario::applyWindowBackground()

@@ -42,7 +42,12 @@ class PrintCommands;
 } // namespace varen::notetools
 
 namespace varen::reminders {
+class ClockCommands;
 class ReminderCommands;
+} // namespace varen::reminders
+
+namespace varen::utilities {
+class UtilityCommands;
 }
 
 namespace varen::shell {
@@ -94,6 +99,9 @@ public:
     contacts::NotebookCommand& notebook() const { return *notebook_; }
     QProgressBar* progressBar() override { return Bar1; }
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
+    QString statusDate() const override;
+    reminders::ClockCommands& clocks() const { return *clocks_; }
+    utilities::UtilityCommands& utilities() const { return *utilities_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -162,6 +170,8 @@ private:
     contacts::AnniversaryCommands* anniversaries_ = nullptr;
     contacts::NotebookCommand* notebook_ = nullptr;
     notetools::NoteToolCommands* noteTools_ = nullptr;
+    reminders::ClockCommands* clocks_ = nullptr;
+    utilities::UtilityCommands* utilities_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

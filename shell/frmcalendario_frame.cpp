@@ -202,6 +202,8 @@ void frmCalendario::restoreWindow() { restoreFromTray(); }
 
 void frmCalendario::suspendAnniversaryDisplay(bool suspended) { anniversaries_->setSuspended(suspended); }
 
+QString frmCalendario::statusDate() const { return statusPanels(nullptr, environment_.clock.now(), QLocale::system())[3]; }
+
 void frmCalendario::restoreFromTray()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);

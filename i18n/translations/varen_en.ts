@@ -1283,4 +1283,80 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>The personal word list could not be saved (%1): the word counts for this check only.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmHora</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Double click to Exit</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::onLineTimer</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Double click to Exit</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro de conexiones:
+%1</source>
+        <translation>The connection log could not be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::ConnectionLog</name>
+    <message>
+        <source>no se puede leer</source>
+        <translation>cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::FrmPost</name>
+    <message>
+        <source>Siempre Visible</source>
+        <translation>Always Visible</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::MemoryLines</name>
+    <message>
+        <source>Memoria Fisica Usada (RAM) : </source>
+        <translation>Physical Memory Used (RAM) : </translation>
+    </message>
+    <message>
+        <source>Memoria Virtual Usada : </source>
+        <translation>Virtual Memory Used: </translation>
+    </message>
+    <message>
+        <source>Archivo de Paginacion Usado : </source>
+        <translation>Total Page File Used : </translation>
+    </message>
+    <message>
+        <source>   Total =&gt; </source>
+        <translation>   Total =&gt; </translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmMata</name>
+    <message>
+        <source>Haz doble clic para eliminar un proceso !!!</source>
+        <translation>Make double click to eliminate a process !!!</translation>
+    </message>
+    <message>
+        <source>No se permite terminar estos procesos:</source>
+        <translation>These processes may not be ended:</translation>
+    </message>
+    <message>
+        <source>El programa %1 ya no está en ejecución.</source>
+        <translation>The program %1 is no longer running.</translation>
+    </message>
+</context>
 </TS>

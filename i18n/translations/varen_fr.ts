@@ -1283,4 +1283,80 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Impossible d&apos;enregistrer la liste de mots personnels (%1) : le mot ne vaut que pour cette vérification.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmHora</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Click double pour Sortir</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::onLineTimer</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Click double pour Sortir</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro de conexiones:
+%1</source>
+        <translation>Le journal des connexions n'a pas pu être écrit :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::ConnectionLog</name>
+    <message>
+        <source>no se puede leer</source>
+        <translation>illisible</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::FrmPost</name>
+    <message>
+        <source>Siempre Visible</source>
+        <translation>Toujours Visible</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::MemoryLines</name>
+    <message>
+        <source>Memoria Fisica Usada (RAM) : </source>
+        <translation>Mémoire Physique a Utilisé (RAM) : </translation>
+    </message>
+    <message>
+        <source>Memoria Virtual Usada : </source>
+        <translation>Mémoire De fait a Utilisé : </translation>
+    </message>
+    <message>
+        <source>Archivo de Paginacion Usado : </source>
+        <translation>Dossier de la Page a Utilisé : </translation>
+    </message>
+    <message>
+        <source>   Total =&gt; </source>
+        <translation>   Totale =&gt; </translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmMata</name>
+    <message>
+        <source>Haz doble clic para eliminar un proceso !!!</source>
+        <translation>Faites le click double pour éliminer un processus !!!</translation>
+    </message>
+    <message>
+        <source>No se permite terminar estos procesos:</source>
+        <translation>Ces processus ne peuvent pas être terminés :</translation>
+    </message>
+    <message>
+        <source>El programa %1 ya no está en ejecución.</source>
+        <translation>Le programme %1 ne s'exécute plus.</translation>
+    </message>
+</context>
 </TS>

@@ -1283,4 +1283,80 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Impossibile salvare l&apos;elenco di parole personali (%1): la parola vale solo per questa revisione.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmHora</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Click duplice per Uscita</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::onLineTimer</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Click duplice per Uscita</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro de conexiones:
+%1</source>
+        <translation>Non è stato possibile scrivere il registro delle connessioni:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::ConnectionLog</name>
+    <message>
+        <source>no se puede leer</source>
+        <translation>non leggibile</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::FrmPost</name>
+    <message>
+        <source>Siempre Visible</source>
+        <translation>Sempre Visibile</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::MemoryLines</name>
+    <message>
+        <source>Memoria Fisica Usada (RAM) : </source>
+        <translation>Memoria Fisica Usò (RAM) : </translation>
+    </message>
+    <message>
+        <source>Memoria Virtual Usada : </source>
+        <translation>Memoria Virtuale Usò : </translation>
+    </message>
+    <message>
+        <source>Archivo de Paginacion Usado : </source>
+        <translation>Archivio della Pagina Usò : </translation>
+    </message>
+    <message>
+        <source>   Total =&gt; </source>
+        <translation>   Totale =&gt; </translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmMata</name>
+    <message>
+        <source>Haz doble clic para eliminar un proceso !!!</source>
+        <translation>Lei fa click duplice per eliminare un processo !!!</translation>
+    </message>
+    <message>
+        <source>No se permite terminar estos procesos:</source>
+        <translation>Questi processi non possono essere terminati:</translation>
+    </message>
+    <message>
+        <source>El programa %1 ya no está en ejecución.</source>
+        <translation>Il programma %1 non è più in esecuzione.</translation>
+    </message>
+</context>
 </TS>

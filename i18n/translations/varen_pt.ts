@@ -1283,4 +1283,80 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não foi possível guardar a lista de palavras pessoais (%1): a palavra vale só nesta revisão.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::frmHora</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Cancele com dobro clic</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::onLineTimer</name>
+    <message>
+        <source>Doble clic para Salir</source>
+        <translation>Cancele com dobro clic</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el registro de conexiones:
+%1</source>
+        <translation>Não foi possível escrever o registo das ligações:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::ConnectionLog</name>
+    <message>
+        <source>no se puede leer</source>
+        <translation>não pode ser lido</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::FrmPost</name>
+    <message>
+        <source>Siempre Visible</source>
+        <translation>Sempre Visível</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::MemoryLines</name>
+    <message>
+        <source>Memoria Fisica Usada (RAM) : </source>
+        <translation>Memória Física Usou (RAM) : </translation>
+    </message>
+    <message>
+        <source>Memoria Virtual Usada : </source>
+        <translation>Memória Virtual Usou : </translation>
+    </message>
+    <message>
+        <source>Archivo de Paginacion Usado : </source>
+        <translation>Arquivo de Página Usou : </translation>
+    </message>
+    <message>
+        <source>   Total =&gt; </source>
+        <translation>   Total =&gt; </translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmMata</name>
+    <message>
+        <source>Haz doble clic para eliminar un proceso !!!</source>
+        <translation>Você faz click dobro para eliminar um processo !!!</translation>
+    </message>
+    <message>
+        <source>No se permite terminar estos procesos:</source>
+        <translation>Estes processos não podem ser terminados:</translation>
+    </message>
+    <message>
+        <source>El programa %1 ya no está en ejecución.</source>
+        <translation>O programa %1 já não está em execução.</translation>
+    </message>
+</context>
 </TS>

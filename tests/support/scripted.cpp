@@ -34,10 +34,18 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString&, const
     return files.isEmpty() ? std::nullopt : files.takeFirst();
 }
 
+std::optional<quint32> ScriptedDialogs::color(QWidget*, quint32 initial)
+{
+    initialColors << initial;
+    return colors.isEmpty() ? std::nullopt : colors.takeFirst();
+}
+
 void FixedClock::wait(int milliseconds)
 {
     ++waits;
     now_ = now_.addMSecs(std::max(milliseconds, 0));
+    if (duringWait)
+        duringWait();
     QCoreApplication::processEvents();
 }
 
@@ -70,6 +78,35 @@ std::unique_ptr<QPrinter> PdfPrinters::defaultPrinter()
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPath.isEmpty() ? QStringLiteral("printout.pdf") : pdfPath);
     return printer;
+}
+
+bool ScriptedProcessTable::isRunning(const platform::ProcessEntry& process) const
+{
+    return std::any_of(running.begin(), running.end(),
+                       [&](const platform::ProcessEntry& p) { return p.id == process.id && p.startTime == process.startTime; });
+}
+
+platform::EndRequest ScriptedProcessTable::askToEnd(const platform::ProcessEntry& process)
+{
+    asked << process.id;
+    if (!isRunning(process))
+        return platform::EndRequest::Gone;
+    if (notAllowed.contains(process.id))
+        return platform::EndRequest::NotAllowed;
+    if (!ignoresRequest.contains(process.id))
+        running.removeIf([&](const platform::ProcessEntry& p) { return p.id == process.id; });
+    return platform::EndRequest::Sent;
+}
+
+platform::EndRequest ScriptedProcessTable::forceEnd(const platform::ProcessEntry& process)
+{
+    forced << process.id;
+    if (!isRunning(process))
+        return platform::EndRequest::Gone;
+    if (notAllowed.contains(process.id))
+        return platform::EndRequest::NotAllowed;
+    running.removeIf([&](const platform::ProcessEntry& p) { return p.id == process.id; });
+    return platform::EndRequest::Sent;
 }
 
 } // namespace varen::test

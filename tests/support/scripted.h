@@ -2,13 +2,19 @@
 
 #include "core/dialogs.h"
 #include "platform/clock.h"
+#include "platform/connectivity.h"
+#include "platform/memorystatus.h"
 #include "platform/printers.h"
+#include "platform/processtable.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QStringList>
+
+#include <functional>
 
 namespace varen::test {
 
@@ -21,6 +27,7 @@ public:
     // Waiting moves the time on at once and lets pending events run, so that no test sleeps.
     void wait(int milliseconds) override;
     int waits = 0;
+    std::function<void()> duringWait; // runs inside each wait, after the time moved on
 
 private:
     QDateTime now_;
@@ -51,6 +58,10 @@ public:
                                     const QString& suggestedPath) override;
     QList<std::optional<QString>> files; // answers of file dialogs; nothing (cancel) when empty
     QStringList fileFilters;             // the filter of each file dialog shown
+
+    std::optional<quint32> color(QWidget* parent, quint32 initial) override;
+    QList<std::optional<quint32>> colors; // answers of colour dialogs; nothing (cancel) when empty
+    QList<quint32> initialColors;         // the colour each colour dialog started from
 };
 
 // Counts beeps and records what was played; a file plays when it looks like a WAVE file.
@@ -80,6 +91,47 @@ public:
     QString pdfPath;
     bool installed = true;
     int printouts = 0; // printers handed out
+};
+
+// A process table of made-up processes. A process ends when asked, unless its id is among those
+// that may not be ended or those that ignore the polite request (they end when forced).
+class ScriptedProcessTable final : public platform::ProcessTable {
+public:
+    QList<platform::ProcessEntry> processes() const override { return running; }
+    qint64 ownId() const override { return own; }
+    bool isRunning(const platform::ProcessEntry& process) const override;
+    platform::EndRequest askToEnd(const platform::ProcessEntry& process) override;
+    platform::EndRequest forceEnd(const platform::ProcessEntry& process) override;
+    void add(qint64 id, const QString& name) { running.append({id, name, id * 10}); }
+
+    QList<platform::ProcessEntry> running;
+    qint64 own = 1;
+    QSet<qint64> notAllowed;
+    QSet<qint64> ignoresRequest;
+    QList<qint64> asked, forced; // in order
+};
+
+// Memory figures as set; nothing (an unreadable reading) when unset.
+class ScriptedMemory final : public platform::MemoryStatus {
+public:
+    std::optional<platform::MemoryFigures> read() override
+    {
+        ++reads;
+        return figures;
+    }
+    std::optional<platform::MemoryFigures> figures;
+    int reads = 0;
+};
+
+class ScriptedConnectivity final : public platform::Connectivity {
+public:
+    bool connected() override
+    {
+        ++asked;
+        return online;
+    }
+    bool online = false;
+    int asked = 0;
 };
 
 } // namespace varen::test

@@ -11,7 +11,8 @@
 namespace varen::test {
 
 // What a window is built with, on a temporary root of its own: the real settings store and data
-// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs, a counting sound and a recording shell.
+// folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs, a counting sound, a recording shell
+// and a made-up process table, memory and network.
 struct TestEnvironment {
     TempRoot root;
     core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
@@ -22,7 +23,10 @@ struct TestEnvironment {
     CountingSound sound;
     RecordingShell shell;
     PdfPrinters printers{root.file(QStringLiteral("printout.pdf"))};
-    core::Environment environment{clock, dialogs, sound, shell, printers, settings, paths};
+    ScriptedProcessTable processes;
+    ScriptedMemory memory;
+    ScriptedConnectivity connectivity;
+    core::Environment environment{clock, dialogs, sound, shell, printers, settings, paths, processes, memory, connectivity};
 };
 
 } // namespace varen::test

@@ -1,0 +1,92 @@
+#include "reminders/clockcommands.h"
+
+#include "core/settingstable.h"
+#include "reminders/frmhora.h"
+#include "reminders/onlinetimer.h"
+#include "reminders/wavechoice.h"
+
+#include <QAction>
+
+namespace varen::reminders {
+
+namespace {
+const QString clockAtStartSetting = QStringLiteral("RelojInicio");
+const QString connectionAtStartSetting = QStringLiteral("ConexionInicio");
+const QString chimeSetting = QStringLiteral("MusicaHora");
+
+template <typename Window> void bringUp(Window* window)
+{
+    window->show();
+    window->raise();
+}
+
+void storeFlag(core::SettingsStore& settings, const QString& setting, const QAction* item)
+{
+    settings.write(setting, item->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+} // namespace
+
+ClockCommands::ClockCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, Items items, QObject* parent)
+    : QObject(parent), environment_(environment), mainWindow_(mainWindow), items_(items)
+{
+}
+
+ClockCommands::~ClockCommands()
+{
+    // The windows have no parent, so that they stay while the main window sits in the tray; the
+    // connection timer logs the duration still owed as it closes.
+    if (timer_)
+        timer_->close();
+    delete timer_.data();
+    delete bar_.data();
+}
+
+frmHora* ClockCommands::clockBar() const { return bar_; }
+
+onLineTimer* ClockCommands::connectionTimer() const { return timer_; }
+
+void ClockCommands::applyStartChoices()
+{
+    const bool clockAtStart = core::readOrStoreDefault(environment_.settings, clockAtStartSetting) != QStringLiteral("0");
+    items_.clockAtStart->setChecked(clockAtStart);
+    if (clockAtStart)
+        openClockBar();
+    const bool connectionAtStart
+        = core::readOrStoreDefault(environment_.settings, connectionAtStartSetting) != QStringLiteral("0");
+    items_.connectionAtStart->setChecked(connectionAtStart);
+    if (connectionAtStart)
+        openConnectionTimer();
+}
+
+void ClockCommands::applyStoredChime()
+{
+    chime_ = applyStoredWave(environment_.settings, items_.chimeSound, chimeSetting, chime_);
+}
+
+void ClockCommands::openClockBar()
+{
+    if (!bar_)
+        bar_ = new frmHora(environment_, mainWindow_, [this] { return items_.chimeSound->isChecked() ? chime_ : QString(); });
+    bringUp(bar_.data());
+}
+
+void ClockCommands::openConnectionTimer()
+{
+    if (!timer_)
+        timer_ = new onLineTimer(environment_);
+    bringUp(timer_.data());
+}
+
+void ClockCommands::storeClockAtStart() { storeFlag(environment_.settings, clockAtStartSetting, items_.clockAtStart); }
+
+void ClockCommands::storeConnectionAtStart()
+{
+    storeFlag(environment_.settings, connectionAtStartSetting, items_.connectionAtStart);
+}
+
+void ClockCommands::chooseChimeSound()
+{
+    chime_ = chooseWave(environment_, mainWindow_, items_.chimeSound, chimeSetting, chime_);
+}
+
+} // namespace varen::reminders

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/environment.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace varen::utilities {
+
+class FrmPost;
+class frmMata;
+class frmMemoria;
+
+// The main window's commands of the desktop tools: post-its, the memory window and the process
+// viewer.
+class UtilityCommands final : public QObject {
+    Q_OBJECT
+public:
+    explicit UtilityCommands(core::Environment& environment, QObject* parent = nullptr);
+    ~UtilityCommands() override;
+
+    FrmPost* newPostIt();     // mnuPost, and each post-it's mnuNueva
+    void openMemoryWindow();  // mnuMemoria
+    void openProcessViewer(); // mnuMata
+
+    QList<FrmPost*> postIts() const;
+    frmMemoria* memoryWindow() const;
+    frmMata* processViewer() const;
+
+Q_SIGNALS:
+    // The organiser's own entry was double-clicked in the process viewer.
+    void organiserEndRequested();
+
+private:
+    core::Environment& environment_;
+    QList<QPointer<FrmPost>> postIts_;
+    QPointer<frmMemoria> memory_;
+    QPointer<frmMata> processes_;
+};
+
+} // namespace varen::utilities
