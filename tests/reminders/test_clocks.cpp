@@ -3,6 +3,7 @@
 #include "reminders/connectionlog.h"
 
 #include "../support/temproot.h"
+#include "../support/undeletable.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,20 +164,20 @@ TEST_F(LogFixture, AFolderInTheLogsPlaceIsReportedAndKept)
 
 TEST_F(LogFixture, AReadOnlyOrUnreadableLogIsReportedAndKept)
 {
-    // A read-only log in a read-only folder.
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes anywhere";
-    const QString folderPath = root.file(QStringLiteral("locked"));
-    const QString locked = folderPath + QStringLiteral("/logTime.txt");
+    // A log that cannot be replaced.
+    const QString locked = root.file(QStringLiteral("locked/logTime.txt"));
     varen::test::writeBytes(locked, "old\r\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folderPath).constData(), 0555), 0);
-    const auto readOnly = appendToConnectionLog(locked, {QStringLiteral("Start: a")});
-    ::chmod(QFile::encodeName(folderPath).constData(), 0755);
-    EXPECT_FALSE(readOnly.ok);
+    {
+        varen::test::Undeletable readOnly(locked);
+        if (!readOnly.made())
+            GTEST_SKIP() << "this file system lets every file be replaced";
+        EXPECT_FALSE(appendToConnectionLog(locked, {QStringLiteral("Start: a")}).ok);
+    }
     EXPECT_EQ(varen::test::readBytes(locked), QByteArray("old\r\n"));
 
-    // An unreadable log is not written over.
+    // An unreadable log is not written over (the superuser reads anything).
+    if (::geteuid() == 0)
+        return;
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0000), 0);
     const auto unreadable = appendToConnectionLog(locked, {QStringLiteral("Start: a")});
     ::chmod(QFile::encodeName(locked).constData(), 0644);
