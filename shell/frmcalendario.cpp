@@ -7,27 +7,26 @@
 #include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
+#include "contacts/anniversarycommands.h"
+#include "contacts/notebookcommand.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
 #include "core/settingstable.h"
-#include "shell/appicon.h"
-#include "shell/mainmenus.h"
-#include "shell/toolbaricons.h"
-#include "shell/traycontroller.h"
 #include "core/twips.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
-#include "contacts/anniversarycommands.h"
-#include "contacts/notebookcommand.h"
 #include "notetools/notetoolcommands.h"
 #include "notetools/printcommands.h"
 #include "reminders/clockcommands.h"
 #include "reminders/remindercommands.h"
+#include "shell/appicon.h"
+#include "shell/mainmenus.h"
+#include "shell/toolbaricons.h"
+#include "shell/traycontroller.h"
 #include "utilities/utilitycommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -55,8 +54,9 @@ constexpr int tabStripTop = 3120;
 } // namespace
 
 frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QMainWindow(parent,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       environment_(environment)
 {
     setObjectName(QStringLiteral("frmCalendario"));
@@ -102,18 +102,21 @@ void frmCalendario::buildCommands()
                                          [this] { return TabStrip1->currentIndex() == 0; });
     housekeeping_ = new calendar::HousekeepingCommands(environment_, *dayKeeper_, *grid_, *agendaPage_, this);
     std::array<QAction*, i18n::languageCount> languageItems{};
-    const std::array<const char*, i18n::languageCount> names{"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano", "mnuPortugues"};
+    const std::array<const char*, i18n::languageCount> names{"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano",
+                                                             "mnuPortugues"};
     for (int k = 0; k < i18n::languageCount; ++k)
         languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
     reminders_ = new reminders::ReminderCommands(environment_, *this, menus_->action(QStringLiteral("mnuMelodia")), this);
     printing_ = new notetools::PrintCommands(environment_, *this, *dayKeeper_, *agendaPage_, this);
-    anniversaries_ = new contacts::AnniversaryCommands(environment_, *this, *dayKeeper_, *grid_, *printing_,
-                                                       {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
+    anniversaries_ = new contacts::AnniversaryCommands(
+        environment_, *this, *dayKeeper_, *grid_, *printing_,
+        {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
     notebook_ = new contacts::NotebookCommand(environment_, *this, *printing_, this);
     noteTools_ = new notetools::NoteToolCommands(environment_, *this, *dayKeeper_, *grid_);
     clocks_ = new reminders::ClockCommands(environment_, *this,
-                                           {menus_->action(QStringLiteral("mnuInicioReloj")), menus_->action(QStringLiteral("mnuConexionInicio")),
+                                           {menus_->action(QStringLiteral("mnuInicioReloj")),
+                                            menus_->action(QStringLiteral("mnuConexionInicio")),
                                             menus_->action(QStringLiteral("mnuAlarmaHora"))},
                                            this);
     utilities_ = new utilities::UtilityCommands(environment_, this);
@@ -260,7 +263,8 @@ void frmCalendario::wireCommands()
     on("mnuBorrar", [this] { housekeeping_->deleteNoteCommand(); });
     on("mnuAnterior", [this] { housekeeping_->deleteNotesBeforeToday(); });
     on("mnuTodas", [this] { housekeeping_->deleteAllNotesCommand(); });
-    on("mnuMantener", [this] { housekeeping_->setAgendaMaintenance(menus_->action(QStringLiteral("mnuMantener"))->isChecked()); });
+    on("mnuMantener",
+       [this] { housekeeping_->setAgendaMaintenance(menus_->action(QStringLiteral("mnuMantener"))->isChecked()); });
     on("mnuIr", [this] { housekeeping_->goToDate(); });
     connect(housekeeping_, &calendar::HousekeepingCommands::alarmSet, reminders_, &reminders::ReminderCommands::alarmSet);
 
@@ -322,25 +326,36 @@ void frmCalendario::wireNoteTools()
 {
     using notetools::NoteToolCommands;
     const std::array<std::pair<const char*, void (NoteToolCommands::*)()>, 19> items{{
-        {"mnuBuscar", &NoteToolCommands::fullSearch},         {"mnuBuscarSig", &NoteToolCommands::nextMatch},
-        {"mnuBuscarActual", &NoteToolCommands::openFindReplace}, {"mnuCifrar", &NoteToolCommands::cipher},
-        {"mnuDescifrar", &NoteToolCommands::decipher},        {"mnuDeshacer", &NoteToolCommands::undo},
-        {"mnuCortar", &NoteToolCommands::cut},                {"mnuCopiar", &NoteToolCommands::copy},
-        {"mnuPegar", &NoteToolCommands::paste},               {"mnuEliminar", &NoteToolCommands::deleteSelection},
-        {"mnuSeleccionar", &NoteToolCommands::selectAll},     {"mnuAnular", &NoteToolCommands::dropSelection},
-        {"mnuMayus", &NoteToolCommands::upperCase},           {"mnuMinus", &NoteToolCommands::lowerCase},
-        {"mnuFecha", &NoteToolCommands::addDate},             {"mnuAbrir", &NoteToolCommands::insertTextFile},
-        {"mnuGuardar", &NoteToolCommands::saveNoteAsFile},    {"mnuNotaMail", &NoteToolCommands::mailNote},
+        {"mnuBuscar", &NoteToolCommands::fullSearch},
+        {"mnuBuscarSig", &NoteToolCommands::nextMatch},
+        {"mnuBuscarActual", &NoteToolCommands::openFindReplace},
+        {"mnuCifrar", &NoteToolCommands::cipher},
+        {"mnuDescifrar", &NoteToolCommands::decipher},
+        {"mnuDeshacer", &NoteToolCommands::undo},
+        {"mnuCortar", &NoteToolCommands::cut},
+        {"mnuCopiar", &NoteToolCommands::copy},
+        {"mnuPegar", &NoteToolCommands::paste},
+        {"mnuEliminar", &NoteToolCommands::deleteSelection},
+        {"mnuSeleccionar", &NoteToolCommands::selectAll},
+        {"mnuAnular", &NoteToolCommands::dropSelection},
+        {"mnuMayus", &NoteToolCommands::upperCase},
+        {"mnuMinus", &NoteToolCommands::lowerCase},
+        {"mnuFecha", &NoteToolCommands::addDate},
+        {"mnuAbrir", &NoteToolCommands::insertTextFile},
+        {"mnuGuardar", &NoteToolCommands::saveNoteAsFile},
+        {"mnuNotaMail", &NoteToolCommands::mailNote},
         {"mnuOrtogra", &NoteToolCommands::spellCheck},
     }};
     for (const auto& [name, command] : items)
         connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, noteTools_, command);
-    connect(noteTools_, &NoteToolCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")), &QAction::setEnabled);
+    connect(noteTools_, &NoteToolCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")),
+            &QAction::setEnabled);
     connect(noteTools_, &NoteToolCommands::selectAllAvailable, this, [this](bool available) {
         menus_->action(QStringLiteral("mnuSeleccionar"))->setEnabled(available);
         menus_->action(QStringLiteral("mnuAnular"))->setEnabled(!available);
     });
-    connect(noteTools_, &NoteToolCommands::anniversaryNoticeCancelled, anniversaries_, &contacts::AnniversaryCommands::cancelPendingNotice);
+    connect(noteTools_, &NoteToolCommands::anniversaryNoticeCancelled, anniversaries_,
+            &contacts::AnniversaryCommands::cancelPendingNotice);
 }
 
 bool frmCalendario::spellingShown() const
@@ -413,11 +428,14 @@ void frmCalendario::showInstalledTools()
 {
     const auto& paths = environment_.paths;
     menus_->action(QStringLiteral("mnuHardware"))
-        ->setVisible(fileExists(paths.windowsDir + QStringLiteral("hwinfo.exe")) || fileExists(paths.systemDir + QStringLiteral("hwinfo.exe")));
-    const QString browser = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), {});
+        ->setVisible(fileExists(paths.windowsDir + QStringLiteral("hwinfo.exe"))
+                     || fileExists(paths.systemDir + QStringLiteral("hwinfo.exe")));
+    const QString browser
+        = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), {});
     menus_->action(QStringLiteral("mnuOffline"))->setVisible(browser.contains(QStringLiteral("iexplore.exe")));
     // The system-information command: the registration up to and including its first "exe".
-    const QString information = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), {});
+    const QString information = environment_.settings.readSetting(
+        RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), {});
     menus_->action(QStringLiteral("mnuInfoSystema"))->setVisible(!information.isEmpty());
     const auto exe = information.indexOf(QStringLiteral("exe"), 0, Qt::CaseInsensitive);
     systemInformationCommand_ = exe >= 0 ? information.left(exe + 3) : information;

@@ -80,7 +80,7 @@ public:
     // The frame.
     void updateStatusBar();
     void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
-    void restoreFromTray();          // mnuRestore
+    void restoreFromTray();                   // mnuRestore
     void exitProgram();
     MenuState menuState() const;
 

@@ -1,6 +1,4 @@
 // The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
-#include "shell/frmcalendario.h"
-
 #include "calendar/agendapage.h"
 #include "calendar/datekey.h"
 #include "calendar/daykeeper.h"
@@ -9,10 +7,11 @@
 #include "calendar/notepage.h"
 #include "contacts/anniversarycommands.h"
 #include "core/filehelpers.h"
-#include "shell/mainmenus.h"
-#include "shell/traycontroller.h"
 #include "i18n/language.h"
+#include "shell/frmcalendario.h"
+#include "shell/mainmenus.h"
 #include "shell/statuspanels.h"
+#include "shell/traycontroller.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -69,10 +68,18 @@ void frmCalendario::prepareFileMenu()
 {
     const FileMenuItems items = fileMenuItems(menuState());
     enableItems({
-        {"mnuOKalarma", items.mnuOKalarma}, {"mnuAbrir", items.mnuAbrir}, {"mnuGuardar", items.mnuGuardar},
-        {"mnuBorrar", items.mnuBorrar}, {"mnuAnterior", items.mnuAnterior}, {"mnuTodas", items.mnuTodas},
-        {"mnuImprimir", items.mnuImprimir}, {"mnuNotaMail", items.mnuNotaMail}, {"mnuImpCita", items.mnuImpCita},
-        {"mnuImpreAgen", items.mnuImpreAgen}, {"mnuAcita", items.mnuAcita}, {"mnuBuscarCita", items.mnuBuscarCita},
+        {"mnuOKalarma", items.mnuOKalarma},
+        {"mnuAbrir", items.mnuAbrir},
+        {"mnuGuardar", items.mnuGuardar},
+        {"mnuBorrar", items.mnuBorrar},
+        {"mnuAnterior", items.mnuAnterior},
+        {"mnuTodas", items.mnuTodas},
+        {"mnuImprimir", items.mnuImprimir},
+        {"mnuNotaMail", items.mnuNotaMail},
+        {"mnuImpCita", items.mnuImpCita},
+        {"mnuImpreAgen", items.mnuImpreAgen},
+        {"mnuAcita", items.mnuAcita},
+        {"mnuBuscarCita", items.mnuBuscarCita},
         {"mnuBcita", items.mnuBcita},
     });
 }
@@ -81,10 +88,18 @@ void frmCalendario::prepareEditMenu()
 {
     const EditMenuItems items = editMenuItems(menuState());
     enableItems({
-        {"mnuAnular", items.mnuAnular}, {"mnuCortar", items.mnuCortar}, {"mnuCopiar", items.mnuCopiar},
-        {"mnuPegar", items.mnuPegar}, {"mnuEliminar", items.mnuEliminar}, {"mnuSeleccionar", items.mnuSeleccionar},
-        {"mnuBuscarActual", items.mnuBuscarActual}, {"mnuDeshacer", items.mnuDeshacer}, {"mnuFecha", items.mnuFecha},
-        {"mnuOrtogra", items.mnuOrtogra}, {"mnuBuscar", items.mnuBuscar}, {"mnuBuscarSig", items.mnuBuscarSig},
+        {"mnuAnular", items.mnuAnular},
+        {"mnuCortar", items.mnuCortar},
+        {"mnuCopiar", items.mnuCopiar},
+        {"mnuPegar", items.mnuPegar},
+        {"mnuEliminar", items.mnuEliminar},
+        {"mnuSeleccionar", items.mnuSeleccionar},
+        {"mnuBuscarActual", items.mnuBuscarActual},
+        {"mnuDeshacer", items.mnuDeshacer},
+        {"mnuFecha", items.mnuFecha},
+        {"mnuOrtogra", items.mnuOrtogra},
+        {"mnuBuscar", items.mnuBuscar},
+        {"mnuBuscarSig", items.mnuBuscarSig},
     });
     menus_->menu(QStringLiteral("mnuConvertir"))->setEnabled(items.mnuConvertir);
     menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(spellingShown()); // follows the language
@@ -151,14 +166,11 @@ i18n::LenguaEntry frmCalendario::lengua(int numero)
     context.selectedDate = selectedDate();
     i18n::LenguaEntry entry = i18n::lengua(i18n::currentLanguage(), numero, context);
     switch (entry.action) {
-    case i18n::LenguaAction::ToolbarTooltip:
-        toolbarButtons_[1]->setToolTip(entry.tooltip);
-        break;
+    case i18n::LenguaAction::ToolbarTooltip: toolbarButtons_[1]->setToolTip(entry.tooltip); break;
     case i18n::LenguaAction::ShowMessage:
         environment_.dialogs.message(this, entry.messageText, entry.messageTitle, entry.buttons, entry.icon);
         break;
-    default:
-        break; // the caller reads what the entry holds
+    default: break; // the caller reads what the entry holds
     }
     return entry;
 }
