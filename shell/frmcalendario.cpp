@@ -365,8 +365,8 @@ bool frmCalendario::spellingShown() const
 
 void frmCalendario::mainWindowLoad()
 {
-    // Each step stands at its place in the loading order; steps of the parts still to come
-    // (anniversaries, appearance, reminders, tools) join at theirs.
+    // Each step stands at its place in the loading order; the appearance steps still to come
+    // (the background picture, the note box's colours) join at theirs.
     QCoreApplication::processEvents();
     calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
     agendaPage_->setSlotFontSize(10);
