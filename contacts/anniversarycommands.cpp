@@ -63,7 +63,19 @@ void AnniversaryCommands::applyStoredDisplay()
         Timer4->start();
 }
 
-void AnniversaryCommands::add() { openWindow(anniversaryFile(), readAnniversary(anniversaryFile()).value_or(QString())); }
+void AnniversaryCommands::add()
+{
+    const QString file = anniversaryFile();
+    const std::optional<QString> text = readAnniversary(file);
+    if (!text && QFileInfo::exists(file)) {
+        // What cannot be read is never written over: the day's file stays as it is.
+        environment_.dialogs.message(mainWindow_.mainWindow(),
+                                     tr("No se puede leer %1: el aniversario queda como está.").arg(QDir::toNativeSeparators(file)), {},
+                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        return;
+    }
+    openWindow(file, text.value_or(QString()));
+}
 
 void AnniversaryCommands::erase()
 {

@@ -1071,6 +1071,10 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>%1 could not be stored:
 %2</translation>
     </message>
+    <message>
+        <source>No se puede leer %1: el aniversario queda como está.</source>
+        <translation>%1 cannot be read: the anniversary stays as it is.</translation>
+    </message>
 </context>
 <context>
     <name>varen::contacts::frmTab</name>

@@ -1071,6 +1071,10 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Impossible d&apos;enregistrer %1 :
 %2</translation>
     </message>
+    <message>
+        <source>No se puede leer %1: el aniversario queda como está.</source>
+        <translation>Impossible de lire %1 : l&apos;anniversaire reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>varen::contacts::frmTab</name>

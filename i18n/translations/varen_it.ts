@@ -1071,6 +1071,10 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Impossibile salvare %1:
 %2</translation>
     </message>
+    <message>
+        <source>No se puede leer %1: el aniversario queda como está.</source>
+        <translation>Impossibile leggere %1: l&apos;anniversario resta com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>varen::contacts::frmTab</name>

@@ -1071,6 +1071,10 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não foi possível guardar %1:
 %2</translation>
     </message>
+    <message>
+        <source>No se puede leer %1: el aniversario queda como está.</source>
+        <translation>Não é possível ler %1: o aniversário fica como está.</translation>
+    </message>
 </context>
 <context>
     <name>varen::contacts::frmTab</name>

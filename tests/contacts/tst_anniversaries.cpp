@@ -111,6 +111,22 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(file));
     }
 
+    void anAnniversaryThatCannotBeReadIsNeverWrittenOver()
+    {
+        Fixture f;
+        const QByteArray damaged("\xef\xbb\xbf" "Ana \xff\xfe", 9);
+        test::writeBytes(anniversaryFile(f, "1224.dat"), damaged);
+        f.load();
+        f.openDay(24);
+        letASecondPass(f);
+        QVERIFY(!anniversaries(f).window());
+        f.dialogs.shown.clear();
+        f.action("mnuAcita")->trigger();
+        QVERIFY(!anniversaries(f).window());
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(test::readBytes(anniversaryFile(f, "1224.dat")), damaged);
+    }
+
     void anEditIsKeptForItsOwnDayWhenAnotherDayOpens()
     {
         Fixture f;
