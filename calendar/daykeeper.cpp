@@ -9,6 +9,7 @@
 #include "calendar/notepage.h"
 #include "core/filehelpers.h"
 #include "core/textcodec.h"
+#include "core/writefailure.h"
 #include "i18n/language.h"
 
 #include <QCoreApplication>
@@ -240,8 +241,7 @@ void DayKeeper::reportWriteFailure(const QString& file, const QString& error)
     if (reporting_)
         return;
     reporting_ = true;
-    environment_.dialogs.message(dialogParent_, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), error), {},
-                                 core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+    core::tellWriteFailure(environment_.dialogs, dialogParent_, file, error);
     reporting_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include "core/settingstable.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
+#include "core/writefailure.h"
 #include "i18n/language.h"
 #include "notetools/printcommands.h"
 #include "notetools/printengine.h"
@@ -127,9 +128,7 @@ void AnniversaryCommands::printList()
     const QString file = environment_.paths.anniversaryListFile();
     const core::WriteOutcome written = core::writeFileAtomically(file, core::encodeText(list + QStringLiteral("\r\n")));
     if (!written.ok)
-        environment_.dialogs.message(mainWindow_.mainWindow(),
-                                     tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error), {},
-                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        core::tellWriteFailure(environment_.dialogs, mainWindow_.mainWindow(), file, written.error);
     printing_.print(list, notetools::mainPrintBoxTwips);
 }
 
@@ -212,9 +211,7 @@ void AnniversaryCommands::keep(const QString& file, const QString& text)
 {
     const core::WriteOutcome kept = storeAnniversary(file, text);
     if (!kept.ok) {
-        environment_.dialogs.message(mainWindow_.mainWindow(),
-                                     tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), kept.error), {},
-                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        core::tellWriteFailure(environment_.dialogs, mainWindow_.mainWindow(), file, kept.error);
         openWindow(file, text, true); // what was typed stays on screen, to be kept again
         return;
     }

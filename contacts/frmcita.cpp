@@ -20,7 +20,6 @@ namespace {
 
 constexpr int windowWidth = 3090;
 constexpr int windowHeight = 2205;
-constexpr int lightYellow = 0x00C0FFFF; // a colour value: blue, green, red
 
 QIcon okSign()
 {
@@ -50,7 +49,7 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     setFixedSize(px(windowWidth), px(windowHeight));
     setMask(QRegion(rect(), QRegion::Ellipse));
     QPalette background = palette();
-    background.setColor(QPalette::Window, core::colorFromNumber(lightYellow).darker(115));
+    background.setColor(QPalette::Window, core::colorFromNumber(core::lightYellowNumber).darker(115));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -64,7 +63,7 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     font.setBold(true);
     Text1->setFont(font);
     QPalette yellow = Text1->palette();
-    yellow.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
+    yellow.setColor(QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
     Text1->setPalette(yellow);
     Text1->setPlainText(core::toWidgetText(text));
     Text1->setToolTip(tr("Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar"));

@@ -7,6 +7,7 @@
 #include "core/textcodec.h"
 #include "core/textfile.h"
 #include "core/twips.h"
+#include "core/writefailure.h"
 #include "i18n/language.h"
 #include "i18n/lengua.h"
 
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int windowWidth = 8115;
 constexpr int windowHeight = 5970;
-constexpr int lightYellow = 0x00C0FFFF; // a colour value: blue, green, red
 // A page is a list of names and short fields; a file far larger is read as no page of ours.
 constexpr qint64 largestPageBytes = 16 * 1024 * 1024;
 const QString baseCaption = QStringLiteral("Varen's Phone Notebook");
@@ -42,7 +42,7 @@ QChar letterOf(int page) { return QChar(u'A' + page); }
 
 QPalette yellow(QPalette palette)
 {
-    palette.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
+    palette.setColor(QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
     return palette;
 }
 
@@ -337,9 +337,7 @@ bool frmTab::writePage(const QString& content)
 {
     const core::WriteOutcome written = core::writeFileAtomically(pageFile(), core::encodeText(content));
     if (!written.ok) {
-        environment_.dialogs.message(this,
-                                     tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(pageFile()), written.error),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        core::tellWriteFailure(environment_.dialogs, this, pageFile(), written.error);
         return false;
     }
     content_ = content;
@@ -395,8 +393,7 @@ void frmTab::printContacts()
     const QString file = environment_.paths.contactsPrintoutFile();
     const core::WriteOutcome written = core::writeFileAtomically(file, core::encodeText(text + QStringLiteral("\r\n")));
     if (!written.ok)
-        environment_.dialogs.message(this, tr("No se pudo guardar %1:\n%2").arg(QDir::toNativeSeparators(file), written.error),
-                                     {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        core::tellWriteFailure(environment_.dialogs, this, file, written.error);
     print_(text);
 }
 

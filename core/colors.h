@@ -16,5 +16,6 @@ std::optional<QColor> colorFromText(const QString& text);
 inline constexpr quint32 cyanNumber = 16776960;
 inline constexpr quint32 whiteNumber = 16777215;
 inline constexpr quint32 defaultBackgroundNumber = 13160660;
+inline constexpr quint32 lightYellowNumber = 0x00C0FFFF; // the background of notices and of the contacts' fields
 
 } // namespace varen::core

@@ -16,7 +16,6 @@ using core::px;
 namespace {
 constexpr int windowWidth = 2775;
 constexpr int windowHeight = 1245;
-constexpr int lightYellow = 0x00C0FFFF; // a colour value: blue, green, red
 const QPoint offsetFromMainWindow(px(900), px(4200));
 } // namespace
 
@@ -45,7 +44,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     font.setPointSizeF(9.75);
     Text1->setFont(font);
     QPalette yellow = Text1->palette();
-    yellow.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
+    yellow.setColor(QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
     yellow.setColor(QPalette::Text, Qt::black);
     Text1->setPalette(yellow);
 

@@ -180,10 +180,7 @@ bool frmCalendario::alwaysOnTop() const { return menus_->action(QStringLiteral("
 void frmCalendario::setAlwaysOnTop(bool onTop)
 {
     menus_->action(QStringLiteral("mnuFijar"))->setChecked(onTop);
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible)
-        show();
+    keepAbove(onTop);
     lengua(onTop ? 36 : 37);
     toolbarButtons_[1]->setChecked(onTop);
     environment_.settings.write(QStringLiteral("SiempreVisible"), onTop ? QStringLiteral("1") : QStringLiteral("0"));

@@ -830,12 +830,6 @@ Cancel: stay on this day, with the text on screen.</translation>
         <translation>The notes folder %1 cannot be read: the days do not show their notes and none can be saved until it can be read.</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Could not save %1:
-%2</translation>
-    </message>
-    <message>
         <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
         <translation>%1 is too large to be a note (%2 bytes): it is not opened and stays as it is.</translation>
     </message>
@@ -1066,12 +1060,6 @@ Do you want to save the printout as a PDF file?</translation>
 %2</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>%1 could not be stored:
-%2</translation>
-    </message>
-    <message>
         <source>No se puede leer %1: el aniversario queda como está.</source>
         <translation>%1 cannot be read: the anniversary stays as it is.</translation>
     </message>
@@ -1145,12 +1133,6 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
         <translation>%1 cannot be read: the page is shown read-only and stays as it is.</translation>
-    </message>
-    <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>%1 could not be stored:
-%2</translation>
     </message>
     <message>
         <source>Nuevo Contacto</source>
@@ -1361,6 +1343,15 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>The program %1 is no longer running.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::WriteFailure</name>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Could not save %1:
+%2</translation>
     </message>
 </context>
 </TS>

@@ -830,12 +830,6 @@ Annuler : rester sur ce jour, avec le texte à l&apos;écran.</translation>
         <translation>Le dossier des notes %1 ne peut pas être lu : les jours ne montrent pas leurs notes et aucune ne peut être enregistrée tant qu&apos;il ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Impossible d&apos;enregistrer %1 :
-%2</translation>
-    </message>
-    <message>
         <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
         <translation>%1 est trop grand pour être une note (%2 octets) : il n&apos;est pas ouvert et reste tel quel.</translation>
     </message>
@@ -1066,12 +1060,6 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
 %2</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Impossible d&apos;enregistrer %1 :
-%2</translation>
-    </message>
-    <message>
         <source>No se puede leer %1: el aniversario queda como está.</source>
         <translation>Impossible de lire %1 : l&apos;anniversaire reste tel quel.</translation>
     </message>
@@ -1145,12 +1133,6 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
         <translation>Impossible de lire %1 : la page est affichée en lecture seule et reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Impossible d&apos;enregistrer %1 :
-%2</translation>
     </message>
     <message>
         <source>Nuevo Contacto</source>
@@ -1361,6 +1343,15 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>Le programme %1 ne s'exécute plus.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::WriteFailure</name>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
     </message>
 </context>
 </TS>

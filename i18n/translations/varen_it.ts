@@ -830,12 +830,6 @@ Annulla: restare su questo giorno, con il testo sullo schermo.</translation>
         <translation>Impossibile leggere la cartella delle note %1: i giorni non mostrano le loro note e non se ne può salvare nessuna finché non si può leggere.</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Impossibile salvare %1:
-%2</translation>
-    </message>
-    <message>
         <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
         <translation>%1 è troppo grande per essere una nota (%2 byte): non viene aperto e resta com&apos;è.</translation>
     </message>
@@ -1066,12 +1060,6 @@ Vuole salvare la stampa come file PDF?</translation>
 %2</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Impossibile salvare %1:
-%2</translation>
-    </message>
-    <message>
         <source>No se puede leer %1: el aniversario queda como está.</source>
         <translation>Impossibile leggere %1: l&apos;anniversario resta com&apos;è.</translation>
     </message>
@@ -1145,12 +1133,6 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
         <translation>Impossibile leggere %1: la pagina è mostrata in sola lettura e resta com&apos;è.</translation>
-    </message>
-    <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Impossibile salvare %1:
-%2</translation>
     </message>
     <message>
         <source>Nuevo Contacto</source>
@@ -1361,6 +1343,15 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>Il programma %1 non è più in esecuzione.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::WriteFailure</name>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Impossibile salvare %1:
+%2</translation>
     </message>
 </context>
 </TS>

@@ -830,12 +830,6 @@ Cancelar: ficar neste dia, com o texto no ecrã.</translation>
         <translation>Não é possível ler a pasta das notas %1: os dias não mostram as suas notas e nenhuma pode ser guardada até que possa ser lida.</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Não foi possível guardar %1:
-%2</translation>
-    </message>
-    <message>
         <source>%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.</source>
         <translation>%1 é demasiado grande para ser uma nota (%2 bytes): não é aberto e fica como está.</translation>
     </message>
@@ -1066,12 +1060,6 @@ Deseja guardar a impressão como arquivo PDF?</translation>
 %2</translation>
     </message>
     <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Não foi possível guardar %1:
-%2</translation>
-    </message>
-    <message>
         <source>No se puede leer %1: el aniversario queda como está.</source>
         <translation>Não é possível ler %1: o aniversário fica como está.</translation>
     </message>
@@ -1145,12 +1133,6 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>No se puede leer %1: la página se muestra sólo para lectura y queda como está.</source>
         <translation>Não é possível ler %1: a página é mostrada só para leitura e fica como está.</translation>
-    </message>
-    <message>
-        <source>No se pudo guardar %1:
-%2</source>
-        <translation>Não foi possível guardar %1:
-%2</translation>
     </message>
     <message>
         <source>Nuevo Contacto</source>
@@ -1361,6 +1343,15 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>O programa %1 já não está em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::WriteFailure</name>
+    <message>
+        <source>No se pudo guardar %1:
+%2</source>
+        <translation>Não foi possível guardar %1:
+%2</translation>
     </message>
 </context>
 </TS>
