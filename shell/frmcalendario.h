@@ -45,6 +45,10 @@ namespace varen::reminders {
 class ReminderCommands;
 }
 
+namespace varen::utilities {
+class LauncherCommands;
+}
+
 namespace varen::shell {
 
 class MainMenus;
@@ -92,6 +96,7 @@ public:
     notetools::PrintCommands& printing() const { return *printing_; }
     contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
     contacts::NotebookCommand& notebook() const { return *notebook_; }
+    utilities::LauncherCommands& launchers() const { return *launchers_; }
     QProgressBar* progressBar() override { return Bar1; }
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
 
@@ -112,6 +117,7 @@ private:
     void buildStatusBar();
     void buildCommands();
     void wireCommands();
+    void wireLaunchers();
 
     void applyFrontTab();
     void applyStartOptions();
@@ -162,9 +168,9 @@ private:
     contacts::AnniversaryCommands* anniversaries_ = nullptr;
     contacts::NotebookCommand* notebook_ = nullptr;
     notetools::NoteToolCommands* noteTools_ = nullptr;
+    utilities::LauncherCommands* launchers_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
-    QString systemInformationCommand_; // for the system-information launcher
 };
 
 } // namespace varen::shell

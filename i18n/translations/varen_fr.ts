@@ -1283,4 +1283,34 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Impossible d&apos;enregistrer la liste de mots personnels (%1) : le mot ne vaut que pour cette vérification.</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>Ces adresses n&apos;ont pas pu être ouvertes :</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>Aucun de ces programmes n&apos;a été trouvé : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>Impossible de démarrer le programme : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossible d&apos;ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Voulez-vous éteindre le système ?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>Le fichier d&apos;aide est introuvable : %1</translation>
+    </message>
+</context>
 </TS>

@@ -1283,4 +1283,34 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Impossibile salvare l&apos;elenco di parole personali (%1): la parola vale solo per questa revisione.</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>Questi indirizzi non si sono potuti aprire:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>Nessuno di questi programmi è stato trovato: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>Impossibile avviare il programma: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Vuole spegnere il sistema?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>Il file della guida non è stato trovato: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1283,4 +1283,34 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não foi possível guardar a lista de palavras pessoais (%1): a palavra vale só nesta revisão.</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>Não foi possível abrir estes endereços:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>Nenhum destes programas foi encontrado: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>Não foi possível iniciar o programa: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Não foi possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Deseja desligar o sistema?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>O arquivo de ajuda não foi encontrado: %1</translation>
+    </message>
+</context>
 </TS>

@@ -78,7 +78,7 @@ TEST(TranslationFiles, HoldEveryTextTheCodeMarks)
     QTemporaryDir work;
     const QString fresh = work.filePath(QStringLiteral("fresh.ts"));
     QStringList arguments;
-    for (const char* folder : {"platform", "core", "calendar", "i18n", "contacts", "notetools", "reminders", "shell", "uninstall", "app"})
+    for (const char* folder : {"platform", "core", "calendar", "i18n", "contacts", "notetools", "reminders", "utilities", "shell", "uninstall", "app"})
         arguments << QStringLiteral(VAREN_SOURCE_DIR "/%1").arg(QString::fromLatin1(folder));
     arguments << QStringLiteral("-I") << QStringLiteral(VAREN_SOURCE_DIR) << QStringLiteral("-extensions") << QStringLiteral("cpp,h") << QStringLiteral("-silent")
               << QStringLiteral("-locations") << QStringLiteral("none") << QStringLiteral("-ts") << fresh;
