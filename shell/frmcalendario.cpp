@@ -23,6 +23,7 @@
 #include "notetools/printcommands.h"
 #include "reminders/remindercommands.h"
 #include "utilities/launchercommands.h"
+#include "utilities/viewercommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -112,6 +113,7 @@ void frmCalendario::buildCommands()
     notebook_ = new contacts::NotebookCommand(environment_, *this, *printing_, this);
     noteTools_ = new notetools::NoteToolCommands(environment_, *this, *dayKeeper_, *grid_);
     launchers_ = new utilities::LauncherCommands(environment_, *this, {}, this);
+    viewers_ = new utilities::ViewerCommands(environment_, *this, {}, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -347,6 +349,8 @@ void frmCalendario::wireLaunchers()
     connect(menus_->action(QStringLiteral("mnuMail")), &QAction::triggered, launchers_, [this] { launchers_->mailToMaker(this); });
     connect(toolbarButtons_[6], &QAction::triggered, launchers_, &LauncherCommands::help);
     connect(toolbarButtons_[7], &QAction::triggered, launchers_, &LauncherCommands::about);
+    connect(menus_->action(QStringLiteral("mnuViewer")), &QAction::triggered, viewers_, &utilities::ViewerCommands::openImageViewer);
+    connect(menus_->action(QStringLiteral("mnuOffline")), &QAction::triggered, viewers_, &utilities::ViewerCommands::openCacheViewer);
 }
 
 bool frmCalendario::spellingShown() const
@@ -422,7 +426,7 @@ void frmCalendario::showInstalledTools()
     menus_->action(QStringLiteral("mnuWWW"))->setVisible(launchers_->makerWebPageKnown());
     menus_->action(QStringLiteral("mnuMail"))->setVisible(launchers_->makerMailKnown());
     const QString browser = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), {});
-    menus_->action(QStringLiteral("mnuOffline"))->setVisible(browser.contains(QStringLiteral("iexplore.exe")));
+    menus_->action(QStringLiteral("mnuOffline"))->setVisible(browser.contains(QStringLiteral("iexplore.exe")) || viewers_->browserCacheExists());
 }
 
 void frmCalendario::applyDayFont()

@@ -47,7 +47,8 @@ class ReminderCommands;
 
 namespace varen::utilities {
 class LauncherCommands;
-}
+class ViewerCommands;
+} // namespace varen::utilities
 
 namespace varen::shell {
 
@@ -79,7 +80,7 @@ public:
     // The frame.
     void updateStatusBar();
     void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
-    void restoreFromTray();          // mnuRestore
+    void restoreFromTray();                   // mnuRestore
     void exitProgram();
     MenuState menuState() const;
 
@@ -97,6 +98,7 @@ public:
     contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
     contacts::NotebookCommand& notebook() const { return *notebook_; }
     utilities::LauncherCommands& launchers() const { return *launchers_; }
+    utilities::ViewerCommands& viewers() const { return *viewers_; }
     QProgressBar* progressBar() override { return Bar1; }
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
 
@@ -169,6 +171,7 @@ private:
     contacts::NotebookCommand* notebook_ = nullptr;
     notetools::NoteToolCommands* noteTools_ = nullptr;
     utilities::LauncherCommands* launchers_ = nullptr;
+    utilities::ViewerCommands* viewers_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
 };

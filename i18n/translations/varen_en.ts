@@ -1313,4 +1313,22 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>The help file was not found: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>The folder cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>The picture cannot be shown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+</context>
 </TS>

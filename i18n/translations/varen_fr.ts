@@ -1313,4 +1313,22 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Le fichier d&apos;aide est introuvable : %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>Le dossier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>L&apos;image ne peut pas être affichée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossible d&apos;ouvrir : %1</translation>
+    </message>
+</context>
 </TS>

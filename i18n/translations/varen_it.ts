@@ -1313,4 +1313,22 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Il file della guida non è stato trovato: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>La cartella non può essere letta: %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>L&apos;immagine non può essere mostrata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossibile aprire: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1313,4 +1313,22 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>O arquivo de ajuda não foi encontrado: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>Não é possível ler a pasta: %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>Não é possível mostrar a imagem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Não foi possível abrir: %1</translation>
+    </message>
+</context>
 </TS>
