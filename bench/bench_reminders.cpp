@@ -57,6 +57,7 @@ class NoShell final : public platform::Shell {
 public:
     bool open(const QString&) override { return false; }
     bool openAddress(const QUrl&) override { return false; }
+    bool start(const QString&, const QStringList&) override { return false; }
 };
 class NoPrinters final : public platform::Printers {
 public:

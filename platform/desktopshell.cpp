@@ -16,6 +16,11 @@ bool DesktopShell::open(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
+bool DesktopShell::start(const QString& program, const QStringList& arguments)
+{
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+}
+
 bool DesktopShell::openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }
 
 } // namespace varen::platform

@@ -10,6 +10,7 @@ class DesktopShell final : public Shell {
 public:
     bool open(const QString& path) override;
     bool openAddress(const QUrl& address) override;
+    bool start(const QString& program, const QStringList& arguments) override;
 };
 
 } // namespace varen::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace varen::platform {
@@ -14,6 +15,8 @@ public:
     virtual bool open(const QString& path) = 0;
     // A web or mail address, in the desktop's browser or mail program.
     virtual bool openAddress(const QUrl& address) = 0;
+    // A program with its arguments, each one argument of its own: nothing passes through a shell.
+    virtual bool start(const QString& program, const QStringList& arguments) = 0;
 };
 
 } // namespace varen::platform

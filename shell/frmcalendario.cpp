@@ -23,7 +23,9 @@
 #include "shell/mainmenus.h"
 #include "shell/toolbaricons.h"
 #include "shell/traycontroller.h"
+#include "utilities/launchercommands.h"
 #include "utilities/utilitycommands.h"
+#include "utilities/viewercommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -120,6 +122,8 @@ void frmCalendario::buildCommands()
                                             menus_->action(QStringLiteral("mnuAlarmaHora"))},
                                            this);
     utilities_ = new utilities::UtilityCommands(environment_, this);
+    launchers_ = new utilities::LauncherCommands(environment_, *this, {}, this);
+    viewers_ = new utilities::ViewerCommands(environment_, *this, {}, this);
 }
 
 void frmCalendario::buildClientArea()
@@ -296,6 +300,7 @@ void frmCalendario::wireCommands()
     on("mnuMata", [this] { utilities_->openProcessViewer(); });
     // The organiser's own entry in the process viewer ends it the way its menu does.
     connect(utilities_, &utilities::UtilityCommands::organiserEndRequested, this, &frmCalendario::exitProgram);
+    wireLaunchers();
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -356,6 +361,37 @@ void frmCalendario::wireNoteTools()
     });
     connect(noteTools_, &NoteToolCommands::anniversaryNoticeCancelled, anniversaries_,
             &contacts::AnniversaryCommands::cancelPendingNotice);
+}
+
+void frmCalendario::wireLaunchers()
+{
+    using utilities::LauncherCommands;
+    const std::array<std::pair<const char*, void (LauncherCommands::*)()>, 13> items{{
+        {"mnuOpenNet", &LauncherCommands::openWebSites},
+        {"mnuCalcula", &LauncherCommands::calculator},
+        {"mnuBlock", &LauncherCommands::textEditor},
+        {"mnuHardware", &LauncherCommands::hardware},
+        {"mnuInfoSystema", &LauncherCommands::systemInformation},
+        {"mnuIE", &LauncherCommands::blankPage},
+        {"mnuMailto", &LauncherCommands::newMail},
+        {"mnuDOS", &LauncherCommands::terminal},
+        {"mnuApagar", &LauncherCommands::shutDown},
+        {"mnuHelp", &LauncherCommands::help},
+        {"mnuWWW", &LauncherCommands::makerWebPage},
+        {"mnuAcerca", &LauncherCommands::about},
+        {"mnuMail", nullptr},
+    }};
+    for (const auto& [name, command] : items)
+        if (command)
+            connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, launchers_, command);
+    connect(menus_->action(QStringLiteral("mnuMail")), &QAction::triggered, launchers_,
+            [this] { launchers_->mailToMaker(this); });
+    connect(toolbarButtons_[6], &QAction::triggered, launchers_, &LauncherCommands::help);
+    connect(toolbarButtons_[7], &QAction::triggered, launchers_, &LauncherCommands::about);
+    connect(menus_->action(QStringLiteral("mnuViewer")), &QAction::triggered, viewers_,
+            &utilities::ViewerCommands::openImageViewer);
+    connect(menus_->action(QStringLiteral("mnuOffline")), &QAction::triggered, viewers_,
+            &utilities::ViewerCommands::openCacheViewer);
 }
 
 bool frmCalendario::spellingShown() const
@@ -426,19 +462,14 @@ void frmCalendario::applyFrontTab()
 
 void frmCalendario::showInstalledTools()
 {
-    const auto& paths = environment_.paths;
-    menus_->action(QStringLiteral("mnuHardware"))
-        ->setVisible(fileExists(paths.windowsDir + QStringLiteral("hwinfo.exe"))
-                     || fileExists(paths.systemDir + QStringLiteral("hwinfo.exe")));
+    menus_->action(QStringLiteral("mnuHardware"))->setVisible(launchers_->hardwareInstalled());
+    menus_->action(QStringLiteral("mnuInfoSystema"))->setVisible(launchers_->systemInformationInstalled());
+    menus_->action(QStringLiteral("mnuWWW"))->setVisible(launchers_->makerWebPageKnown());
+    menus_->action(QStringLiteral("mnuMail"))->setVisible(launchers_->makerMailKnown());
     const QString browser
         = environment_.settings.readSetting(RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), {});
-    menus_->action(QStringLiteral("mnuOffline"))->setVisible(browser.contains(QStringLiteral("iexplore.exe")));
-    // The system-information command: the registration up to and including its first "exe".
-    const QString information = environment_.settings.readSetting(
-        RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), {});
-    menus_->action(QStringLiteral("mnuInfoSystema"))->setVisible(!information.isEmpty());
-    const auto exe = information.indexOf(QStringLiteral("exe"), 0, Qt::CaseInsensitive);
-    systemInformationCommand_ = exe >= 0 ? information.left(exe + 3) : information;
+    menus_->action(QStringLiteral("mnuOffline"))
+        ->setVisible(browser.contains(QStringLiteral("iexplore.exe")) || viewers_->browserCacheExists());
 }
 
 void frmCalendario::applyDayFont()

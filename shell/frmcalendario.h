@@ -50,6 +50,11 @@ namespace varen::utilities {
 class UtilityCommands;
 }
 
+namespace varen::utilities {
+class LauncherCommands;
+class ViewerCommands;
+} // namespace varen::utilities
+
 namespace varen::shell {
 
 class MainMenus;
@@ -97,6 +102,8 @@ public:
     notetools::PrintCommands& printing() const { return *printing_; }
     contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
     contacts::NotebookCommand& notebook() const { return *notebook_; }
+    utilities::LauncherCommands& launchers() const { return *launchers_; }
+    utilities::ViewerCommands& viewers() const { return *viewers_; }
     QProgressBar* progressBar() override { return Bar1; }
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
     QString statusDate() const override;
@@ -120,6 +127,7 @@ private:
     void buildStatusBar();
     void buildCommands();
     void wireCommands();
+    void wireLaunchers();
 
     void applyFrontTab();
     void applyStartOptions();
@@ -172,9 +180,10 @@ private:
     notetools::NoteToolCommands* noteTools_ = nullptr;
     reminders::ClockCommands* clocks_ = nullptr;
     utilities::UtilityCommands* utilities_ = nullptr;
+    utilities::LauncherCommands* launchers_ = nullptr;
+    utilities::ViewerCommands* viewers_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
-    QString systemInformationCommand_; // for the system-information launcher
 };
 
 } // namespace varen::shell

@@ -1354,4 +1354,52 @@ Do you want to save the printout as a PDF file?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>These addresses could not be opened:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>None of these programs was found: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>The program could not be started: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Do you want to shut down the system?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>The help file was not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>The folder cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>The picture cannot be shown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+</context>
 </TS>

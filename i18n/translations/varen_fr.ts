@@ -1354,4 +1354,52 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>Ces adresses n&apos;ont pas pu être ouvertes :</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>Aucun de ces programmes n&apos;a été trouvé : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>Impossible de démarrer le programme : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossible d&apos;ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Voulez-vous éteindre le système ?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>Le fichier d&apos;aide est introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>Le dossier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>L&apos;image ne peut pas être affichée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossible d&apos;ouvrir : %1</translation>
+    </message>
+</context>
 </TS>

@@ -1354,4 +1354,52 @@ Vuole salvare la stampa come file PDF?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>Questi indirizzi non si sono potuti aprire:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>Nessuno di questi programmi è stato trovato: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>Impossibile avviare il programma: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Vuole spegnere il sistema?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>Il file della guida non è stato trovato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>La cartella non può essere letta: %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>L&apos;immagine non può essere mostrata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Impossibile aprire: %1</translation>
+    </message>
+</context>
 </TS>

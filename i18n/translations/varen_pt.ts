@@ -1354,4 +1354,52 @@ Deseja guardar a impressão como arquivo PDF?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::frmNetOpen</name>
+    <message>
+        <source>No se pudieron abrir estas direcciones:</source>
+        <translation>Não foi possível abrir estes endereços:</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::LauncherCommands</name>
+    <message>
+        <source>No se encontró ninguno de estos programas: %1</source>
+        <translation>Nenhum destes programas foi encontrado: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar el programa: %1</source>
+        <translation>Não foi possível iniciar o programa: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Não foi possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>¿Desea apagar el sistema?</source>
+        <translation>Deseja desligar o sistema?</translation>
+    </message>
+    <message>
+        <source>No se encontró el archivo de ayuda: %1</source>
+        <translation>O arquivo de ajuda não foi encontrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmVisualiza</name>
+    <message>
+        <source>No se puede leer la carpeta: %1</source>
+        <translation>Não é possível ler a pasta: %1</translation>
+    </message>
+    <message>
+        <source>No se puede mostrar la imagen: %1</source>
+        <translation>Não é possível mostrar a imagem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::frmCache</name>
+    <message>
+        <source>No se pudo abrir: %1</source>
+        <translation>Não foi possível abrir: %1</translation>
+    </message>
+</context>
 </TS>

@@ -63,6 +63,12 @@ bool RecordingShell::open(const QString& path)
     return opens;
 }
 
+bool RecordingShell::start(const QString& program, const QStringList& arguments)
+{
+    started << (QStringList{program} + arguments);
+    return opens;
+}
+
 bool RecordingShell::openAddress(const QUrl& address)
 {
     addresses << address;

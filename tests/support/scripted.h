@@ -78,7 +78,9 @@ class RecordingShell final : public platform::Shell {
 public:
     bool open(const QString& path) override;
     bool openAddress(const QUrl& address) override;
+    bool start(const QString& program, const QStringList& arguments) override;
     QStringList opened;
+    QList<QStringList> started; // each program started: its path, then its arguments
     QList<QUrl> addresses;
     bool opens = true;
 };

@@ -1,0 +1,59 @@
+#include "utilities/frmimagen.h"
+
+#include "core/twips.h"
+#include "utilities/picturefiles.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QShortcut>
+
+namespace varen::utilities {
+
+using core::px;
+
+frmImagen::frmImagen(QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmImagen"));
+    setWindowTitle(QStringLiteral("Varen's Image Viewer"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
+            hide();
+            Q_EMIT backToBrowser();
+        });
+    setFixedSize(px(5000), px(600));
+}
+
+bool frmImagen::showPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return false;
+    // Only the part the window can show is decoded: a huge picture costs no more than a small one.
+    const QSize shown(std::min(size.width(), px(12000)), std::min(size.height(), px(9000)));
+    if (shown != size)
+        reader.setClipRect(QRect(QPoint(0, 0), shown));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    const FullView view = fullView(size, QFileInfo(path).fileName());
+    Picture1->setPixmap(QPixmap::fromImage(image));
+    Picture1->setGeometry(px(view.boxLeft), 0, px(view.boxWidth), px(view.boxHeight));
+    Picture1->setToolTip(view.tooltip);
+    // The 400 twips above the box are the title bar, which Qt leaves out of the window's size.
+    setFixedSize(px(view.windowWidth), px(view.windowHeight - 400));
+    return true;
+}
+
+} // namespace varen::utilities

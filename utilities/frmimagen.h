@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace varen::utilities {
+
+// The image viewer's full view: the picture at its size (its top left part when larger than
+// 12000 x 9000 twips) on black, with its name and size in the tooltip. Enter or Esc goes back
+// to the browser.
+class frmImagen final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmImagen(QWidget* parent = nullptr);
+
+    // Loads the picture; false (the previous picture stays) when it cannot be read.
+    bool showPicture(const QString& path);
+
+Q_SIGNALS:
+    void backToBrowser();
+
+private:
+    QLabel* Picture1 = nullptr;
+};
+
+} // namespace varen::utilities

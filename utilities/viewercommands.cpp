@@ -1,0 +1,73 @@
+#include "utilities/viewercommands.h"
+
+#include "utilities/browsercache.h"
+#include "utilities/frmcache.h"
+#include "utilities/frmvisualiza.h"
+#include "utilities/picturefiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace varen::utilities {
+
+namespace {
+
+QStringList machineDrives()
+{
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    const QByteArray table = mounts.open(QIODevice::ReadOnly) ? mounts.readAll() : QByteArray();
+    return mountedDrives(table, QDir::homePath());
+}
+
+} // namespace
+
+ViewerCommands::ViewerCommands(core::Environment& environment, core::MainWindowAccess& mainWindow,
+                               std::function<QStringList()> drives, QObject* parent)
+    : QObject(parent), environment_(environment), mainWindow_(mainWindow), drives_(drives ? std::move(drives) : machineDrives)
+{
+}
+
+ViewerCommands::~ViewerCommands()
+{
+    delete imageViewer_;
+    delete cacheViewer_;
+}
+
+frmVisualiza* ViewerCommands::imageViewer() const { return imageViewer_; }
+
+void ViewerCommands::openImageViewer()
+{
+    if (!imageViewer_)
+        imageViewer_ = new frmVisualiza(environment_, drives_);
+    imageViewer_->show();
+    imageViewer_->raise();
+    imageViewer_->activateWindow();
+}
+
+frmCache* ViewerCommands::cacheViewer() const { return cacheViewer_; }
+
+bool ViewerCommands::browserCacheExists() const { return utilities::browserCacheExists(userCacheHome()); }
+
+void ViewerCommands::openCacheViewer()
+{
+    if (!cacheViewer_) {
+        // The viewer is an ordinary window: the main window stops covering it while it is open.
+        onTopBeforeCache_ = mainWindow_.alwaysOnTop();
+        if (onTopBeforeCache_)
+            mainWindow_.setAlwaysOnTop(false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        cacheViewer_ = new frmCache(environment_, cachedAddresses(userCacheHome()));
+        QGuiApplication::restoreOverrideCursor();
+        connect(cacheViewer_, &frmCache::closed, this, [this] {
+            if (onTopBeforeCache_)
+                mainWindow_.setAlwaysOnTop(true);
+            onTopBeforeCache_ = false;
+        });
+    }
+    cacheViewer_->show();
+    cacheViewer_->raise();
+    cacheViewer_->activateWindow();
+}
+
+} // namespace varen::utilities
