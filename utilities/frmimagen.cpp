@@ -2,9 +2,9 @@
 
 #include "core/twips.h"
 #include "utilities/picturefiles.h"
+#include "utilities/picturereader.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QShortcut>
 
@@ -35,8 +35,7 @@ frmImagen::frmImagen(QWidget* parent)
 
 bool frmImagen::showPicture(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
+    PictureReader reader(path);
     const QSize size = reader.size();
     if (!size.isValid())
         return false;

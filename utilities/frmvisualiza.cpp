@@ -4,12 +4,12 @@
 #include "i18n/language.h"
 #include "utilities/frmimagen.h"
 #include "utilities/picturefiles.h"
+#include "utilities/picturereader.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -143,8 +143,7 @@ void frmVisualiza::clearPreview() { Image1->clear(); }
 
 void frmVisualiza::preview()
 {
-    QImageReader reader(picturePath());
-    reader.setAutoTransform(true);
+    PictureReader reader(picturePath());
     // The preview is small: a large picture is decoded at the preview's size only.
     const QSize size = reader.size();
     if (size.isValid())

@@ -1402,4 +1402,38 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>Could not open: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::Metafile</name>
+    <message>
+        <source>El archivo está cortado.</source>
+        <translation>The file is cut short.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>It is not a Windows metafile.</translation>
+    </message>
+    <message>
+        <source>El archivo está dañado: un registro pasa de su final.</source>
+        <translation>The file is damaged: a record runs past its end.</translation>
+    </message>
+    <message>
+        <source>El metarchivo no dice su tamaño.</source>
+        <translation>The metafile does not give its size.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::PictureReader</name>
+    <message>
+        <source>El metarchivo es demasiado grande.</source>
+        <translation>The metafile is too large.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>It is not a Windows metafile.</translation>
+    </message>
+    <message>
+        <source>No hay memoria para dibujar el metarchivo.</source>
+        <translation>There is not enough memory to draw the metafile.</translation>
+    </message>
+</context>
 </TS>

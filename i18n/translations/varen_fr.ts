@@ -1402,4 +1402,38 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Impossible d&apos;ouvrir : %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::Metafile</name>
+    <message>
+        <source>El archivo está cortado.</source>
+        <translation>Le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>Ce n&apos;est pas un métafichier Windows.</translation>
+    </message>
+    <message>
+        <source>El archivo está dañado: un registro pasa de su final.</source>
+        <translation>Le fichier est endommagé : un enregistrement dépasse sa fin.</translation>
+    </message>
+    <message>
+        <source>El metarchivo no dice su tamaño.</source>
+        <translation>Le métafichier ne donne pas sa taille.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::PictureReader</name>
+    <message>
+        <source>El metarchivo es demasiado grande.</source>
+        <translation>Le métafichier est trop grand.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>Ce n&apos;est pas un métafichier Windows.</translation>
+    </message>
+    <message>
+        <source>No hay memoria para dibujar el metarchivo.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour dessiner le métafichier.</translation>
+    </message>
+</context>
 </TS>

@@ -1402,4 +1402,38 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Impossibile aprire: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::Metafile</name>
+    <message>
+        <source>El archivo está cortado.</source>
+        <translation>Il file è troncato.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>Non è un metafile di Windows.</translation>
+    </message>
+    <message>
+        <source>El archivo está dañado: un registro pasa de su final.</source>
+        <translation>Il file è danneggiato: un record supera la sua fine.</translation>
+    </message>
+    <message>
+        <source>El metarchivo no dice su tamaño.</source>
+        <translation>Il metafile non indica la sua dimensione.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::PictureReader</name>
+    <message>
+        <source>El metarchivo es demasiado grande.</source>
+        <translation>Il metafile è troppo grande.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>Non è un metafile di Windows.</translation>
+    </message>
+    <message>
+        <source>No hay memoria para dibujar el metarchivo.</source>
+        <translation>Non c&apos;è memoria sufficiente per disegnare il metafile.</translation>
+    </message>
+</context>
 </TS>

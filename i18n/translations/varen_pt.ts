@@ -1402,4 +1402,38 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não foi possível abrir: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::utilities::Metafile</name>
+    <message>
+        <source>El archivo está cortado.</source>
+        <translation>O arquivo está cortado.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>Não é um metarquivo do Windows.</translation>
+    </message>
+    <message>
+        <source>El archivo está dañado: un registro pasa de su final.</source>
+        <translation>O arquivo está danificado: um registro passa do seu final.</translation>
+    </message>
+    <message>
+        <source>El metarchivo no dice su tamaño.</source>
+        <translation>O metarquivo não diz o seu tamanho.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::utilities::PictureReader</name>
+    <message>
+        <source>El metarchivo es demasiado grande.</source>
+        <translation>O metarquivo é grande demais.</translation>
+    </message>
+    <message>
+        <source>No es un metarchivo de Windows.</source>
+        <translation>Não é um metarquivo do Windows.</translation>
+    </message>
+    <message>
+        <source>No hay memoria para dibujar el metarchivo.</source>
+        <translation>Não há memória para desenhar o metarquivo.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace varen::utilities {
+
+class Metafile;
+
+// Draws a metafile's records into a transparent picture of `size` pixels, its frame filling the
+// picture. Lines, shapes, text and embedded bitmaps are drawn; records that pictures rarely use
+// (regions, palettes, clipping) are passed over.
+QImage paintMetafile(const Metafile& metafile, QSize size);
+
+} // namespace varen::utilities
