@@ -2,10 +2,12 @@
 #include "utilities/frmcache.h"
 #include "utilities/frmimagen.h"
 #include "utilities/frmvisualiza.h"
+#include "utilities/picturereader.h"
 #include "utilities/viewercommands.h"
 
 #include "../support/cacheentries.h"
 #include "../support/mainwindow.h"
+#include "../support/metafilebuilder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -76,6 +78,49 @@ struct Viewer {
     }
 };
 
+// Record functions of the metafile format that the drawings below use.
+enum : quint16 {
+    setWindowOrg = 0x020B,
+    setWindowExt = 0x020C,
+    setTextColor = 0x0209,
+    setBkMode = 0x0102,
+    createPen = 0x02FA,
+    createBrush = 0x02FC,
+    createFont = 0x02FB,
+    selectObject = 0x012D,
+    rectangle = 0x041B,
+    ellipse = 0x0418,
+    textOut = 0x0521,
+    stretchDib = 0x0F43,
+};
+
+using test::MetafileBuilder;
+
+// A red brush and no pen: shapes are filled red without an outline.
+MetafileBuilder& redFillNoOutline(MetafileBuilder& file)
+{
+    return file.record(createBrush, {0, MetafileBuilder::colourLow(255, 0), MetafileBuilder::colourHigh(0), 0})
+        .record(selectObject, {0})
+        .record(createPen, {5, 0, 0, 0, 0})
+        .record(selectObject, {1});
+}
+
+bool isRed(QRgb pixel) { return qAlpha(pixel) == 255 && qRed(pixel) > 200 && qGreen(pixel) < 50 && qBlue(pixel) < 50; }
+
+// A bitmap of 2 x 2 yellow pixels as a metafile embeds it: a 40-byte header, rows of 24-bit pixels.
+QByteArray yellowBitmap()
+{
+    QByteArray dib(40, '\0');
+    qToLittleEndian<quint32>(40, dib.data());
+    qToLittleEndian<qint32>(2, dib.data() + 4);
+    qToLittleEndian<qint32>(2, dib.data() + 8);
+    qToLittleEndian<quint16>(1, dib.data() + 12);
+    qToLittleEndian<quint16>(24, dib.data() + 14);
+    for (int row = 0; row < 2; ++row)
+        dib += QByteArray("\x00\xFF\xFF\x00\xFF\xFF\x00\x00", 8); // blue, green, red; padded to 4 bytes
+    return dib;
+}
+
 } // namespace
 
 class ViewersTest : public QObject {
@@ -117,6 +162,120 @@ private Q_SLOTS:
         v.click(QStringLiteral("damaged.jpg"));
         QVERIFY(v.preview()->pixmap().isNull());
         QTRY_VERIFY(v.fileNames().contains(QStringLiteral("added.gif"))); // the lists were read again
+        QVERIFY(v.f.dialogs.shown.isEmpty());
+    }
+
+    void aMetafileIsDrawnWithItsShapesAndItsWindowsAxes()
+    {
+        QTemporaryDir folder;
+        // A placeable metafile of 100 x 100 pixels: the left half filled red.
+        MetafileBuilder upright(QRect(0, 0, 100, 100), 96);
+        redFillNoOutline(upright.objects(2)).record(rectangle, {100, 50, 0, 0});
+        // The same rectangle in a window whose y axis runs upwards: it is the bottom half.
+        MetafileBuilder flipped;
+        redFillNoOutline(flipped.record(setWindowOrg, {100, 0}).record(setWindowExt, {-100, 100}).objects(2))
+            .record(rectangle, {50, 100, 0, 0});
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            QPoint red, empty;
+        } cases[] = {
+            {"upright.wmf", upright.bytes(), {25, 50}, {75, 50}},
+            {"FLIPPED.WMF", flipped.bytes(), {50, 75}, {50, 25}},
+        };
+        for (const auto& c : cases) {
+            const QString path = folder.filePath(QString::fromLatin1(c.name));
+            test::writeBytes(path, c.bytes);
+            utilities::PictureReader reader(path);
+            QCOMPARE(reader.size(), QSize(100, 100));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            QVERIFY2(isRed(image.pixel(c.red)), c.name);
+            QVERIFY2(qAlpha(image.pixel(c.empty)) == 0, c.name); // the rest stays transparent
+        }
+    }
+
+    void aMetafileDrawsItsTextAndItsBitmapsAtTheAskedSize()
+    {
+        QTemporaryDir folder;
+        MetafileBuilder file(QRect(0, 0, 200, 100), 96);
+        QByteArray stretch;
+        for (qint16 word : {0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0}) { // copy a 2 x 2 bitmap to the left half
+            stretch.append(char(word & 0xFF));
+            stretch.append(char(word >> 8));
+        }
+        file.rawRecord(stretchDib, stretch + yellowBitmap());
+        QByteArray font;
+        for (qint16 word : {-60, 0, 0, 0, 700, 0, 0, 0, 0})
+            font.append(char(word & 0xFF)).append(char(word >> 8));
+        file.objects(1)
+            .rawRecord(createFont, font + QByteArray("DejaVu Sans\0", 12))
+            .record(selectObject, {0})
+            .record(setBkMode, {1})
+            .record(setTextColor, {MetafileBuilder::colourLow(0, 0), MetafileBuilder::colourHigh(255)})
+            .record(textOut, {3, 0x4D4D, 0x004D, 20, 110}); // "MMM" at x 110, y 20
+        const QString path = folder.filePath(QStringLiteral("both.wmf"));
+        test::writeBytes(path, file.bytes());
+        utilities::PictureReader reader(path);
+        reader.setScaledSize({400, 200}); // drawn at twice its size, not enlarged afterwards
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(400, 200));
+        QCOMPARE(QColor(image.pixel(100, 100)), QColor(Qt::yellow));
+        int blue = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 200; x < 400; ++x)
+                blue += qBlue(image.pixel(x, y)) > 200 && qAlpha(image.pixel(x, y)) == 255;
+        QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
+    }
+
+    void picturesThatCannotBeReadSayWhyAndDrawNothing()
+    {
+        QTemporaryDir folder;
+        const QByteArray good = MetafileBuilder(QRect(0, 0, 50, 50), 96).bytes();
+        QByteArray runaway = MetafileBuilder(QRect(0, 0, 50, 50), 96).record(rectangle, {1, 1, 0, 0}).bytes();
+        qToLittleEndian<quint32>(0x10000000, runaway.data() + 40); // a record claims far more than the file holds
+        const struct {
+            const char* name;
+            QByteArray bytes;
+        } cases[] = {
+            {"runaway.wmf", runaway},
+            {"cut.wmf", good.left(30)},
+            {"huge.wmf", MetafileBuilder(QRect(0, 0, 30000, 30000), 1).bytes()}, // 2.9 million pixels a side
+        };
+        for (const auto& c : cases) {
+            const QString path = folder.filePath(QString::fromLatin1(c.name));
+            test::writeBytes(path, c.bytes);
+            utilities::PictureReader reader(path);
+            const QImage image = reader.read();
+            if (QByteArray(c.name) == "huge.wmf") {
+                QVERIFY(!image.isNull()); // drawn, but into a bounded picture
+                QVERIFY(qint64(image.width()) * image.height() <= 8192LL * 8192LL);
+                continue;
+            }
+            QVERIFY2(image.isNull(), c.name);
+            QVERIFY2(!reader.size().isValid(), c.name);
+            QVERIFY2(!reader.errorString().isEmpty(), c.name);
+        }
+        // A folder named like a picture is no picture.
+        QDir(folder.path()).mkdir(QStringLiteral("folder.wmf"));
+        utilities::PictureReader folderReader(folder.filePath(QStringLiteral("folder.wmf")));
+        QVERIFY(folderReader.read().isNull());
+    }
+
+    void theViewerPreviewsAndShowsAMetafile()
+    {
+        Viewer v;
+        MetafileBuilder file(QRect(0, 0, 300, 150), 96);
+        redFillNoOutline(file.objects(2)).record(ellipse, {150, 300, 0, 0});
+        test::writeBytes(v.pictures.filePath(QStringLiteral("drawing.wmf")), file.bytes());
+        Q_EMIT v.folders()->itemActivated(v.folders()->findItems(QStringLiteral("sub"), Qt::MatchExactly).value(0));
+        Q_EMIT v.folders()->itemActivated(v.folders()->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0));
+        v.click(QStringLiteral("drawing.wmf"));
+        QVERIFY(!v.preview()->pixmap().isNull());
+        v.doubleClick(QStringLiteral("drawing.wmf"));
+        utilities::frmImagen* full = v.window->fullView();
+        QVERIFY(full);
+        QCOMPARE(full->findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().size(), QSize(300, 150));
         QVERIFY(v.f.dialogs.shown.isEmpty());
     }
 
