@@ -20,8 +20,7 @@ out=$(cd "$out" && pwd)
 
 e2e_init "$out"
 e2e_require_tools xdotool wmctrl xwininfo import awk
-e2e_start_display
-e2e_start_wm
+e2e_start_desktop
 
 export VAREN_ROOT="$E2E_WORK/root"
 hive="$VAREN_ROOT/registry/HKCU.reg"

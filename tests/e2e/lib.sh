@@ -196,6 +196,7 @@ e2e_try_display()
         return 1
     fi
     exec 9>&-
+    E2E_XVFB_PID=$xvfb
     export DISPLAY=":$number"
     if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
         export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
@@ -206,18 +207,32 @@ e2e_try_display()
 
 e2e_wm_ready() { wmctrl -m >/dev/null 2>&1; }
 
-# Starts openbox on DISPLAY and waits until it manages windows.
+# Starts openbox on DISPLAY and waits until it manages windows; false (its log kept) if it does not.
 e2e_start_wm()
 {
     e2e_require_tools openbox wmctrl
     local attempt
     for attempt in 1 2 3; do
-        e2e_spawn openbox openbox --sm-disable
+        e2e_spawn "openbox-$attempt" openbox --sm-disable
         e2e_wait 20 e2e_wm_ready && return 0
-        e2e_log "openbox did not start (attempt $attempt)"
+        e2e_log "openbox did not start (attempt $attempt): $(tail -n 3 "$E2E_WORK/openbox-$attempt.log" 2>/dev/null)"
         e2e_stop "$E2E_PID"
     done
-    e2e_fail "openbox did not start"
+    return 1
+}
+
+# A virtual display with a window manager. A display on which openbox cannot start (a server
+# that died under load) is given up for a new one.
+e2e_start_desktop()
+{
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_start_display
+        e2e_start_wm && return 0
+        e2e_log "no window manager on $DISPLAY (attempt $attempt); starting another display"
+        e2e_stop "$E2E_XVFB_PID"
+    done
+    e2e_fail "openbox did not start on any display"
 }
 
 # e2e_window_size ID: prints WIDTHxHEIGHT of the window's client area.
@@ -297,8 +312,7 @@ e2e_begin()
     shift
     e2e_init "$E2E_OUT"
     e2e_require_tools xdotool wmctrl xwininfo import "$@"
-    e2e_start_display
-    e2e_start_wm
+    e2e_start_desktop
 }
 
 # e2e_root_with_language DIGIT: exports VAREN_ROOT as a new root in the work folder whose
