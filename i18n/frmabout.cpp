@@ -20,7 +20,7 @@ using core::px;
 namespace {
 
 constexpr int windowWidth = 5955;
-constexpr int windowHeight = 4800;
+constexpr int windowHeight = 2760; // the separator at 2400 and a margin below it
 
 // The program's picture: a tall calendar leaf with its rings and the day's number.
 QPixmap programPicture(QSize size)
