@@ -279,6 +279,29 @@ private Q_SLOTS:
         QVERIFY(v.f.dialogs.shown.isEmpty());
     }
 
+    void hugeFoldersAreListedAndAPictureTooLargeToDecodeIsNamed()
+    {
+        Viewer v;
+        // 100 megapixels in one bit each: small on disk, 400 MB if it were decoded in colour.
+        QImage huge(10000, 10000, QImage::Format_Mono);
+        huge.fill(1);
+        QVERIFY(huge.save(v.pictures.filePath(QStringLiteral("sub/huge.png"))));
+        for (int k = 0; k < 10000; ++k)
+            test::writeBytes(v.pictures.filePath(QStringLiteral("sub/p%1.gif").arg(k, 5, 10, QLatin1Char('0'))), "GIF89a");
+        Q_EMIT v.folders()->itemActivated(v.folders()->findItems(QStringLiteral("sub"), Qt::MatchExactly).value(0));
+        QCOMPARE(v.files()->count(), 10001);
+
+        // Qt decodes it only whole and in colour, past its memory limit: nothing is shown, and the
+        // user is told by the full view.
+        v.click(QStringLiteral("huge.png"));
+        QVERIFY(v.preview()->pixmap().isNull());
+        v.doubleClick(QStringLiteral("huge.png"));
+        QCOMPARE(v.f.dialogs.shown.size(), 1);
+        QVERIFY(v.f.dialogs.shown[0].text.contains(QStringLiteral("huge.png")));
+        v.click(QStringLiteral("p00000.gif"));
+        QCOMPARE(v.files()->count(), 10001); // the list stays whole
+    }
+
     void theFullViewSizesAndNamesThePicture()
     {
         Viewer v;
