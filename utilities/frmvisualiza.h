@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/environment.h"
+#include "utilities/frmimagen.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,8 +15,6 @@ class QListWidgetItem;
 class QTimer;
 
 namespace varen::utilities {
-
-class frmImagen;
 
 // The image viewer's browser: the drives, the folders of the current one, its pictures, and a
 // preview of the picture clicked. A double click or a click on the preview opens the full view.
@@ -48,7 +48,7 @@ private:
     QListWidget* File1 = nullptr;
     QLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
-    frmImagen* full_ = nullptr;
+    QPointer<frmImagen> full_; // a window of its own, which the program's end may delete first
     QString folder_;
 };
 

@@ -206,6 +206,7 @@ e2e_try_display()
 }
 
 e2e_wm_ready() { wmctrl -m >/dev/null 2>&1; }
+e2e_wm_settled() { e2e_wm_ready || e2e_ended "$1"; } # managing windows, or gone
 
 # Starts openbox on DISPLAY and waits until it manages windows; false (its log kept) if it does not.
 e2e_start_wm()
@@ -214,7 +215,8 @@ e2e_start_wm()
     local attempt
     for attempt in 1 2 3; do
         e2e_spawn "openbox-$attempt" openbox --sm-disable
-        e2e_wait 20 e2e_wm_ready && return 0
+        e2e_wait 20 e2e_wm_settled "$E2E_PID"
+        e2e_wm_ready && return 0
         e2e_log "openbox did not start (attempt $attempt): $(tail -n 3 "$E2E_WORK/openbox-$attempt.log" 2>/dev/null)"
         e2e_stop "$E2E_PID"
     done

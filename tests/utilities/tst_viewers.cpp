@@ -302,6 +302,18 @@ private Q_SLOTS:
         QCOMPARE(v.files()->count(), 10001); // the list stays whole
     }
 
+    void theProgramsEndMayUnloadTheFullViewBeforeTheViewer()
+    {
+        Viewer v;
+        v.doubleClick(QStringLiteral("small.png"));
+        QPointer<utilities::frmImagen> full = v.window->fullView();
+        QVERIFY(full);
+        delete full.data(); // unloading every window meets them in no set order
+        QPointer<utilities::frmVisualiza> viewer = v.window;
+        delete viewer.data();
+        QVERIFY(!viewer);
+    }
+
     void theFullViewSizesAndNamesThePicture()
     {
         Viewer v;
