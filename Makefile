@@ -10,9 +10,12 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
-	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer
+	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
+	desktop-file-utils appstream dpkg-dev fakeroot
 
-.PHONY: run test build build-sanitized deps clean
+PREFIX ?= /usr/local
+
+.PHONY: run test build build-sanitized deps clean install package
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
@@ -32,6 +35,14 @@ build-sanitized: deps
 	cmake -S . -B $(SANITIZED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DVAREN_SANITIZER_FLAGS=$(SANITIZER_FLAGS)" \
 		-DVAREN_BUILD_BENCHMARKS=OFF -DVAREN_BUILD_E2E_TESTS=OFF
 	cmake --build $(SANITIZED_BUILD_DIR) -j2 --target logic_and_window_tests
+
+# The programs, help files, menu entry, icons and description under $(PREFIX), below $(DESTDIR) if set.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A Debian package in $(BUILD_DIR): apt install ./$(BUILD_DIR)/varen_*.deb
+package: build
+	cd $(BUILD_DIR) && cpack
 
 deps:
 	@scripts/install-packages.sh $(PACKAGES)

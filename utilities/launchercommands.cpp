@@ -30,6 +30,15 @@ constexpr std::array<PowerOff, 3> powerOffRequests{{
     {"systemctl", "poweroff"},
 }};
 
+// Beside the program in a build folder; in the shared data folder once installed.
+QString installedHelpFolder()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    if (QFileInfo::exists(programFolder.filePath(QStringLiteral("readme.txt"))))
+        return programFolder.path();
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/varen")));
+}
+
 } // namespace
 
 LauncherCommands::LauncherCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, Options options,
@@ -39,7 +48,7 @@ LauncherCommands::LauncherCommands(core::Environment& environment, core::MainWin
     if (!options_.searchPath)
         options_.searchPath = [] { return qEnvironmentVariable("PATH"); };
     if (options_.helpFolder.isEmpty())
-        options_.helpFolder = QCoreApplication::applicationDirPath();
+        options_.helpFolder = installedHelpFolder();
 }
 
 LauncherCommands::~LauncherCommands()
