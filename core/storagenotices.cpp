@@ -90,7 +90,8 @@ QString leftoverWritesMessage(const QStringList& keptAside)
 QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder)
 {
     QStringList keptAside;
-    for (const QString& folder : {settingsFolder, paths.notesFolder, paths.tasksFolder, paths.alarmsFolder,
+    // The data root holds the anniversary list, the contacts printout and the connection log.
+    for (const QString& folder : {settingsFolder, paths.dataRoot, paths.notesFolder, paths.tasksFolder, paths.alarmsFolder,
                                   paths.anniversariesFolder, paths.agendaFolder, paths.contactsFolder})
         keptAside << platform::cleanLeftoverWrites(folder).keptAside;
     return keptAside;

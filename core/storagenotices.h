@@ -14,8 +14,9 @@ QString settingsProblemMessage(const platform::HiveProblem& problem);
 QString unusableFolderMessage(const QString& folder); // the data root or settings folder cannot be written
 QString leftoverWritesMessage(const QStringList& keptAside);
 
-// Clears the leftovers of writes cut short (the program was killed) from the settings folder and
-// the six data folders; returns the files kept aside because they were the only copy of something.
+// Clears the leftovers of writes cut short (the program was killed) from the settings folder, the
+// six data folders and the data root; returns the files kept aside because they were the only
+// copy of something.
 QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder);
 
 } // namespace varen::core
