@@ -80,7 +80,9 @@ eval "set -- $command"
 # so the same look.
 root=$VAREN_ROOT
 unset VAREN_ROOT
-e2e_start_varen login "$@"
+e2e_spawn varen-login "$@"
+E2E_VAREN=$E2E_PID
+e2e_wait_window 20 "$E2E_VAREN" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" || e2e_fail "the start entry's command showed no main window within 20 s"
 e2e_screenshot "$E2E_WINDOW" "$out/appearance_login.png"
 looks_dressed "$out/appearance_login.png"
 e2e_close_varen "$E2E_VAREN" "$E2E_WINDOW"

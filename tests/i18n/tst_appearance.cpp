@@ -53,6 +53,42 @@ QString writePicture(const QString& path, const QColor& colour, QSize size = {40
     return path;
 }
 
+// A GIF of one colour (Qt writes no GIF): every two pixels follow a clear code, so that the
+// codes stay three bits wide and no table entry is ever used.
+QString writeGif(const QString& path, const QColor& colour, int width = 40, int height = 30)
+{
+    QByteArray gif("GIF89a");
+    auto word = [&gif](int value) { gif.append(char(value & 0xFF)).append(char(value >> 8)); };
+    word(width), word(height);
+    gif.append(char(0x80)).append(char(0)).append(char(0)); // a table of two colours
+    gif.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue())).append(3, char(0));
+    gif.append(char(0x2C)), word(0), word(0), word(width), word(height), gif.append(char(0));
+    gif.append(char(2)); // the smallest code size
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    auto code = [&](int value) {
+        bits |= quint32(value) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            codes.append(char(bits & 0xFF));
+    };
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        if (pixel % 2 == 0)
+            code(4);
+        code(0);
+    }
+    code(5);
+    if (count > 0)
+        codes.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append(char(0)).append(char(0x3B));
+    test::writeBytes(path, gif);
+    return path;
+}
+
 // A placeable metafile of 100 x 100 units filled by one rectangle of a solid brush.
 QString writeMetafile(const QString& path, const QColor& colour)
 {
@@ -259,12 +295,13 @@ private Q_SLOTS:
         const QString folder = f.root.file(QStringLiteral("fotos/"));
         const QString pictures[] = {
             writePicture(folder + QStringLiteral("a.BMP"), Qt::red),
-            writePicture(folder + QStringLiteral("b.gif"), Qt::red),
+            writeGif(folder + QStringLiteral("b.gif"), Qt::red),
             writePicture(folder + QStringLiteral("c.Jpg"), Qt::red),
             writePicture(folder + QStringLiteral("d.ico"), Qt::red, {32, 32}),
             writeMetafile(folder + QStringLiteral("e.wmf"), Qt::red),
         };
         for (const QString& path : pictures) {
+            QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
             f.picture()->clear();
             f.dialogs.files << path;
             f.action("mnuPielFoto")->trigger();
