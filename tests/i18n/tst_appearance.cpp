@@ -1,15 +1,20 @@
+#include "core/qtdialogs.h"
 #include "i18n/appearancecommands.h"
 #include "platform/autostart.h"
 
 #include "../support/mainwindow.h"
 #include "../support/undeletable.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -401,6 +406,33 @@ private Q_SLOTS:
                 QVERIFY2(f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), item);
                 QCOMPARE(f.stored("SiempreVisible"), QStringLiteral("1"));
             }
+        }
+    }
+
+    // Qt's own font dialog, with the colour it lacks added among its effects.
+    void theRealFontDialogStartsFromWhatItIsGivenAndKeepsTheColour()
+    {
+        core::QtDialogs dialogs(QStringLiteral("Varen's Calendar"));
+        const core::FontChoice initial{QStringLiteral("Liberation Serif"), 14, true, false, true, false, 255};
+        for (const bool accept : {true, false}) {
+            bool colourButton = false;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                colourButton = dialog->findChild<QPushButton*>(QStringLiteral("fontColour")) != nullptr;
+                accept ? dialog->accept() : dialog->reject();
+            });
+            const auto chosen = dialogs.font(nullptr, initial);
+            QVERIFY(colourButton);
+            if (!accept) {
+                QVERIFY(!chosen);
+                continue;
+            }
+            QVERIFY(chosen);
+            QCOMPARE(chosen->name, initial.name);
+            QCOMPARE(chosen->pointSize, 14.0);
+            QVERIFY(chosen->bold && !chosen->italic && chosen->underline && !chosen->strikeOut);
+            QCOMPARE(chosen->color, 255u);
         }
     }
 
