@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -142,6 +143,14 @@ std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& ini
         start.setPointSizeF(initial.pointSize);
     start.setBold(initial.bold);
     start.setItalic(initial.italic);
+    // The dialog finds its style by name, and the name Qt makes up for a weight is translated
+    // ("Negrita") where the font's own styles are not ("Bold"): name one of the font's own.
+    for (const QString& style : QFontDatabase::styles(start.family()))
+        if (QFontDatabase::bold(start.family(), style) == initial.bold
+            && QFontDatabase::italic(start.family(), style) == initial.italic) {
+            start.setStyleName(style);
+            break;
+        }
     start.setUnderline(initial.underline);
     start.setStrikeOut(initial.strikeOut);
     QFontDialog dialog(start, parent);

@@ -409,30 +409,29 @@ private Q_SLOTS:
         }
     }
 
-    // Qt's own font dialog, with the colour it lacks added among its effects.
+    // Qt's own font dialog, with the colour it lacks added among its effects; it starts from the
+    // style it is given also where Qt's words are translated.
     void theRealFontDialogStartsFromWhatItIsGivenAndKeepsTheColour()
     {
+        i18n::installLanguage(i18n::Language::Spanish);
         core::QtDialogs dialogs(QStringLiteral("Varen's Calendar"));
-        const core::FontChoice initial{QStringLiteral("Liberation Serif"), 14, true, false, true, false, 255};
-        for (const bool accept : {true, false}) {
-            bool colourButton = false;
-            QTimer::singleShot(0, [&] {
-                auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                colourButton = dialog->findChild<QPushButton*>(QStringLiteral("fontColour")) != nullptr;
-                accept ? dialog->accept() : dialog->reject();
-            });
-            const auto chosen = dialogs.font(nullptr, initial);
-            QVERIFY(colourButton);
-            if (!accept) {
-                QVERIFY(!chosen);
-                continue;
+        const std::pair<bool, bool> styles[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+        for (const auto& [bold, italic] : styles) {
+            const core::FontChoice initial{QStringLiteral("Liberation Serif"), 14, bold, italic, true, false, 255};
+            for (const bool accept : {true, false}) {
+                bool colourButton = false;
+                QTimer::singleShot(0, [&] {
+                    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                    QVERIFY(dialog);
+                    colourButton = dialog->findChild<QPushButton*>(QStringLiteral("fontColour")) != nullptr;
+                    accept ? dialog->accept() : dialog->reject();
+                });
+                const auto chosen = dialogs.font(nullptr, initial);
+                QVERIFY(colourButton);
+                QCOMPARE(chosen.has_value(), accept);
+                if (chosen)
+                    QCOMPARE(*chosen, initial);
             }
-            QVERIFY(chosen);
-            QCOMPARE(chosen->name, initial.name);
-            QCOMPARE(chosen->pointSize, 14.0);
-            QVERIFY(chosen->bold && !chosen->italic && chosen->underline && !chosen->strikeOut);
-            QCOMPARE(chosen->color, 255u);
         }
     }
 
