@@ -47,6 +47,7 @@ public:
     std::optional<QString> openFile(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<quint32> color(QWidget*, quint32) override { return {}; }
+    std::optional<core::FontChoice> font(QWidget*, const core::FontChoice&) override { return {}; }
 };
 class Silence final : public platform::Sound {
 public:

@@ -10,6 +10,20 @@ class QWidget;
 
 namespace varen::core {
 
+// What a font dialog chooses: the face, its size in points, the four styles and the text colour
+// (a number as stored: 24 bits, red in the low byte).
+struct FontChoice {
+    QString name;
+    double pointSize = 0; // 0: none chosen yet
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    quint32 color = 0;
+
+    bool operator==(const FontChoice&) const = default;
+};
+
 // Everything that waits on a person; tests hand the windows a scripted implementation.
 class Dialogs {
 public:
@@ -31,6 +45,9 @@ public:
     // The colour dialog, starting from `initial`; nothing when the user cancels. Colours are
     // numbers as stored: 24 bits, red in the low byte.
     virtual std::optional<quint32> color(QWidget* parent, quint32 initial) = 0;
+    // The font dialog with its effects (underline, strikethrough, colour), starting from `initial`;
+    // nothing when the user cancels.
+    virtual std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial) = 0;
 };
 
 // "Description|*.EXT|Other|*.a;*.b" as a Qt file-dialog filter: "Description (*.EXT *.ext);;Other (*.a *.b)".

@@ -3,11 +3,17 @@
 #include "core/colors.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace varen::core {
 
@@ -55,6 +61,35 @@ void makeRoomForTitle(QMessageBox& box)
     }
 }
 
+// Qt's font dialog has no colour among its effects: a colour button joins its underline and
+// strikethrough boxes, showing the colour chosen.
+QPushButton* addColourButton(QFontDialog& dialog, quint32& colour)
+{
+    QGroupBox* effects = nullptr;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        if (!box->findChildren<QCheckBox*>().isEmpty())
+            effects = box;
+    if (!effects || !effects->layout())
+        return nullptr;
+    auto* button = new QPushButton(QCoreApplication::translate("varen::core::QtDialogs", "Color..."), effects);
+    button->setObjectName(QStringLiteral("fontColour"));
+    auto paint = [button, &colour] {
+        QPixmap swatch(16, 16);
+        swatch.fill(colorFromNumber(colour));
+        button->setIcon(QIcon(swatch));
+    };
+    paint();
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &colour, paint] {
+        const QColor chosen = QColorDialog::getColor(colorFromNumber(colour), &dialog);
+        if (chosen.isValid()) {
+            colour = numberFromColor(chosen);
+            paint();
+        }
+    });
+    effects->layout()->addWidget(button);
+    return button;
+}
+
 } // namespace
 
 MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
@@ -80,7 +115,8 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter)
 {
-    const QString chosen = QFileDialog::getOpenFileName(parent, title.isEmpty() ? applicationTitle_ : title, {}, qtFileFilter(filter));
+    const QString chosen
+        = QFileDialog::getOpenFileName(parent, title.isEmpty() ? applicationTitle_ : title, {}, qtFileFilter(filter));
     return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
 }
 
@@ -96,6 +132,36 @@ std::optional<quint32> QtDialogs::color(QWidget* parent, quint32 initial)
 {
     const QColor chosen = QColorDialog::getColor(colorFromNumber(initial), parent);
     return chosen.isValid() ? std::optional(numberFromColor(chosen)) : std::nullopt;
+}
+
+std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& initial)
+{
+    QFont start = parent ? parent->font() : QApplication::font();
+    if (!initial.name.isEmpty())
+        start.setFamily(initial.name);
+    if (initial.pointSize > 0)
+        start.setPointSizeF(initial.pointSize);
+    start.setBold(initial.bold);
+    start.setItalic(initial.italic);
+    // The dialog finds its style by name, and the name Qt makes up for a weight is translated
+    // ("Negrita") where the font's own styles are not ("Bold"): name one of the font's own.
+    for (const QString& style : QFontDatabase::styles(start.family()))
+        if (QFontDatabase::bold(start.family(), style) == initial.bold
+            && QFontDatabase::italic(start.family(), style) == initial.italic) {
+            start.setStyleName(style);
+            break;
+        }
+    start.setUnderline(initial.underline);
+    start.setStrikeOut(initial.strikeOut);
+    QFontDialog dialog(start, parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog); // the colour button needs Qt's own dialog
+    quint32 colour = initial.color;
+    addColourButton(dialog, colour);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    return FontChoice{chosen.family(),    chosen.pointSizeF(), chosen.bold(), chosen.italic(),
+                      chosen.underline(), chosen.strikeOut(),  colour};
 }
 
 } // namespace varen::core

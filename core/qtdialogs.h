@@ -16,6 +16,7 @@ public:
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& suggestedPath) override;
     std::optional<quint32> color(QWidget* parent, quint32 initial) override;
+    std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial) override;
 
 private:
     QString applicationTitle_;

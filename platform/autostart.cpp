@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace varen::platform {
 
@@ -15,18 +18,22 @@ QString autostartEntryPath()
 
 QString autostartRootLine(const QString& root) { return QStringLiteral("X-Varen-Root=") + QDir::cleanPath(root); }
 
+bool autostartEntryIsFor(const QString& root)
+{
+    QFile entry(autostartEntryPath());
+    if (!entry.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    const QString ours = autostartRootLine(root);
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.trimmed() == ours; });
+}
+
 bool removeAutostartEntry(const QString& root)
 {
     QFile entry(autostartEntryPath());
     if (!entry.exists())
         return true;
-    if (!entry.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
-    entry.close();
-    const QString ours = autostartRootLine(root);
-    const bool belongsHere = std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.trimmed() == ours; });
-    return belongsHere ? entry.remove() : false;
+    return autostartEntryIsFor(root) ? entry.remove() : false;
 }
 
 } // namespace varen::platform

@@ -10,6 +10,8 @@ namespace varen::platform {
 QString autostartEntryPath();
 QString autostartRootLine(const QString& root);
 
+// Whether the entry is there and names this data root.
+bool autostartEntryIsFor(const QString& root);
 // Removes the entry when it is there and belongs to this data root; true when none is left.
 bool removeAutostartEntry(const QString& root);
 

@@ -5,16 +5,18 @@
 
 namespace varen::platform {
 
+QString defaultVarenRoot()
+{
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty())
+        dataHome = QDir::home().filePath(QStringLiteral(".local/share"));
+    return QDir::cleanPath(QDir(QDir(dataHome).filePath(QStringLiteral("varen"))).absolutePath());
+}
+
 QString varenRoot()
 {
-    QString root = qEnvironmentVariable("VAREN_ROOT");
-    if (root.isEmpty()) {
-        QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-        if (dataHome.isEmpty())
-            dataHome = QDir::home().filePath(QStringLiteral(".local/share"));
-        root = QDir(dataHome).filePath(QStringLiteral("varen"));
-    }
-    return QDir::cleanPath(QDir(root).absolutePath());
+    const QString root = qEnvironmentVariable("VAREN_ROOT");
+    return root.isEmpty() ? defaultVarenRoot() : QDir::cleanPath(QDir(root).absolutePath());
 }
 
 WindowsFolders windowsFolders()

@@ -13,7 +13,8 @@ struct WindowsFolders {
     QString systemDir;
 };
 
-QString varenRoot(); // absolute, without a final slash
+QString varenRoot();        // absolute, without a final slash
+QString defaultVarenRoot(); // the root when VAREN_ROOT is not set
 WindowsFolders windowsFolders();
 
 } // namespace varen::platform

@@ -13,6 +13,7 @@
 #include "core/filehelpers.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
+#include "i18n/appearancecommands.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
 #include "notetools/notetoolcommands.h"
@@ -124,6 +125,10 @@ void frmCalendario::buildCommands()
     utilities_ = new utilities::UtilityCommands(environment_, this);
     launchers_ = new utilities::LauncherCommands(environment_, *this, {}, this);
     viewers_ = new utilities::ViewerCommands(environment_, *this, {}, this);
+    appearance_ = new i18n::AppearanceCommands(environment_, *this,
+                                               {centralWidget(), grid_, notesPage_, menus_->action(QStringLiteral("mnuPielFoto")),
+                                                menus_->action(QStringLiteral("mnuInicio"))},
+                                               this);
 }
 
 void frmCalendario::buildClientArea()
@@ -301,6 +306,7 @@ void frmCalendario::wireCommands()
     // The organiser's own entry in the process viewer ends it the way its menu does.
     connect(utilities_, &utilities::UtilityCommands::organiserEndRequested, this, &frmCalendario::exitProgram);
     wireLaunchers();
+    wireAppearance();
 
     // What the open day's keeping tells the frame.
     connect(dayKeeper_, &calendar::DayKeeper::deleteNoteAvailable, this, &frmCalendario::showDeleteNoteAvailable);
@@ -394,6 +400,24 @@ void frmCalendario::wireLaunchers()
             &utilities::ViewerCommands::openCacheViewer);
 }
 
+void frmCalendario::wireAppearance()
+{
+    using i18n::AppearanceCommands;
+    const std::array<std::pair<const char*, void (AppearanceCommands::*)()>, 9> items{{
+        {"mnuPielFoto", &AppearanceCommands::choosePicture},
+        {"mnuPielColor", &AppearanceCommands::chooseBackgroundColor},
+        {"mnuDiasFuente", &AppearanceCommands::chooseDayFont},
+        {"mnuFuenteHabil", &AppearanceCommands::chooseWeekdayColor},
+        {"mnuFuenteWeek", &AppearanceCommands::chooseWeekendColor},
+        {"mnuTipo", &AppearanceCommands::chooseNoteFont},
+        {"mnuFondo", &AppearanceCommands::chooseNoteBackground},
+        {"mnuColorOriginal", &AppearanceCommands::restoreValues},
+        {"mnuInicio", &AppearanceCommands::toggleStartAtLogin},
+    }};
+    for (const auto& [name, command] : items)
+        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, appearance_, command);
+}
+
 bool frmCalendario::spellingShown() const
 {
     return environment_.settings.wordProcessorInstalled() && noteTools_->spellingAvailable();
@@ -401,8 +425,7 @@ bool frmCalendario::spellingShown() const
 
 void frmCalendario::mainWindowLoad()
 {
-    // Each step stands at its place in the loading order; the appearance steps still to come
-    // (the background picture, the note box's colours) join at theirs.
+    // Each step stands at its place in the loading order.
     QCoreApplication::processEvents();
     calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
     agendaPage_->setSlotFontSize(10);
@@ -422,13 +445,14 @@ void frmCalendario::mainWindowLoad()
     applyStartOptions();
 
     languages_->applyStoredLanguage();
-    applyDayFont();
-    applyNoteFont();
+    appearance_->applyDayFont();
+    appearance_->applyNoteFont();
     applySounds();
-    applyDayColors();
+    appearance_->applyDayColors();
     applyWeekLayout();
-    applyNoteBackground();
-    applyWindowBackground();
+    appearance_->applyNoteBackground();
+    appearance_->applyWindowBackground();
+    appearance_->applyBackgroundPicture();
     applyAlwaysOnTop();
     languages_->applyCaptions();
 
@@ -472,56 +496,6 @@ void frmCalendario::showInstalledTools()
         ->setVisible(browser.contains(QStringLiteral("iexplore.exe")) || viewers_->browserCacheExists());
 }
 
-void frmCalendario::applyDayFont()
-{
-    const QString name = readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenName"));
-    const QString size = readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenSize"));
-    grid_->setDayFont(name, size);
-}
-
-void frmCalendario::applyNoteFont()
-{
-    auto read = [this](const char* name) { return readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
-    QFont font = noteBox()->font();
-    font.setFamily(read("FuenteTextoTipo"));
-    bool sizeOk = false;
-    const double size = read("FuenteTextoSize").toDouble(&sizeOk);
-    if (sizeOk && size > 0)
-        font.setPointSizeF(size);
-    // Each style that does not read as a truth value keeps the design style.
-    font.setBold(booleanFromText(read("FuenteTextoBold")).value_or(font.bold()));
-    font.setItalic(booleanFromText(read("FuenteTextoItalic")).value_or(font.italic()));
-    font.setUnderline(booleanFromText(read("FuenteTextoSubrayada")).value_or(font.underline()));
-    font.setStrikeOut(booleanFromText(read("FuenteTextoTachada")).value_or(font.strikeOut()));
-    noteBox()->setFont(font);
-    if (const auto colour = colorFromText(read("FuenteTextoColor"))) {
-        QPalette palette = noteBox()->palette();
-        palette.setColor(QPalette::Text, *colour);
-        noteBox()->setPalette(palette);
-    }
-}
-
-void frmCalendario::applyNoteBackground()
-{
-    const auto colour = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("TextoFondo")));
-    if (!colour)
-        return;
-    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(noteBox()), notesPage_->hintBox()}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, *colour);
-        palette.setColor(QPalette::Disabled, QPalette::Base, *colour);
-        box->setPalette(palette);
-    }
-}
-
-void frmCalendario::applyDayColors()
-{
-    const auto weekday = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("FuenteDiaHabil")));
-    const auto weekend = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("FuenteWeekEnd")));
-    // A stored text that is no colour number leaves the design colour.
-    grid_->setDayColors(weekday.value_or(Qt::black), weekend.value_or(colorFromNumber(255)));
-}
-
 void frmCalendario::applyWeekLayout()
 {
     const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("Dias"));
@@ -533,9 +507,7 @@ void frmCalendario::applyWeekLayout()
 
 void frmCalendario::applyStartOptions()
 {
-    // The autostart entry acts through its own command; here the stored choice shows as the check mark.
-    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("InicioWindows"));
-    menus_->action(QStringLiteral("mnuInicio"))->setChecked(stored != QStringLiteral("0"));
+    appearance_->applyStartAtLogin();
     clocks_->applyStartChoices();
 }
 
@@ -543,18 +515,6 @@ void frmCalendario::applySounds()
 {
     reminders_->applyStoredMelody();
     clocks_->applyStoredChime();
-}
-
-void frmCalendario::applyWindowBackground()
-{
-    if (const auto colour = colorFromText(readOrStoreDefault(environment_.settings, QStringLiteral("ColorFondo")))) {
-        QWidget* client = centralWidget();
-        QPalette palette = client->palette();
-        palette.setColor(QPalette::Window, *colour);
-        client->setPalette(palette);
-    }
-    // "0" is no picture; a stored picture is shown by the appearance commands.
-    readOrStoreDefault(environment_.settings, QStringLiteral("FotoFondo"));
 }
 
 void frmCalendario::applyAlwaysOnTop()

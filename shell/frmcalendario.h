@@ -28,8 +28,9 @@ class NotePage;
 } // namespace varen::calendar
 
 namespace varen::i18n {
+class AppearanceCommands;
 class LanguageCommands;
-}
+} // namespace varen::i18n
 
 namespace varen::contacts {
 class AnniversaryCommands;
@@ -109,6 +110,7 @@ public:
     QString statusDate() const override;
     reminders::ClockCommands& clocks() const { return *clocks_; }
     utilities::UtilityCommands& utilities() const { return *utilities_; }
+    i18n::AppearanceCommands& appearance() const { return *appearance_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -128,17 +130,13 @@ private:
     void buildCommands();
     void wireCommands();
     void wireLaunchers();
+    void wireAppearance();
 
     void applyFrontTab();
     void applyStartOptions();
     void applySounds();
-    void applyWindowBackground();
     void showInstalledTools();
-    void applyDayFont();
-    void applyDayColors();
     void applyWeekLayout();
-    void applyNoteFont();
-    void applyNoteBackground();
     void applyAlwaysOnTop();
     void centreOnScreen();
 
@@ -182,6 +180,7 @@ private:
     utilities::UtilityCommands* utilities_ = nullptr;
     utilities::LauncherCommands* launchers_ = nullptr;
     utilities::ViewerCommands* viewers_ = nullptr;
+    i18n::AppearanceCommands* appearance_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
 };

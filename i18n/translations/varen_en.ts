@@ -1436,4 +1436,46 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>There is not enough memory to draw the metafile.</translation>
     </message>
 </context>
+<context>
+    <name>varen::i18n::AppearanceCommands</name>
+    <message>
+        <source>No se pudo mostrar la imagen %1:
+%2</source>
+        <translation>Could not show the picture %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo quitar el inicio automático %1:
+%2</source>
+        <translation>Could not remove the start at login %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Los cambios surtirán efecto la próxima vez que inicie la Aplicación</source>
+        <translation>The changes will provide effect next time that begins the Application</translation>
+    </message>
+    <message>
+        <source>Atención !!!</source>
+        <translation>Attention !!!</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>No es un archivo</source>
+        <translation>It is not a file</translation>
+    </message>
+    <message>
+        <source>El archivo no existe</source>
+        <translation>The file does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::QtDialogs</name>
+    <message>
+        <source>Color...</source>
+        <translation>Colour...</translation>
+    </message>
+</context>
 </TS>

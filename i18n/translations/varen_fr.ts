@@ -1436,4 +1436,46 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Il n&apos;y a pas assez de mémoire pour dessiner le métafichier.</translation>
     </message>
 </context>
+<context>
+    <name>varen::i18n::AppearanceCommands</name>
+    <message>
+        <source>No se pudo mostrar la imagen %1:
+%2</source>
+        <translation>Impossible d&apos;afficher l&apos;image %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo quitar el inicio automático %1:
+%2</source>
+        <translation>Impossible de supprimer le démarrage automatique %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Los cambios surtirán efecto la próxima vez que inicie la Aplicación</source>
+        <translation>Les changements fourniront l&apos;effet la prochaine fois cela commence le programme</translation>
+    </message>
+    <message>
+        <source>Atención !!!</source>
+        <translation>Attention !!!</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>No es un archivo</source>
+        <translation>Ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>El archivo no existe</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::QtDialogs</name>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+</context>
 </TS>

@@ -1436,4 +1436,46 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Non c&apos;è memoria sufficiente per disegnare il metafile.</translation>
     </message>
 </context>
+<context>
+    <name>varen::i18n::AppearanceCommands</name>
+    <message>
+        <source>No se pudo mostrar la imagen %1:
+%2</source>
+        <translation>Impossibile mostrare l&apos;immagine %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo quitar el inicio automático %1:
+%2</source>
+        <translation>Impossibile togliere l&apos;avvio automatico %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Los cambios surtirán efecto la próxima vez que inicie la Aplicación</source>
+        <translation>I cambi provvedranno la prossima volta effetto che comincia il programma</translation>
+    </message>
+    <message>
+        <source>Atención !!!</source>
+        <translation>Attenzione !!!</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>No es un archivo</source>
+        <translation>Non è un file</translation>
+    </message>
+    <message>
+        <source>El archivo no existe</source>
+        <translation>Il file non esiste</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::QtDialogs</name>
+    <message>
+        <source>Color...</source>
+        <translation>Colore...</translation>
+    </message>
+</context>
 </TS>

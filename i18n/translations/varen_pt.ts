@@ -1436,4 +1436,46 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não há memória para desenhar o metarquivo.</translation>
     </message>
 </context>
+<context>
+    <name>varen::i18n::AppearanceCommands</name>
+    <message>
+        <source>No se pudo mostrar la imagen %1:
+%2</source>
+        <translation>Não foi possível mostrar a imagem %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo quitar el inicio automático %1:
+%2</source>
+        <translation>Não foi possível remover o início automático %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Los cambios surtirán efecto la próxima vez que inicie la Aplicación</source>
+        <translation>As mudanças proverão efetue da próxima vez isso começa a Aplicação</translation>
+    </message>
+    <message>
+        <source>Atención !!!</source>
+        <translation>Atenção !!!</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>No es un archivo</source>
+        <translation>Não é um arquivo</translation>
+    </message>
+    <message>
+        <source>El archivo no existe</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+</context>
+<context>
+    <name>varen::core::QtDialogs</name>
+    <message>
+        <source>Color...</source>
+        <translation>Cor...</translation>
+    </message>
+</context>
 </TS>

@@ -25,19 +25,33 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, c
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const QString& filter)
 {
     fileFilters << filter;
+    if (whileOpen)
+        whileOpen();
     return files.isEmpty() ? std::nullopt : files.takeFirst();
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString&, const QString& filter, const QString&)
 {
     fileFilters << filter;
+    if (whileOpen)
+        whileOpen();
     return files.isEmpty() ? std::nullopt : files.takeFirst();
 }
 
 std::optional<quint32> ScriptedDialogs::color(QWidget*, quint32 initial)
 {
     initialColors << initial;
+    if (whileOpen)
+        whileOpen();
     return colors.isEmpty() ? std::nullopt : colors.takeFirst();
+}
+
+std::optional<core::FontChoice> ScriptedDialogs::font(QWidget*, const core::FontChoice& initial)
+{
+    initialFonts << initial;
+    if (whileOpen)
+        whileOpen();
+    return fonts.isEmpty() ? std::nullopt : fonts.takeFirst();
 }
 
 void FixedClock::wait(int milliseconds)

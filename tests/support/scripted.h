@@ -62,6 +62,11 @@ public:
     std::optional<quint32> color(QWidget* parent, quint32 initial) override;
     QList<std::optional<quint32>> colors; // answers of colour dialogs; nothing (cancel) when empty
     QList<quint32> initialColors;         // the colour each colour dialog started from
+
+    std::optional<core::FontChoice> font(QWidget* parent, const core::FontChoice& initial) override;
+    QList<std::optional<core::FontChoice>> fonts; // answers of font dialogs; nothing (cancel) when empty
+    QList<core::FontChoice> initialFonts;         // what each font dialog started from
+    std::function<void()> whileOpen;              // runs inside each file, colour and font dialog
 };
 
 // Counts beeps and records what was played; a file plays when it looks like a WAVE file.

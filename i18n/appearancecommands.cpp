@@ -1,0 +1,406 @@
+#include "i18n/appearancecommands.h"
+
+#include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
+#include "calendar/notepage.h"
+#include "core/atomicfile.h"
+#include "core/colors.h"
+#include "core/settingstable.h"
+#include "core/twips.h"
+#include "core/writefailure.h"
+#include "i18n/appearance.h"
+#include "i18n/language.h"
+#include "i18n/lengua.h"
+#include "platform/autostart.h"
+#include "platform/windowsfolders.h"
+#include "utilities/picturereader.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+namespace varen::i18n {
+
+namespace {
+
+const QString runValue = QStringLiteral("Varen Calendar");
+const QString noPicture = QStringLiteral("0");
+
+// A font name that this desktop can show, itself or through a substitute of its own: a name it
+// does not know at all gives the default.
+QString usableFamily(const QString& name, const QString& fallback)
+{
+    if (name.trimmed().isEmpty())
+        return fallback;
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    const QString substitute = QFontInfo(QFont(name)).family();
+    const QString unknown = QFontInfo(QFont(QStringLiteral("varen-no-such-font-family"))).family();
+    return substitute != unknown ? name : fallback;
+}
+
+// The program file as the start entries name it: the running program, without quotes.
+QString programPath() { return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()); }
+
+quint32 storedColor(core::SettingsStore& settings, const char* name)
+{
+    const QString value = QString::fromLatin1(name);
+    const quint32 fallback = core::settingDefault(value).value_or(QStringLiteral("0")).toUInt();
+    const auto colour = core::colorFromText(core::readOrStoreDefault(settings, value));
+    return colour ? core::numberFromColor(*colour) : fallback;
+}
+
+} // namespace
+
+AppearanceCommands::AppearanceCommands(core::Environment& environment, core::MainWindowAccess& window, const Parts& parts,
+                                       QObject* parent)
+    : QObject(parent), environment_(environment), window_(window), parts_(parts)
+{
+    // The picture area: the calendar part below the toolbar, behind the weekday labels and the
+    // transparent day numbers; it stretches the picture to its own size.
+    Image1 = new QLabel(parts_.client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(core::px(60), core::px(450), core::px(4395), core::px(3600));
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1->lower();
+    parts_.mnuPielFoto->setCheckable(true);
+}
+
+// --- Applying the stored values at start.
+
+void AppearanceCommands::applyStartAtLogin()
+{
+    // The entry itself is not looked at: the check mark tells the stored choice.
+    parts_.mnuInicio->setChecked(core::readOrStoreDefault(environment_.settings, QStringLiteral("InicioWindows"))
+                                 != QStringLiteral("0"));
+}
+
+void AppearanceCommands::applyDayFont()
+{
+    const QString name = core::readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenName"));
+    const QString size = core::readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenSize"));
+    parts_.grid->setDayFont(usableFamily(name, QStringLiteral("Courier")), sizeText(daySizeFromText(size)));
+}
+
+void AppearanceCommands::applyNoteFont()
+{
+    auto read = [this](const char* name) { return core::readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
+    calendar::NoteBox* box = parts_.notes->noteBox();
+    QFont font = box->font();
+    font.setFamily(usableFamily(read("FuenteTextoTipo"), QStringLiteral("Courier")));
+    font.setPointSizeF(noteSizeFromText(read("FuenteTextoSize")));
+    font.setBold(styleFromText(read("FuenteTextoBold")));
+    font.setItalic(styleFromText(read("FuenteTextoItalic")));
+    font.setUnderline(styleFromText(read("FuenteTextoSubrayada")));
+    font.setStrikeOut(styleFromText(read("FuenteTextoTachada")));
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, core::colorFromNumber(storedColor(environment_.settings, "FuenteTextoColor")));
+    box->setPalette(palette);
+}
+
+void AppearanceCommands::applyDayColors()
+{
+    weekdayColor_ = storedColor(environment_.settings, "FuenteDiaHabil");
+    weekendColor_ = storedColor(environment_.settings, "FuenteWeekEnd");
+    setDayColors();
+}
+
+void AppearanceCommands::applyNoteBackground() { applyNoteColors(storedColor(environment_.settings, "TextoFondo")); }
+
+void AppearanceCommands::applyWindowBackground() { setWindowBackground(storedColor(environment_.settings, "ColorFondo")); }
+
+void AppearanceCommands::applyBackgroundPicture()
+{
+    Image1->clear();
+    parts_.mnuPielFoto->setChecked(false);
+    const auto path = storedPicturePath(core::readOrStoreDefault(environment_.settings, QStringLiteral("FotoFondo")));
+    QString error;
+    // A picture that is gone or cannot be read leaves the area empty; the stored value stays.
+    if (path && showPicture(*path, error))
+        parts_.mnuPielFoto->setChecked(true);
+}
+
+// --- The Skin menu.
+
+template <typename Result> Result AppearanceCommands::withTopmostOff(const std::function<Result()>& dialog)
+{
+    const bool onTop = window_.alwaysOnTop();
+    if (onTop)
+        window_.setAlwaysOnTop(false);
+    Result result = dialog();
+    if (onTop) {
+        window_.setAlwaysOnTop(true);
+        window_.focusNoteBox();
+    }
+    return result;
+}
+
+std::optional<quint32> AppearanceCommands::askColor()
+{
+    const auto chosen = withTopmostOff<std::optional<quint32>>(
+        [this] { return environment_.dialogs.color(window_.mainWindow(), dialogColor_); });
+    if (chosen)
+        dialogColor_ = *chosen;
+    return chosen;
+}
+
+std::optional<core::FontChoice> AppearanceCommands::askFont()
+{
+    const auto chosen = withTopmostOff<std::optional<core::FontChoice>>(
+        [this] { return environment_.dialogs.font(window_.mainWindow(), dialogFont_); });
+    if (chosen)
+        dialogFont_ = *chosen;
+    return chosen;
+}
+
+void AppearanceCommands::dialogDone() { window_.mainWindow()->activateWindow(); }
+
+void AppearanceCommands::choosePicture()
+{
+    const bool wasChecked = !parts_.mnuPielFoto->isChecked(); // the click turned the check mark
+    parts_.mnuPielFoto->setChecked(wasChecked);
+    const auto chosen = withTopmostOff<std::optional<QString>>(
+        [this] { return environment_.dialogs.openFile(window_.mainWindow(), {}, lengua(currentLanguage(), 23).filter); });
+    if (!chosen || !acceptedPictureName(*chosen))
+        return;
+    environment_.settings.write(QStringLiteral("FotoFondo"), *chosen);
+    QString error;
+    if (showPicture(*chosen, error))
+        parts_.mnuPielFoto->setChecked(true);
+    else
+        tell(tr("No se pudo mostrar la imagen %1:\n%2").arg(QDir::toNativeSeparators(*chosen), error));
+    dialogDone();
+}
+
+void AppearanceCommands::chooseBackgroundColor()
+{
+    const auto colour = askColor();
+    if (!colour)
+        return;
+    Image1->clear();
+    setWindowBackground(*colour);
+    environment_.settings.write(QStringLiteral("ColorFondo"), QString::number(*colour));
+    environment_.settings.write(QStringLiteral("FotoFondo"), noPicture);
+    parts_.mnuPielFoto->setChecked(false);
+    dialogDone();
+}
+
+void AppearanceCommands::chooseDayFont()
+{
+    const auto font = askFont();
+    if (!font)
+        return;
+    // Only the face and the size: the styles and the colour chosen are not the day numbers'.
+    const double size = chosenDaySize(font->pointSize);
+    parts_.grid->setDayFont(font->name, sizeText(size));
+    environment_.settings.write(QStringLiteral("FuenteCalenName"), font->name);
+    environment_.settings.write(QStringLiteral("FuenteCalenSize"), sizeText(size));
+    redrawWithToday();
+    dialogDone();
+}
+
+void AppearanceCommands::chooseWeekdayColor()
+{
+    const auto colour = askColor();
+    if (!colour)
+        return;
+    environment_.settings.write(QStringLiteral("FuenteDiaHabil"), QString::number(*colour));
+    weekdayColor_ = *colour;
+    setDayColors();
+    redrawWithToday();
+    dialogDone();
+}
+
+void AppearanceCommands::chooseWeekendColor()
+{
+    const auto colour = askColor();
+    if (!colour)
+        return;
+    environment_.settings.write(QStringLiteral("FuenteWeekEnd"), QString::number(*colour));
+    weekendColor_ = *colour;
+    setDayColors();
+    redrawWithToday();
+    dialogDone();
+}
+
+void AppearanceCommands::chooseNoteFont()
+{
+    const auto chosen = askFont();
+    if (!chosen)
+        return;
+    const double size = chosenNoteSize(chosen->pointSize);
+    calendar::NoteBox* box = parts_.notes->noteBox();
+    QFont font = box->font();
+    font.setFamily(chosen->name);
+    font.setPointSizeF(size);
+    font.setBold(chosen->bold);
+    font.setItalic(chosen->italic);
+    font.setUnderline(chosen->underline);
+    font.setStrikeOut(chosen->strikeOut);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, core::colorFromNumber(chosen->color));
+    box->setPalette(palette);
+    core::SettingsStore& settings = environment_.settings;
+    settings.write(QStringLiteral("FuenteTextoTipo"), chosen->name);
+    settings.write(QStringLiteral("FuenteTextoSize"), sizeText(size));
+    settings.write(QStringLiteral("FuenteTextoBold"), styleText(chosen->bold));
+    settings.write(QStringLiteral("FuenteTextoItalic"), styleText(chosen->italic));
+    settings.write(QStringLiteral("FuenteTextoSubrayada"), styleText(chosen->underline));
+    settings.write(QStringLiteral("FuenteTextoTachada"), styleText(chosen->strikeOut));
+    settings.write(QStringLiteral("FuenteTextoColor"), QString::number(chosen->color));
+    dialogDone();
+}
+
+void AppearanceCommands::chooseNoteBackground()
+{
+    const auto colour = askColor();
+    if (!colour)
+        return;
+    environment_.settings.write(QStringLiteral("TextoFondo"), QString::number(*colour));
+    applyNoteColors(*colour);
+    dialogDone();
+}
+
+// --- The Configuration submenu.
+
+void AppearanceCommands::restoreValues()
+{
+    environment_.settings.deleteSettingsKey(core::RootKey::CurrentUser, core::settingsKey);
+    environment_.settings.deleteSettingValue(core::RootKey::LocalMachine, core::runKey, runValue);
+    // The desktop's start at login goes too, or the program would go on starting at login while
+    // its menu, after the next start, says it does not.
+    QString error;
+    if (!removeStartEntry(error))
+        tell(tr("No se pudo quitar el inicio automático %1:\n%2")
+                 .arg(QDir::toNativeSeparators(platform::autostartEntryPath()), error));
+    environment_.dialogs.message(window_.mainWindow(), tr("Los cambios surtirán efecto la próxima vez que inicie la Aplicación"),
+                                 tr("Atención !!!"), core::MessageButtons::Ok, core::MessageIcon::Information);
+}
+
+void AppearanceCommands::toggleStartAtLogin()
+{
+    const bool on = parts_.mnuInicio->isChecked();
+    QString error;
+    if (on) {
+        setStartAtLogin(true);
+        if (!writeStartEntry(error)) {
+            core::tellWriteFailure(environment_.dialogs, window_.mainWindow(), platform::autostartEntryPath(), error);
+            setStartAtLogin(false); // the check mark says what happens at the next login
+        }
+    } else {
+        setStartAtLogin(false);
+        if (!removeStartEntry(error)) {
+            tell(tr("No se pudo quitar el inicio automático %1:\n%2")
+                     .arg(QDir::toNativeSeparators(platform::autostartEntryPath()), error));
+            setStartAtLogin(true);
+        }
+    }
+}
+
+void AppearanceCommands::setStartAtLogin(bool on)
+{
+    parts_.mnuInicio->setChecked(on);
+    environment_.settings.write(QStringLiteral("InicioWindows"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (on)
+        environment_.settings.writeSetting(core::RootKey::LocalMachine, core::runKey + u'\\', runValue, programPath());
+    else
+        environment_.settings.deleteSettingValue(core::RootKey::LocalMachine, core::runKey, runValue);
+}
+
+bool AppearanceCommands::writeStartEntry(QString& error)
+{
+    const QString entry = platform::autostartEntryPath();
+    const QString folder = QFileInfo(entry).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        error = tr("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QString root = platform::varenRoot();
+    const core::WriteOutcome outcome = core::writeFileAtomically(
+        entry, autostartEntryText(QCoreApplication::applicationFilePath(), root, root == platform::defaultVarenRoot()));
+    error = outcome.error;
+    return outcome.ok;
+}
+
+bool AppearanceCommands::removeStartEntry(QString& error)
+{
+    // An entry that names another data root is that root's, and stays.
+    const QString root = platform::varenRoot();
+    if (platform::removeAutostartEntry(root) || !platform::autostartEntryIsFor(root))
+        return true;
+    QFile entry(platform::autostartEntryPath());
+    if (entry.remove())
+        return true;
+    error = entry.errorString();
+    return false;
+}
+
+// --- Showing.
+
+bool AppearanceCommands::showPicture(const QString& path, QString& error)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        error = file.exists() ? tr("No es un archivo") : tr("El archivo no existe");
+        return false;
+    }
+    utilities::PictureReader reader(path);
+    if (!reader.size().isValid()) {
+        error = reader.errorString();
+        return false;
+    }
+    // Decoded at the area's size: a picture of many megapixels never stands whole in memory.
+    reader.setScaledSize(Image1->size());
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        error = reader.errorString();
+        return false;
+    }
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    return true;
+}
+
+void AppearanceCommands::setDayColors()
+{
+    parts_.grid->setDayColors(core::colorFromNumber(weekdayColor_), core::colorFromNumber(weekendColor_));
+}
+
+void AppearanceCommands::redrawWithToday()
+{
+    window_.redrawMonth();
+    parts_.grid->goToToday();
+}
+
+void AppearanceCommands::applyNoteColors(quint32 background)
+{
+    const QColor colour = core::colorFromNumber(background);
+    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(parts_.notes->noteBox()), parts_.notes->hintBox()}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Disabled, QPalette::Base, colour);
+        box->setPalette(palette);
+    }
+}
+
+void AppearanceCommands::setWindowBackground(quint32 colour)
+{
+    QPalette palette = parts_.client->palette();
+    palette.setColor(QPalette::Window, core::colorFromNumber(colour));
+    parts_.client->setPalette(palette);
+}
+
+void AppearanceCommands::tell(const QString& text)
+{
+    environment_.dialogs.message(window_.mainWindow(), text, {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+}
+
+} // namespace varen::i18n
