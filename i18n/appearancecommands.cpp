@@ -5,6 +5,7 @@
 #include "calendar/notepage.h"
 #include "core/atomicfile.h"
 #include "core/colors.h"
+#include "core/picturereader.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
 #include "core/writefailure.h"
@@ -13,7 +14,6 @@
 #include "i18n/lengua.h"
 #include "platform/autostart.h"
 #include "platform/windowsfolders.h"
-#include "utilities/picturereader.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -353,7 +353,7 @@ bool AppearanceCommands::showPicture(const QString& path, QString& error)
         error = file.exists() ? tr("No es un archivo") : tr("El archivo no existe");
         return false;
     }
-    utilities::PictureReader reader(path);
+    core::PictureReader reader(path);
     if (!reader.size().isValid()) {
         error = reader.errorString();
         return false;

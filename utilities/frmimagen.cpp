@@ -1,8 +1,8 @@
 #include "utilities/frmimagen.h"
 
+#include "core/picturereader.h"
 #include "core/twips.h"
 #include "utilities/picturefiles.h"
-#include "utilities/picturereader.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -35,7 +35,7 @@ frmImagen::frmImagen(QWidget* parent)
 
 bool frmImagen::showPicture(const QString& path)
 {
-    PictureReader reader(path);
+    core::PictureReader reader(path);
     const QSize size = reader.size();
     if (!size.isValid())
         return false;

@@ -1,10 +1,10 @@
 #include "utilities/frmvisualiza.h"
 
+#include "core/picturereader.h"
 #include "core/twips.h"
 #include "i18n/language.h"
 #include "utilities/frmimagen.h"
 #include "utilities/picturefiles.h"
-#include "utilities/picturereader.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -143,7 +143,7 @@ void frmVisualiza::clearPreview() { Image1->clear(); }
 
 void frmVisualiza::preview()
 {
-    PictureReader reader(picturePath());
+    core::PictureReader reader(picturePath());
     // The preview is small: a large picture is decoded at the preview's size only.
     const QSize size = reader.size();
     if (size.isValid())

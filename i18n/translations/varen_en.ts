@@ -1403,7 +1403,7 @@ Do you want to save the printout as a PDF file?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::Metafile</name>
+    <name>varen::core::Metafile</name>
     <message>
         <source>El archivo está cortado.</source>
         <translation>The file is cut short.</translation>
@@ -1422,7 +1422,7 @@ Do you want to save the printout as a PDF file?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::PictureReader</name>
+    <name>varen::core::PictureReader</name>
     <message>
         <source>El metarchivo es demasiado grande.</source>
         <translation>The metafile is too large.</translation>

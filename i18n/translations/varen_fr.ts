@@ -1403,7 +1403,7 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::Metafile</name>
+    <name>varen::core::Metafile</name>
     <message>
         <source>El archivo está cortado.</source>
         <translation>Le fichier est tronqué.</translation>
@@ -1422,7 +1422,7 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::PictureReader</name>
+    <name>varen::core::PictureReader</name>
     <message>
         <source>El metarchivo es demasiado grande.</source>
         <translation>Le métafichier est trop grand.</translation>

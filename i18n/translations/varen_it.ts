@@ -1403,7 +1403,7 @@ Vuole salvare la stampa come file PDF?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::Metafile</name>
+    <name>varen::core::Metafile</name>
     <message>
         <source>El archivo está cortado.</source>
         <translation>Il file è troncato.</translation>
@@ -1422,7 +1422,7 @@ Vuole salvare la stampa come file PDF?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::PictureReader</name>
+    <name>varen::core::PictureReader</name>
     <message>
         <source>El metarchivo es demasiado grande.</source>
         <translation>Il metafile è troppo grande.</translation>

@@ -1403,7 +1403,7 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::Metafile</name>
+    <name>varen::core::Metafile</name>
     <message>
         <source>El archivo está cortado.</source>
         <translation>O arquivo está cortado.</translation>
@@ -1422,7 +1422,7 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     </message>
 </context>
 <context>
-    <name>varen::utilities::PictureReader</name>
+    <name>varen::core::PictureReader</name>
     <message>
         <source>El metarchivo es demasiado grande.</source>
         <translation>O metarquivo é grande demais.</translation>

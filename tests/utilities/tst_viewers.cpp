@@ -1,8 +1,8 @@
+#include "core/picturereader.h"
 #include "core/twips.h"
 #include "utilities/frmcache.h"
 #include "utilities/frmimagen.h"
 #include "utilities/frmvisualiza.h"
-#include "utilities/picturereader.h"
 #include "utilities/viewercommands.h"
 
 #include "../support/cacheentries.h"
@@ -186,7 +186,7 @@ private Q_SLOTS:
         for (const auto& c : cases) {
             const QString path = folder.filePath(QString::fromLatin1(c.name));
             test::writeBytes(path, c.bytes);
-            utilities::PictureReader reader(path);
+            core::PictureReader reader(path);
             QCOMPARE(reader.size(), QSize(100, 100));
             const QImage image = reader.read();
             QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
@@ -216,7 +216,7 @@ private Q_SLOTS:
             .record(textOut, {3, 0x4D4D, 0x004D, 20, 110}); // "MMM" at x 110, y 20
         const QString path = folder.filePath(QStringLiteral("both.wmf"));
         test::writeBytes(path, file.bytes());
-        utilities::PictureReader reader(path);
+        core::PictureReader reader(path);
         reader.setScaledSize({400, 200}); // drawn at twice its size, not enlarged afterwards
         const QImage image = reader.read();
         QCOMPARE(image.size(), QSize(400, 200));
@@ -245,7 +245,7 @@ private Q_SLOTS:
         for (const auto& c : cases) {
             const QString path = folder.filePath(QString::fromLatin1(c.name));
             test::writeBytes(path, c.bytes);
-            utilities::PictureReader reader(path);
+            core::PictureReader reader(path);
             const QImage image = reader.read();
             if (QByteArray(c.name) == "huge.wmf") {
                 QVERIFY(!image.isNull()); // drawn, but into a bounded picture
@@ -258,7 +258,7 @@ private Q_SLOTS:
         }
         // A folder named like a picture is no picture.
         QDir(folder.path()).mkdir(QStringLiteral("folder.wmf"));
-        utilities::PictureReader folderReader(folder.filePath(QStringLiteral("folder.wmf")));
+        core::PictureReader folderReader(folder.filePath(QStringLiteral("folder.wmf")));
         QVERIFY(folderReader.read().isNull());
     }
 

@@ -1,11 +1,11 @@
-#include "utilities/metafile.h"
+#include "core/metafile.h"
 
 #include "../support/metafilebuilder.h"
 
 #include <gtest/gtest.h>
 
+using varen::core::Metafile;
 using varen::test::MetafileBuilder;
-using varen::utilities::Metafile;
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(Metafile, ItsBeginningIsRecognised)
 TEST(RecordWords, ReadsOutsideTheRecordGiveNothing)
 {
     const QByteArray bytes("\x01\x02\x03", 3);
-    const varen::utilities::RecordWords words(bytes);
+    const varen::core::RecordWords words(bytes);
     EXPECT_EQ(words.count(), 1);
     EXPECT_EQ(words.word(0), 0x0201);
     EXPECT_EQ(words.word(1), 0);

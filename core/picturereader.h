@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace varen::utilities {
+namespace varen::core {
 
 class Metafile;
 
@@ -39,4 +39,4 @@ private:
     QRect clipRect_;
 };
 
-} // namespace varen::utilities
+} // namespace varen::core

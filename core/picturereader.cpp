@@ -1,13 +1,13 @@
-#include "utilities/picturereader.h"
+#include "core/picturereader.h"
 
-#include "utilities/metafile.h"
-#include "utilities/metafilepainter.h"
+#include "core/metafile.h"
+#include "core/metafilepainter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
-namespace varen::utilities {
+namespace varen::core {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr qint64 largestDrawnMetafile = 8192LL * 8192LL;
 // Metafiles are small; a larger file is not read whole into memory as one.
 constexpr qint64 largestMetafileBytes = 64LL * 1024 * 1024;
 
-QString tr(const char* text) { return QCoreApplication::translate("varen::utilities::PictureReader", text); }
+QString tr(const char* text) { return QCoreApplication::translate("varen::core::PictureReader", text); }
 
 } // namespace
 
@@ -86,4 +86,4 @@ QString PictureReader::errorString() const
     return metafile_ || !metafileError_.isEmpty() ? metafileError_ : reader_.errorString();
 }
 
-} // namespace varen::utilities
+} // namespace varen::core

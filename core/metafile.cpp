@@ -1,11 +1,11 @@
-#include "utilities/metafile.h"
+#include "core/metafile.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
 
 #include <cstdlib>
 
-namespace varen::utilities {
+namespace varen::core {
 
 namespace {
 
@@ -29,7 +29,7 @@ bool isMetaHeader(const QByteArray& bytes, qsizetype offset)
     return (type == 1 || type == 2) && headerWords == 9;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("varen::utilities::Metafile", text); }
+QString tr(const char* text) { return QCoreApplication::translate("varen::core::Metafile", text); }
 
 } // namespace
 
@@ -107,4 +107,4 @@ QSize Metafile::pixelSize() const
     return {toPixels(frame_.width()), toPixels(frame_.height())};
 }
 
-} // namespace varen::utilities
+} // namespace varen::core

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace varen::utilities {
+namespace varen::core {
 
 class Metafile;
 
@@ -12,4 +12,4 @@ class Metafile;
 // (regions, palettes, clipping) are passed over.
 QImage paintMetafile(const Metafile& metafile, QSize size);
 
-} // namespace varen::utilities
+} // namespace varen::core

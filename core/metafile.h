@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace varen::utilities {
+namespace varen::core {
 
 // A Windows metafile (WMF), read into its records; drawing them is metafilepainter's job. Every
 // length and count inside the file is checked against the bytes that are there: a damaged file
@@ -55,4 +55,4 @@ private:
     const QByteArray& bytes_;
 };
 
-} // namespace varen::utilities
+} // namespace varen::core

@@ -1,7 +1,7 @@
-#include "utilities/metafilepainter.h"
+#include "core/metafilepainter.h"
 
+#include "core/metafile.h"
 #include "core/textcodec.h"
-#include "utilities/metafile.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-namespace varen::utilities {
+namespace varen::core {
 
 namespace {
 
@@ -460,4 +460,4 @@ QImage paintMetafile(const Metafile& metafile, QSize size)
     return image;
 }
 
-} // namespace varen::utilities
+} // namespace varen::core
