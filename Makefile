@@ -10,7 +10,8 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
-	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer
+	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
+	libarchive-dev libical-dev calcurse abook
 
 .PHONY: run test build build-sanitized deps clean
 

@@ -1354,4 +1354,85 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>La sauvegarde d&apos;aujourd&apos;hui n&apos;a pas pu être faite :</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Impossible d&apos;écrire dans le dossier des sauvegardes %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 n&apos;est pas une sauvegarde des données</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Impossible de lire la sauvegarde %1 : %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>La sauvegarde %1 ne peut pas être restaurée : %2. Les données actuelles n&apos;ont pas été touchées.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>Une sauvegarde des données actuelles n&apos;a pas pu être gardée : %1. Les données actuelles n&apos;ont pas été touchées.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>La sauvegarde n&apos;a pas pu être préparée : %1. Les données actuelles n&apos;ont pas été touchées.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Impossible de déplacer %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Impossible de mettre %1 en place</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée : %1. Les données actuelles sont toujours en place et dans la sauvegarde %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>La sauvegarde n&apos;a pas pu être faite : %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Usage : varen --backup | --export-ical FICHIER | --import-ical FICHIER | --export-vcard FICHIER | --import-vcard FICHIER</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>Le calendrier est ouvert sur ces données (%1) : fermez-le et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>le fichier de sauvegarde est endommagé</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>le fichier de sauvegarde est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>la sauvegarde contient un nom qui ne fait pas partie des données : %1</translation>
+    </message>
+</context>
 </TS>

@@ -1354,4 +1354,85 @@ Vuole salvare la stampa come file PDF?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>Non è stato possibile fare la copia di sicurezza di oggi:</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Impossibile scrivere nella cartella delle copie %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 non è una copia dei dati</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Impossibile leggere la copia %1: %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>La copia %1 non può essere ripristinata: %2. I dati attuali non sono stati toccati.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>Non è stato possibile tenere una copia dei dati attuali: %1. I dati attuali non sono stati toccati.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>Non è stato possibile preparare la copia: %1. I dati attuali non sono stati toccati.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Impossibile spostare %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Impossibile mettere a posto %1</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>Non è stato possibile ripristinare la copia: %1. I dati attuali sono ancora al loro posto e nella copia %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>Non è stato possibile fare la copia di sicurezza: %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Uso: varen --backup | --export-ical FILE | --import-ical FILE | --export-vcard FILE | --import-vcard FILE</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>Il calendario è aperto su questi dati (%1): chiudetelo e riprovate.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>il file della copia è danneggiato</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>il file della copia è danneggiato o incompleto</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>la copia contiene un nome che non fa parte dei dati: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1354,4 +1354,85 @@ Deseja guardar a impressão como arquivo PDF?</translation>
 %2</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>Não foi possível fazer a cópia de segurança de hoje:</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Não é possível escrever na pasta das cópias %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 não é uma cópia dos dados</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Não é possível ler a cópia %1: %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>A cópia %1 não pode ser restaurada: %2. Os dados atuais não foram tocados.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>Não foi possível guardar uma cópia dos dados atuais: %1. Os dados atuais não foram tocados.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>Não foi possível preparar a cópia: %1. Os dados atuais não foram tocados.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Não é possível mover %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Não é possível colocar %1 no lugar</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>Não foi possível restaurar a cópia: %1. Os dados atuais continuam no lugar e na cópia %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>Não foi possível fazer a cópia de segurança: %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Uso: varen --backup | --export-ical ARQUIVO | --import-ical ARQUIVO | --export-vcard ARQUIVO | --import-vcard ARQUIVO</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>O calendário está aberto com estes dados (%1): feche-o e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>o arquivo da cópia está danificado</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>o arquivo da cópia está danificado ou incompleto</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>a cópia contém um nome que não faz parte dos dados: %1</translation>
+    </message>
+</context>
 </TS>

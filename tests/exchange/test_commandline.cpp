@@ -1,0 +1,97 @@
+#include "exchange/backupkeeper.h"
+#include "exchange/commandline.h"
+#include "platform/singleinstance.h"
+#include "platform/windowsfolders.h"
+
+#include "../support/scripted.h"
+#include "../support/temproot.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace varen;
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CommandRun run(const QStringList& arguments)
+{
+    CommandRun result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = exchange::runCommandLine(QStringList{QStringLiteral("varen")} + arguments, out, err);
+    return result;
+}
+
+TEST(CommandLine, KnowsItsRequestsAndNothingElse)
+{
+    const struct {
+        QStringList arguments;
+        bool request;
+    } cases[] = {
+        {{"varen"}, false},
+        {{"varen", "--backup"}, true},
+        {{"varen", "-backup"}, false},
+        {{"varen", "x.ics"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exchange::asksForCommandLine(c.arguments), c.request) << c.arguments.join(u' ').toStdString();
+}
+
+TEST(CommandLine, BackupWritesASnapshotAndPrintsWhere)
+{
+    test::TempRoot root;
+    test::writeBytes(root.file(QStringLiteral("dorvanel/dorvnota/20261213.dat")), "nota");
+    const CommandRun done = run({QStringLiteral("--backup")});
+    ASSERT_EQ(done.status, 0) << done.err.toStdString();
+    const QString printed = done.out.trimmed();
+    EXPECT_TRUE(printed.startsWith(QDir::toNativeSeparators(root.file(QStringLiteral("backups/snapshot-")))))
+        << printed.toStdString();
+    EXPECT_TRUE(QFileInfo(printed).isFile());
+}
+
+TEST(CommandLine, FailuresEndNonZeroWithAMessage)
+{
+    test::TempRoot root;
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {"no request", {}, exchange::commandMisused},
+        {"unknown request", {"--restore-everything"}, exchange::commandMisused},
+        {"a file missing", {"--export-ical"}, exchange::commandMisused},
+        {"one word too many", {"--backup", "now"}, exchange::commandMisused},
+    };
+    for (const auto& c : cases) {
+        const CommandRun done = run(c.arguments);
+        EXPECT_EQ(done.status, c.status) << c.what;
+        EXPECT_FALSE(done.err.isEmpty()) << c.what;
+    }
+
+    test::writeBytes(root.file(QStringLiteral("backups")), "a file where the folder should be");
+    const CommandRun blocked = run({QStringLiteral("--backup")});
+    EXPECT_EQ(blocked.status, exchange::commandFailed);
+    EXPECT_TRUE(blocked.err.contains(QStringLiteral("backups"))) << blocked.err.toStdString();
+}
+
+TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
+{
+    test::TempRoot root;
+    // The organiser holds this lock for as long as it runs on the root.
+    const platform::SingleInstanceLock organiser(platform::windowsFolders().drive + QStringLiteral("varen.lock"));
+    ASSERT_TRUE(organiser.acquired());
+    const CommandRun refused = run({QStringLiteral("--backup")});
+    EXPECT_EQ(refused.status, exchange::organiserIsOpen);
+    EXPECT_FALSE(refused.err.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
+}
+
+} // namespace
