@@ -3,6 +3,7 @@
 #include "core/datafolders.h"
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
+#include "exchange/vcard.h"
 #include "i18n/translations.h"
 #include "platform/clock.h"
 #include "platform/privatefolder.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 #include <map>
@@ -27,6 +29,8 @@ struct Request {
 
 const QList<Request> requests{
     {QStringLiteral("--backup"), false},
+    {QStringLiteral("--export-vcard"), true},
+    {QStringLiteral("--import-vcard"), true},
 };
 
 // The language the organiser speaks on this root, for the messages.
@@ -54,6 +58,34 @@ int backup(const core::DataPaths& paths, QTextStream& out, QTextStream& err)
     keeper.prune();
     out << QDir::toNativeSeparators(keeper.folder() + taken.fileName) << Qt::endl;
     return 0;
+}
+
+// What was left out or changed, then how many went across; the failure alone when nothing could be done.
+int tell(const ExchangeReport& report, QTextStream& out, QTextStream& err)
+{
+    if (!report.ok) {
+        err << report.error << Qt::endl;
+        return commandFailed;
+    }
+    for (const QString& line : report.changed)
+        out << QCoreApplication::translate("varen::exchange::CommandLine", "Cambiado: %1").arg(line) << Qt::endl;
+    for (const QString& line : report.skipped)
+        out << QCoreApplication::translate("varen::exchange::CommandLine", "Omitido: %1").arg(line) << Qt::endl;
+    out << QCoreApplication::translate("varen::exchange::CommandLine", "Hecho: %1").arg(report.count) << Qt::endl;
+    return 0;
+}
+
+// An import changes the data: a snapshot is taken first, and without it nothing is imported.
+bool snapshotBeforeImport(const core::DataPaths& paths, QTextStream& err)
+{
+    const platform::SystemClock clock;
+    const BackupOutcome taken = BackupKeeper::forPaths(paths, clock).snapshotBefore(SnapshotReason::Import);
+    if (!taken.ok)
+        err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                           "No se pudo hacer la copia de seguridad previa; no se importó nada: %1")
+                   .arg(taken.error)
+            << Qt::endl;
+    return taken.ok;
 }
 
 } // namespace
@@ -93,8 +125,24 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return organiserIsOpen;
     }
     const core::DataPaths paths = core::prepareDataFolders(windows);
-    if (request->option == QStringLiteral("--backup"))
+    const QString& option = request->option;
+    const QString file = request->takesFile ? QFileInfo(given.at(1)).absoluteFilePath() : QString();
+    if (option == QStringLiteral("--backup"))
         return backup(paths, out, err);
+    if (option == QStringLiteral("--export-vcard"))
+        return tell(exportContacts(paths.contactsFolder, file), out, err);
+    if (option.startsWith(QStringLiteral("--import-"))) {
+        if (!QFileInfo(file).isFile()) {
+            err << QCoreApplication::translate("varen::exchange::CommandLine", "No existe el archivo %1")
+                       .arg(QDir::toNativeSeparators(file))
+                << Qt::endl;
+            return commandFailed;
+        }
+        if (!snapshotBeforeImport(paths, err))
+            return commandFailed;
+    }
+    if (option == QStringLiteral("--import-vcard"))
+        return tell(importContacts(paths.contactsFolder, file), out, err);
     return commandMisused;
 }
 

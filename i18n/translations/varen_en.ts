@@ -1415,6 +1415,26 @@ Do you want to save the printout as a PDF file?</translation>
         <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
         <translation>The calendar is open on this data (%1): close it and try again.</translation>
     </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>The backup before the import could not be made; nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>The file %1 does not exist</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1433,6 +1453,88 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>the backup holds a name that is not part of the data: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>The file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 takes %2 MB: it is too large to import (up to %3 MB).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 was read as UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 is not a text file.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 is not in UTF-8: it was read as Windows-1252 (Western Europe).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>meaningless line: %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Line %1 outside any card: %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 changed to «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 with no free place: %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>The card without a name that ends on line %1 was not imported: %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>the name changed to «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 has no field in the notebook: %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>The last card does not end (END:VCARD is missing) and was not imported.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>The page %1 could not be read well (%2): what was read was exported.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 holds no contact card (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1: no page from A to Z for this name</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1: the page %2 cannot be read well and is left as it is</translation>
     </message>
 </context>
 </TS>

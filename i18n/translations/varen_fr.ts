@@ -1415,6 +1415,26 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
         <translation>Le calendrier est ouvert sur ces données (%1) : fermez-le et réessayez.</translation>
     </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omis : %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Fait : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>La sauvegarde préalable n&apos;a pas pu être faite ; rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1433,6 +1453,88 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>la sauvegarde contient un nom qui ne fait pas partie des données : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 occupe %2 Mo : il est trop grand pour être importé (jusqu&apos;à %3 Mo).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 a été lu en UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 n&apos;est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 n&apos;est pas en UTF-8 : il a été lu en Windows-1252 (Europe occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>ligne sans signification : %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Ligne %1 hors de toute carte : %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 changé en «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 sans place libre : %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>La carte sans nom qui finit à la ligne %1 n&apos;a pas été importée : %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>le nom changé en «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 n&apos;a pas de champ dans le carnet : %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>La dernière carte ne se termine pas (END:VCARD manque) et n&apos;a pas été importée.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>La page %1 n&apos;a pas pu être bien lue (%2) : ce qui a été lu a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 ne contient aucune carte de contact (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1 : aucune page de A à Z pour ce nom</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1 : la page %2 ne peut pas être bien lue et reste telle quelle</translation>
     </message>
 </context>
 </TS>

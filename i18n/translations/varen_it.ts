@@ -1415,6 +1415,26 @@ Vuole salvare la stampa come file PDF?</translation>
         <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
         <translation>Il calendario è aperto su questi dati (%1): chiudetelo e riprovate.</translation>
     </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Modificato: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omesso: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Fatto: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>Non è stato possibile fare la copia preventiva; non è stato importato nulla: %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1433,6 +1453,88 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>la copia contiene un nome che non fa parte dei dati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 occupa %2 MB: è troppo grande per essere importato (fino a %3 MB).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 è stato letto come UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 non è un file di testo.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 non è in UTF-8: è stato letto come Windows-1252 (Europa occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>riga senza senso: %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Riga %1 fuori da ogni scheda: %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 cambiato in «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 senza posto libero: %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>La scheda senza nome che finisce alla riga %1 non è stata importata: %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>il nome cambiato in «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 non ha campo nella rubrica: %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>L&apos;ultima scheda non finisce (manca END:VCARD) e non è stata importata.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>La pagina %1 non si è potuta leggere bene (%2): è stato esportato ciò che si è letto.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 non contiene nessuna scheda di contatto (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1: nessuna pagina dalla A alla Z per questo nome</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1: la pagina %2 non si può leggere bene e resta com&apos;è</translation>
     </message>
 </context>
 </TS>

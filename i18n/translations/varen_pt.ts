@@ -1415,6 +1415,26 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
         <translation>O calendário está aberto com estes dados (%1): feche-o e tente novamente.</translation>
     </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Alterado: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Feito: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>Não foi possível fazer a cópia de segurança prévia; nada foi importado: %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>O arquivo %1 não existe</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1433,6 +1453,88 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>a cópia contém um nome que não faz parte dos dados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>O arquivo %1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 ocupa %2 MB: é grande demais para importar (até %3 MB).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 foi lido como UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 não é um arquivo de texto.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 não está em UTF-8: foi lido como Windows-1252 (Europa ocidental).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>linha sem sentido: %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Linha %1 fora de qualquer cartão: %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 alterado para «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 sem lugar livre: %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>O cartão sem nome que termina na linha %1 não foi importado: %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>o nome alterado para «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 não tem campo na agenda: %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>O último cartão não termina (falta END:VCARD) e não foi importado.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>A página %1 não pôde ser bem lida (%2): foi exportado o que se leu.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 não contém nenhum cartão de contato (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1: nenhuma página de A a Z para este nome</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1: a página %2 não pode ser bem lida e fica como está</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,8 @@ TEST(CommandLine, KnowsItsRequestsAndNothingElse)
         {{"varen"}, false},
         {{"varen", "--backup"}, true},
         {{"varen", "-backup"}, false},
+        {{"varen", "--export-vcard", "x.vcf"}, true},
+        {{"varen", "--import-vcard", "x.vcf"}, true},
         {{"varen", "x.ics"}, false},
     };
     for (const auto& c : cases)
@@ -80,6 +82,28 @@ TEST(CommandLine, FailuresEndNonZeroWithAMessage)
     const CommandRun blocked = run({QStringLiteral("--backup")});
     EXPECT_EQ(blocked.status, exchange::commandFailed);
     EXPECT_TRUE(blocked.err.contains(QStringLiteral("backups"))) << blocked.err.toStdString();
+}
+
+TEST(CommandLine, ContactsTravelThroughAFileAndAnImportKeepsASnapshotFirst)
+{
+    test::TempRoot from;
+    test::writeBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat")), "[BEA]\r\na=5b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    const QString card = from.file(QStringLiteral("book.vcf"));
+    const CommandRun exported = run({QStringLiteral("--export-vcard"), card});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+
+    test::TempRoot to;
+    const CommandRun missing = run({QStringLiteral("--import-vcard"), to.file(QStringLiteral("none.vcf"))});
+    EXPECT_EQ(missing.status, exchange::commandFailed);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("none.vcf")));
+    EXPECT_FALSE(QFileInfo::exists(to.file(QStringLiteral("backups")))) << "nothing to import, no snapshot";
+
+    const CommandRun imported = run({QStringLiteral("--import-vcard"), card});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(test::readBytes(to.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))),
+              test::readBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))));
+    const QStringList snapshots = QDir(to.file(QStringLiteral("backups"))).entryList({QStringLiteral("*-import.tar.gz")});
+    EXPECT_EQ(snapshots.size(), 1);
 }
 
 TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
