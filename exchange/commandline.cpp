@@ -3,6 +3,7 @@
 #include "core/datafolders.h"
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
+#include "exchange/icalendar.h"
 #include "exchange/vcard.h"
 #include "i18n/translations.h"
 #include "platform/clock.h"
@@ -28,9 +29,8 @@ struct Request {
 };
 
 const QList<Request> requests{
-    {QStringLiteral("--backup"), false},
-    {QStringLiteral("--export-vcard"), true},
-    {QStringLiteral("--import-vcard"), true},
+    {QStringLiteral("--backup"), false},      {QStringLiteral("--export-ical"), true},  {QStringLiteral("--import-ical"), true},
+    {QStringLiteral("--export-vcard"), true}, {QStringLiteral("--import-vcard"), true},
 };
 
 // The language the organiser speaks on this root, for the messages.
@@ -129,6 +129,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     const QString file = request->takesFile ? QFileInfo(given.at(1)).absoluteFilePath() : QString();
     if (option == QStringLiteral("--backup"))
         return backup(paths, out, err);
+    if (option == QStringLiteral("--export-ical"))
+        return tell(exportCalendar(paths, file, QDateTime::currentDateTime()), out, err);
     if (option == QStringLiteral("--export-vcard"))
         return tell(exportContacts(paths.contactsFolder, file), out, err);
     if (option.startsWith(QStringLiteral("--import-"))) {
@@ -141,6 +143,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         if (!snapshotBeforeImport(paths, err))
             return commandFailed;
     }
+    if (option == QStringLiteral("--import-ical"))
+        return tell(importCalendar(paths, file), out, err);
     if (option == QStringLiteral("--import-vcard"))
         return tell(importContacts(paths.contactsFolder, file), out, err);
     return commandMisused;

@@ -1537,4 +1537,87 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>%1: the page %2 cannot be read well and is left as it is</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>that day&apos;s agenda cannot be read well and is left as it is</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>without line breaks, «=», «[» or «]» in the agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>does not fit in the agenda&apos;s time slot</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>that day&apos;s note cannot be read well and is left as it is</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>does not fit in the note of %1 (28000 characters)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>that day&apos;s anniversary cannot be read and is left as it is</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>there is already another one for that minute</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1»: no start date</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1»: the start date is not valid</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>unknown time zone: the time was taken as it is</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>repeats (%1): only the first time was placed</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>lasts %1 days: only the first %2 were noted</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>until %1 at %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>no valid date</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>unknown kind %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 could not be read well (%2): what was read was exported.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 holds no calendar (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2»: the calendar has nowhere to put it</translation>
+    </message>
+</context>
 </TS>

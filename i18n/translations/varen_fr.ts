@@ -1537,4 +1537,87 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>%1 : la page %2 ne peut pas être bien lue et reste telle quelle</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>l&apos;agenda de ce jour ne peut pas être bien lu et reste tel quel</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>sans sauts de ligne ni «=», «[», «]» dans l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>ne tient pas dans l&apos;heure de l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>la note de ce jour ne peut pas être bien lue et reste telle quelle</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>ne tient pas dans la note du %1 (28000 caractères)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>l&apos;anniversaire de ce jour ne peut pas être lu et reste tel quel</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>il y en a déjà un autre pour cette minute</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1» : sans date de début</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1» : la date de début n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>fuseau horaire inconnu : l&apos;heure a été prise telle quelle</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>se répète (%1) : seule la première fois a été placée</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>dure %1 jours : seuls les %2 premiers ont été notés</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>jusqu&apos;au %1 à %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>sans date valide</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>genre inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 n&apos;a pas pu être bien lu (%2) : ce qui a été lu a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 ne contient aucun calendrier (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1» : %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2» : le calendrier n&apos;a pas où le mettre</translation>
+    </message>
+</context>
 </TS>

@@ -1537,4 +1537,87 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>%1: la pagina %2 non si può leggere bene e resta com&apos;è</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>l&apos;agenda di quel giorno non si può leggere bene e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>senza a capo né «=», «[», «]» nell&apos;agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>non entra nell&apos;ora dell&apos;agenda</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>la nota di quel giorno non si può leggere bene e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>non entra nella nota del %1 (28000 caratteri)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>l&apos;anniversario di quel giorno non si può leggere e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>ce n&apos;è già un altro per quel minuto</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(senza titolo)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1»: senza data di inizio</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1»: la data di inizio non è valida</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>fuso orario sconosciuto: l&apos;ora è stata presa così com&apos;è</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>si ripete (%1): è stata collocata solo la prima volta</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>dura %1 giorni: sono stati annotati solo i primi %2</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>fino al %1 alle %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>senza data valida</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>tipo sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 non si è potuto leggere bene (%2): è stato esportato ciò che si è letto.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 non contiene nessun calendario (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2»: il calendario non ha dove metterlo</translation>
+    </message>
+</context>
 </TS>

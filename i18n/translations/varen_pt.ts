@@ -1537,4 +1537,87 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>%1: a página %2 não pode ser bem lida e fica como está</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>a agenda desse dia não pode ser bem lida e fica como está</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>sem quebras de linha nem «=», «[», «]» na agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>não cabe na hora da agenda</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>a nota desse dia não pode ser bem lida e fica como está</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>não cabe na nota de %1 (28000 caracteres)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>o aniversário desse dia não pode ser lido e fica como está</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>já há outro para esse minuto</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1»: sem data de início</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1»: a data de início não é válida</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>fuso horário desconhecido: a hora foi tomada tal como está</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>repete-se (%1): só a primeira vez foi colocada</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>dura %1 dias: só foram anotados os primeiros %2</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>até %1 às %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>sem data válida</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>tipo desconhecido %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 não pôde ser bem lido (%2): foi exportado o que se leu.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 não contém nenhum calendário (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2»: o calendário não tem onde pô-lo</translation>
+    </message>
+</context>
 </TS>

@@ -39,6 +39,8 @@ TEST(CommandLine, KnowsItsRequestsAndNothingElse)
         {{"varen"}, false},
         {{"varen", "--backup"}, true},
         {{"varen", "-backup"}, false},
+        {{"varen", "--export-ical", "x.ics"}, true},
+        {{"varen", "--import-ical", "x.ics"}, true},
         {{"varen", "--export-vcard", "x.vcf"}, true},
         {{"varen", "--import-vcard", "x.vcf"}, true},
         {{"varen", "x.ics"}, false},
