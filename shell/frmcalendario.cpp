@@ -24,6 +24,7 @@
 #include "shell/toolbaricons.h"
 #include "shell/traycontroller.h"
 #include "utilities/utilitycommands.h"
+#include "exchange/exchangecommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -120,6 +121,13 @@ void frmCalendario::buildCommands()
                                             menus_->action(QStringLiteral("mnuAlarmaHora"))},
                                            this);
     utilities_ = new utilities::UtilityCommands(environment_, this);
+    exchange_ = new exchange::ExchangeCommands(environment_, *this, menus_->action(QStringLiteral("mnuCopias")), this);
+    // Notes deleted in bulk are kept in a snapshot first; without it nothing is deleted.
+    housekeeping_->setBeforeDeletingNotes([this](bool allNotes) {
+        keepOpenDay();
+        return exchange_->snapshotBefore(allNotes ? exchange::SnapshotReason::DeleteAllNotes
+                                                  : exchange::SnapshotReason::DeleteNotesBeforeToday);
+    });
 }
 
 void frmCalendario::buildClientArea()

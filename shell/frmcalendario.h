@@ -50,6 +50,10 @@ namespace varen::utilities {
 class UtilityCommands;
 }
 
+namespace varen::exchange {
+class ExchangeCommands;
+}
+
 namespace varen::shell {
 
 class MainMenus;
@@ -100,6 +104,9 @@ public:
     QProgressBar* progressBar() override { return Bar1; }
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
     QString statusDate() const override;
+    exchange::ExchangeCommands* exchangeCommands() const { return exchange_; }
+    void keepOpenDay() override;
+    void readDataAgain() override;
     reminders::ClockCommands& clocks() const { return *clocks_; }
     utilities::UtilityCommands& utilities() const { return *utilities_; }
 
@@ -172,6 +179,7 @@ private:
     notetools::NoteToolCommands* noteTools_ = nullptr;
     reminders::ClockCommands* clocks_ = nullptr;
     utilities::UtilityCommands* utilities_ = nullptr;
+    exchange::ExchangeCommands* exchange_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
     QString systemInformationCommand_; // for the system-information launcher

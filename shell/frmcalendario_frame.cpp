@@ -154,6 +154,21 @@ void frmCalendario::showDeleteNoteAvailable(bool available)
     toolbarButtons_[2]->setEnabled(available);
 }
 
+void frmCalendario::keepOpenDay()
+{
+    dayKeeper_->keepOpenNote();
+    dayKeeper_->keepOpenAgenda();
+}
+
+void frmCalendario::readDataAgain()
+{
+    const QString openDate = dayKeeper_->openDay().selectedDate;
+    dayKeeper_->forgetNoteChanges();
+    redrawMonth();
+    if (!openDate.isEmpty())
+        dayKeeper_->dayClick(grid_->cellOfDate(QDate::fromString(openDate, QStringLiteral("yyyyMMdd"))));
+}
+
 void frmCalendario::redrawMonth()
 {
     grid_->combos();

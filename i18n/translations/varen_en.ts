@@ -1620,4 +1620,90 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>%1 «%2»: the calendar has nowhere to put it</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Backups…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>The backup beforehand could not be made, so nothing has been changed:</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Go back to the data of the backup of %1?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>The present data is kept in another backup first.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>The data is back as in the backup of %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>The data from before is in the backup %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Every day a backup of the notes, agenda, alarms, tasks, anniversaries, contacts and settings is kept. Choose a backup to go back to it: another one with the present data is kept first.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Daily backup</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Before deleting all notes</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Before deleting the notes before today</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Before restoring the values</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Before importing</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Before going back to a backup</translation>
+    </message>
+</context>
 </TS>

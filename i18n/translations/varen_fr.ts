@@ -1620,4 +1620,90 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>%1 «%2» : le calendrier n&apos;a pas où le mettre</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Sauvegardes…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>La sauvegarde préalable n&apos;a pas pu être faite, donc rien n&apos;a été changé :</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Revenir aux données de la sauvegarde du %1 ?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>Les données actuelles sont d&apos;abord gardées dans une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>Les données sont revenues à la sauvegarde du %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>Les données d&apos;avant sont dans la sauvegarde %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Chaque jour une sauvegarde des notes, de l&apos;agenda, des alarmes, des tâches, des anniversaires, des contacts et des réglages est gardée. Choisissez une sauvegarde pour y revenir : une autre avec les données actuelles est gardée avant.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Sauvegarde du jour</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Avant d&apos;effacer toutes les notes</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Avant d&apos;effacer les notes antérieures à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Avant de restaurer les valeurs</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Avant d&apos;importer</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Avant de revenir à une sauvegarde</translation>
+    </message>
+</context>
 </TS>

@@ -1620,4 +1620,90 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>%1 «%2»: il calendario non ha dove metterlo</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Copie di sicurezza…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>Non è stato possibile fare la copia preventiva, quindi non è stato cambiato nulla:</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Tornare ai dati della copia del %1?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>I dati attuali vengono prima salvati in un&apos;altra copia.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Copie di sicurezza</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>I dati sono tornati alla copia del %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>I dati di prima sono nella copia %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Copie di sicurezza</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Ogni giorno si conserva una copia delle note, dell&apos;agenda, degli allarmi, delle attività, degli anniversari, dei contatti e delle impostazioni. Scegliete una copia per tornarci: prima se ne conserva un&apos;altra con i dati attuali.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Copia del giorno</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Prima di cancellare tutte le note</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Prima di cancellare le note precedenti a oggi</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Prima di ripristinare i valori</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Prima di importare</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Prima di tornare a una copia</translation>
+    </message>
+</context>
 </TS>

@@ -1620,4 +1620,90 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>%1 «%2»: o calendário não tem onde pô-lo</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Cópias de segurança…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>Não foi possível fazer a cópia de segurança prévia, por isso nada foi alterado:</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Voltar aos dados da cópia de %1?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>Os dados atuais são guardados antes noutra cópia.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>Os dados voltaram à cópia de %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>Os dados de antes estão na cópia %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Todos os dias é guardada uma cópia das notas, da agenda, dos alarmes, das tarefas, dos aniversários, dos contatos e das configurações. Escolha uma cópia para voltar a ela: antes é guardada outra com os dados atuais.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Cópia do dia</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Antes de apagar todas as notas</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Antes de apagar as notas anteriores a hoje</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Antes de restaurar os valores</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Antes de importar</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Antes de voltar a uma cópia</translation>
+    </message>
+</context>
 </TS>
