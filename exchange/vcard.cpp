@@ -190,7 +190,7 @@ QByteArray writeVCards(const QList<CardContact>& contacts)
         appendFolded(out, QStringLiteral("VERSION:4.0"));
         appendFolded(out, QStringLiteral("FN:") + escapeText(contact.name));
         appendFolded(out, QStringLiteral("N:") + escapeText(contact.name) + QStringLiteral(";;;;"));
-        line(QStringLiteral("TEL;TYPE=voice"), field(Phone));
+        line(QStringLiteral("TEL;TYPE=home,voice"), field(Phone));
         line(QStringLiteral("TEL;TYPE=fax"), field(PhoneFax));
         line(QStringLiteral("TEL;TYPE=cell"), field(Mobile));
         line(QStringLiteral("EMAIL;PREF=1"), field(Mail1));
