@@ -382,7 +382,8 @@ void frmTab::printContacts()
         return;
     QStringList pages;
     for (const QString& name : core::listDataFiles(environment_.paths.contactsFolder)) {
-        const core::TextFileReading reading = core::readTextFile(environment_.paths.contactsFolder + name, largestContactPageBytes);
+        const core::TextFileReading reading
+            = core::readTextFile(environment_.paths.contactsFolder + name, largestContactPageBytes);
         if (reading.status == core::TextFileReading::Status::Read || reading.status == core::TextFileReading::Status::Undecodable)
             pages << reading.text;
     }

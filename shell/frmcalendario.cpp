@@ -13,6 +13,7 @@
 #include "core/filehelpers.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
+#include "exchange/exchangecommands.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
 #include "notetools/notetoolcommands.h"
@@ -24,7 +25,6 @@
 #include "shell/toolbaricons.h"
 #include "shell/traycontroller.h"
 #include "utilities/utilitycommands.h"
-#include "exchange/exchangecommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
