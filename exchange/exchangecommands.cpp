@@ -69,7 +69,10 @@ void ExchangeCommands::restoreSnapshot(const QString& fileName)
                                      tr("Copias de Seguridad"), core::MessageButtons::YesNo, core::MessageIcon::Question)
         != core::MessageAnswer::Yes)
         return;
-    window_.keepOpenDay(); // what is on screen goes into the snapshot of the present data
+    // What is on screen goes into the snapshot of the present data; what cannot be stored would be
+    // lost by the restore, so nothing is restored then.
+    if (!window_.keepOpenDay())
+        return;
     const BackupOutcome restored = keeper().restore(fileName);
     if (window_copias_)
         window_copias_->showSnapshots(keeper().snapshots());

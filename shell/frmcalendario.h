@@ -105,7 +105,7 @@ public:
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
     QString statusDate() const override;
     exchange::ExchangeCommands* exchangeCommands() const { return exchange_; }
-    void keepOpenDay() override;
+    bool keepOpenDay() override;
     void readDataAgain() override;
     reminders::ClockCommands& clocks() const { return *clocks_; }
     utilities::UtilityCommands& utilities() const { return *utilities_; }

@@ -154,10 +154,11 @@ void frmCalendario::showDeleteNoteAvailable(bool available)
     toolbarButtons_[2]->setEnabled(available);
 }
 
-void frmCalendario::keepOpenDay()
+bool frmCalendario::keepOpenDay()
 {
     dayKeeper_->keepOpenNote();
     dayKeeper_->keepOpenAgenda();
+    return !dayKeeper_->openDay().noteDirty && !dayKeeper_->openDay().agendaDirty;
 }
 
 void frmCalendario::readDataAgain()

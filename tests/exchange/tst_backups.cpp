@@ -124,6 +124,30 @@ private Q_SLOTS:
         QCOMPARE(list->lstCopias->topLevelItemCount(), keeperOf(f).snapshots().size());
     }
 
+    void whatCannotBeStoredFromTheScreenStopsTheRestore()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261212"), "antes");
+        f.load();
+        const exchange::BackupOutcome old = keeperOf(f).snapshotBefore(exchange::SnapshotReason::Import);
+        QVERIFY(old.ok);
+        f.clock.set(f.clock.now().addSecs(60));
+        f.openDay(12);
+        Fixture::type(f.note(), QStringLiteral("no cabe "));
+        exchange::frmCopias* list = openBackups(f);
+        QVERIFY(list);
+        choose(list, old.fileName);
+        // A folder in the note's place: the note cannot be stored.
+        QVERIFY(QFile::remove(f.noteFile("20261212")));
+        QVERIFY(QDir().mkpath(f.noteFile("20261212")));
+        f.dialogs.answers << core::MessageAnswer::Yes << core::MessageAnswer::Ok;
+        const qsizetype snapshots = keeperOf(f).snapshots().size();
+        list->cmdRestaurar->click();
+        QVERIFY(QFileInfo(f.noteFile("20261212")).isDir());
+        QCOMPARE(f.note()->toPlainText(), QStringLiteral("no cabe antes"));
+        QCOMPARE(keeperOf(f).snapshots().size(), snapshots);
+    }
+
     void aDamagedSnapshotIsToldAndChangesNothing()
     {
         Fixture f;
