@@ -11,7 +11,8 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
 	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
-	desktop-file-utils appstream dpkg-dev fakeroot
+	desktop-file-utils appstream dpkg-dev fakeroot \
+	libarchive-dev libical-dev calcurse abook
 
 PREFIX ?= /usr/local
 

@@ -1,5 +1,6 @@
 #include "core/qtdialogs.h"
 #include "core/settings.h"
+#include "exchange/commandline.h"
 #include "shell/appicon.h"
 #include "shell/startupsequence.h"
 #include "platform/clock.h"
@@ -11,9 +12,21 @@
 #include "platform/windowsfolders.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // Requests of scripts run without a window, so without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (varen::exchange::asksForCommandLine(arguments)) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return varen::exchange::runCommandLine(QCoreApplication::arguments(), out, err);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
     QApplication::setWindowIcon(varen::shell::applicationIcon());

@@ -40,6 +40,8 @@ void HousekeepingCommands::deleteNotesBeforeToday()
                                      core::MessageIcon::Exclamation)
         != core::MessageAnswer::Yes)
         return;
+    if (beforeDeletingNotes_ && !beforeDeletingNotes_(false))
+        return;
     const WaitCursor hourglass;
     const QString today = todayKey();
     if (day_.openDay().selectedDate < today)
@@ -55,12 +57,16 @@ void HousekeepingCommands::deleteAllNotesCommand()
                                      core::MessageIcon::Exclamation)
         != core::MessageAnswer::Yes)
         return;
+    if (beforeDeletingNotes_ && !beforeDeletingNotes_(true))
+        return;
     const WaitCursor hourglass;
     // The open note goes with the others: it must not be written back afterwards.
     day_.forgetNoteChanges();
     deleteAllNotes(environment_.paths.notesFolder);
     grid_.goToToday();
 }
+
+void HousekeepingCommands::setBeforeDeletingNotes(NotesKeeper keeper) { beforeDeletingNotes_ = std::move(keeper); }
 
 bool HousekeepingCommands::applyAgendaMaintenance()
 {

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace varen::calendar {
@@ -27,6 +29,10 @@ public:
     // on, and returns it.
     bool applyAgendaMaintenance();
     void setAgendaMaintenance(bool maintain);
+    // Asked after the user's yes and before notes are deleted, with true for all notes and false
+    // for those before today; the notes stay when it answers false (the keeper said why).
+    using NotesKeeper = std::function<bool(bool allNotes)>;
+    void setBeforeDeletingNotes(NotesKeeper keeper);
     void goToDate();
     void turnSlotIntoAlarm(int slot);
 
@@ -41,6 +47,7 @@ private:
     MonthGrid& grid_;
     AgendaPage& agenda_;
     QWidget* dialogParent_;
+    NotesKeeper beforeDeletingNotes_;
 };
 
 } // namespace varen::calendar

@@ -13,6 +13,8 @@ namespace varen::contacts {
 // character where it was.
 
 inline constexpr int contactFieldCount = 14;
+// A page is a list of names and short fields; a file far larger is read as no page of ours.
+inline constexpr qint64 largestContactPageBytes = 16 * 1024 * 1024;
 
 struct ContactRecord {
     QString name;          // the header without its brackets

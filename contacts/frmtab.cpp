@@ -34,8 +34,6 @@ namespace {
 
 constexpr int windowWidth = 8115;
 constexpr int windowHeight = 5970;
-// A page is a list of names and short fields; a file far larger is read as no page of ours.
-constexpr qint64 largestPageBytes = 16 * 1024 * 1024;
 const QString baseCaption = QStringLiteral("Varen's Phone Notebook");
 
 QChar letterOf(int page) { return QChar(u'A' + page); }
@@ -233,7 +231,7 @@ QString frmTab::pageFile() const
 
 QString frmTab::readPage(bool* exact) const
 {
-    const core::TextFileReading reading = core::readTextFile(pageFile(), largestPageBytes);
+    const core::TextFileReading reading = core::readTextFile(pageFile(), largestContactPageBytes);
     *exact = reading.readExactly();
     if (!*exact) {
         const QString file = QDir::toNativeSeparators(pageFile());
@@ -384,7 +382,8 @@ void frmTab::printContacts()
         return;
     QStringList pages;
     for (const QString& name : core::listDataFiles(environment_.paths.contactsFolder)) {
-        const core::TextFileReading reading = core::readTextFile(environment_.paths.contactsFolder + name, largestPageBytes);
+        const core::TextFileReading reading
+            = core::readTextFile(environment_.paths.contactsFolder + name, largestContactPageBytes);
         if (reading.status == core::TextFileReading::Status::Read || reading.status == core::TextFileReading::Status::Undecodable)
             pages << reading.text;
     }

@@ -32,6 +32,12 @@ public:
     virtual void suspendAnniversaryDisplay(bool suspended) = 0;
     virtual QProgressBar* progressBar() = 0; // hidden except while a long command runs
     virtual QString statusDate() const = 0; // today as the status bar shows it
+    // The open day's note and agenda stored now, as leaving the day stores them; false when some
+    // of it could not be stored (the user was told).
+    virtual bool keepOpenDay() = 0;
+    // The data changed under the window (a snapshot was restored): the month's marks and the open
+    // day are read again from the files, without storing what the window held.
+    virtual void readDataAgain() = 0;
 };
 
 } // namespace varen::core

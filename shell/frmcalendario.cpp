@@ -13,6 +13,7 @@
 #include "core/filehelpers.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
+#include "exchange/exchangecommands.h"
 #include "i18n/appearancecommands.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
@@ -129,6 +130,13 @@ void frmCalendario::buildCommands()
                                                {centralWidget(), grid_, notesPage_, menus_->action(QStringLiteral("mnuPielFoto")),
                                                 menus_->action(QStringLiteral("mnuInicio"))},
                                                this);
+    exchange_ = new exchange::ExchangeCommands(environment_, *this, menus_->action(QStringLiteral("mnuCopias")), this);
+    // Notes deleted in bulk are kept in a snapshot first; without it nothing is deleted.
+    housekeeping_->setBeforeDeletingNotes([this](bool allNotes) {
+        keepOpenDay();
+        return exchange_->snapshotBefore(allNotes ? exchange::SnapshotReason::DeleteAllNotes
+                                                  : exchange::SnapshotReason::DeleteNotesBeforeToday);
+    });
 }
 
 void frmCalendario::buildClientArea()
@@ -403,7 +411,7 @@ void frmCalendario::wireLaunchers()
 void frmCalendario::wireAppearance()
 {
     using i18n::AppearanceCommands;
-    const std::array<std::pair<const char*, void (AppearanceCommands::*)()>, 9> items{{
+    const std::array<std::pair<const char*, void (AppearanceCommands::*)()>, 8> items{{
         {"mnuPielFoto", &AppearanceCommands::choosePicture},
         {"mnuPielColor", &AppearanceCommands::chooseBackgroundColor},
         {"mnuDiasFuente", &AppearanceCommands::chooseDayFont},
@@ -411,11 +419,15 @@ void frmCalendario::wireAppearance()
         {"mnuFuenteWeek", &AppearanceCommands::chooseWeekendColor},
         {"mnuTipo", &AppearanceCommands::chooseNoteFont},
         {"mnuFondo", &AppearanceCommands::chooseNoteBackground},
-        {"mnuColorOriginal", &AppearanceCommands::restoreValues},
         {"mnuInicio", &AppearanceCommands::toggleStartAtLogin},
     }};
     for (const auto& [name, command] : items)
         connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, appearance_, command);
+    // The settings are kept in a snapshot first; without it nothing is restored.
+    connect(menus_->action(QStringLiteral("mnuColorOriginal")), &QAction::triggered, this, [this] {
+        if (exchange_->snapshotBefore(exchange::SnapshotReason::RestoreValues))
+            appearance_->restoreValues();
+    });
 }
 
 bool frmCalendario::spellingShown() const

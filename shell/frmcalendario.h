@@ -55,6 +55,9 @@ namespace varen::utilities {
 class LauncherCommands;
 class ViewerCommands;
 } // namespace varen::utilities
+namespace varen::exchange {
+class ExchangeCommands;
+}
 
 namespace varen::shell {
 
@@ -108,6 +111,9 @@ public:
     QProgressBar* progressBar() override { return Bar1; }
     notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
     QString statusDate() const override;
+    exchange::ExchangeCommands* exchangeCommands() const { return exchange_; }
+    bool keepOpenDay() override;
+    void readDataAgain() override;
     reminders::ClockCommands& clocks() const { return *clocks_; }
     utilities::UtilityCommands& utilities() const { return *utilities_; }
     i18n::AppearanceCommands& appearance() const { return *appearance_; }
@@ -181,6 +187,7 @@ private:
     utilities::LauncherCommands* launchers_ = nullptr;
     utilities::ViewerCommands* viewers_ = nullptr;
     i18n::AppearanceCommands* appearance_ = nullptr;
+    exchange::ExchangeCommands* exchange_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
 };

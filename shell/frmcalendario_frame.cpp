@@ -154,6 +154,22 @@ void frmCalendario::showDeleteNoteAvailable(bool available)
     toolbarButtons_[2]->setEnabled(available);
 }
 
+bool frmCalendario::keepOpenDay()
+{
+    dayKeeper_->keepOpenNote();
+    dayKeeper_->keepOpenAgenda();
+    return !dayKeeper_->openDay().noteDirty && !dayKeeper_->openDay().agendaDirty;
+}
+
+void frmCalendario::readDataAgain()
+{
+    const QString openDate = dayKeeper_->openDay().selectedDate;
+    dayKeeper_->forgetNoteChanges();
+    redrawMonth();
+    if (!openDate.isEmpty())
+        dayKeeper_->dayClick(grid_->cellOfDate(QDate::fromString(openDate, QStringLiteral("yyyyMMdd"))));
+}
+
 void frmCalendario::redrawMonth()
 {
     grid_->combos();

@@ -79,6 +79,7 @@ const std::initializer_list<Entry> pieles{
 const std::initializer_list<Entry> herramientas{
     {"mnuConfigura", "Configuracion", nullptr, false,
      {{"mnuColorOriginal", "Restaurar Valores"},
+      {"mnuCopias", "Copias de Seguridad…"},
       separator,
       {"mnuMantener", "Mantenimiento de Agenda", nullptr, true},
       {"mnuAlarmaHora", "Sonido Alarma Horaria", nullptr, true},

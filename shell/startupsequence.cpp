@@ -3,6 +3,7 @@
 #include "shell/controllibrarycheck.h"
 #include "core/formregistry.h"
 #include "core/storagenotices.h"
+#include "exchange/backupkeeper.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
 #include "platform/controllibraries.h"
@@ -63,6 +64,12 @@ bool StartupSequence::startupInitialize()
             return false;
         }
     }
+
+    // The day's first start keeps a snapshot of the data before anything is changed.
+    const exchange::BackupOutcome snapshot = exchange::BackupKeeper::forPaths(environment_->paths, clock_).dailySnapshot();
+    if (!snapshot.ok)
+        dialogs_.message(nullptr, exchange::dailySnapshotFailureMessage(snapshot.error), {}, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
 
     platform::installControlLibraries(windows.systemDir);
     const QStringList missing = missingControlLibraries(environment_->paths.systemDir);

@@ -303,6 +303,9 @@ void runUninstall(core::SettingsStore& settings, const platform::WindowsFolders&
             else if (speaks(language.number))
                 answer = dialogs.message(nullptr, notesQuestion(*language.number), QStringLiteral("Uninstall"),
                                          core::MessageButtons::YesNo, core::MessageIcon::Information);
+            // The snapshots of the data hold notes too: they go when the notes go, and stay when they stay.
+            if (answer == core::MessageAnswer::Yes)
+                QDir(windows.drive + QStringLiteral("backups")).removeRecursively();
             if (answer != core::MessageAnswer::Yes) {
                 const qsizetype notes = filesOf(paths.notesFolder).size();
                 platform::ensurePrivateFolder(paths.keepFolder);

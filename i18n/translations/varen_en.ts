@@ -1478,4 +1478,356 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>Colour...</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>Today&apos;s backup could not be made:</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Cannot write to the backups folder %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 is not a backup of the data</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Cannot read the backup %1: %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>The backup %1 cannot be restored: %2. The present data has not been touched.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>A backup of the present data could not be kept: %1. The present data has not been touched.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>The backup could not be prepared: %1. The present data has not been touched.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Cannot move %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Cannot put %1 in place</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>The backup could not be restored: %1. The present data is still in place and in the backup %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>The backup could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Usage: varen --backup | --export-ical FILE | --import-ical FILE | --export-vcard FILE | --import-vcard FILE</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>The calendar is open on this data (%1): close it and try again.</translation>
+    </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>The backup before the import could not be made; nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>The file %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>the backup file is damaged</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>the backup file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>the backup holds a name that is not part of the data: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>The file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 takes %2 MB: it is too large to import (up to %3 MB).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 was read as UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 is not a text file.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 is not in UTF-8: it was read as Windows-1252 (Western Europe).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>meaningless line: %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Line %1 outside any card: %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 changed to «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 with no free place: %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>The card without a name that ends on line %1 was not imported: %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>the name changed to «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 has no field in the notebook: %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>The last card does not end (END:VCARD is missing) and was not imported.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>The page %1 could not be read well (%2): what was read was exported.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 holds no contact card (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1: no page from A to Z for this name</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1: the page %2 cannot be read well and is left as it is</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>that day&apos;s agenda cannot be read well and is left as it is</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>without line breaks, «=», «[» or «]» in the agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>does not fit in the agenda&apos;s time slot</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>that day&apos;s note cannot be read well and is left as it is</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>does not fit in the note of %1 (28000 characters)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>that day&apos;s anniversary cannot be read and is left as it is</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>there is already another one for that minute</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1»: no start date</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1»: the start date is not valid</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>unknown time zone: the time was taken as it is</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>repeats (%1): only the first time was placed</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>lasts %1 days: only the first %2 were noted</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>until %1 at %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>no valid date</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>unknown kind %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 could not be read well (%2): what was read was exported.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 holds no calendar (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2»: the calendar has nowhere to put it</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Backups…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>The backup beforehand could not be made, so nothing has been changed:</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Go back to the data of the backup of %1?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>The present data is kept in another backup first.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>The data is back as in the backup of %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>The data from before is in the backup %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Every day a backup of the notes, agenda, alarms, tasks, anniversaries, contacts and settings is kept. Choose a backup to go back to it: another one with the present data is kept first.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Daily backup</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Before deleting all notes</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Before deleting the notes before today</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Before restoring the values</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Before importing</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Before going back to a backup</translation>
+    </message>
+</context>
 </TS>

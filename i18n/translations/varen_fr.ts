@@ -1478,4 +1478,356 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Couleur...</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>La sauvegarde d&apos;aujourd&apos;hui n&apos;a pas pu être faite :</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Impossible d&apos;écrire dans le dossier des sauvegardes %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 n&apos;est pas une sauvegarde des données</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Impossible de lire la sauvegarde %1 : %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>La sauvegarde %1 ne peut pas être restaurée : %2. Les données actuelles n&apos;ont pas été touchées.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>Une sauvegarde des données actuelles n&apos;a pas pu être gardée : %1. Les données actuelles n&apos;ont pas été touchées.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>La sauvegarde n&apos;a pas pu être préparée : %1. Les données actuelles n&apos;ont pas été touchées.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Impossible de déplacer %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Impossible de mettre %1 en place</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée : %1. Les données actuelles sont toujours en place et dans la sauvegarde %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>La sauvegarde n&apos;a pas pu être faite : %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Usage : varen --backup | --export-ical FICHIER | --import-ical FICHIER | --export-vcard FICHIER | --import-vcard FICHIER</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>Le calendrier est ouvert sur ces données (%1) : fermez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omis : %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Fait : %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>La sauvegarde préalable n&apos;a pas pu être faite ; rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>le fichier de sauvegarde est endommagé</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>le fichier de sauvegarde est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>la sauvegarde contient un nom qui ne fait pas partie des données : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 occupe %2 Mo : il est trop grand pour être importé (jusqu&apos;à %3 Mo).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 a été lu en UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 n&apos;est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 n&apos;est pas en UTF-8 : il a été lu en Windows-1252 (Europe occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>ligne sans signification : %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Ligne %1 hors de toute carte : %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 changé en «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 sans place libre : %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>La carte sans nom qui finit à la ligne %1 n&apos;a pas été importée : %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>le nom changé en «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 n&apos;a pas de champ dans le carnet : %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>La dernière carte ne se termine pas (END:VCARD manque) et n&apos;a pas été importée.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>La page %1 n&apos;a pas pu être bien lue (%2) : ce qui a été lu a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 ne contient aucune carte de contact (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1 : aucune page de A à Z pour ce nom</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1 : la page %2 ne peut pas être bien lue et reste telle quelle</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>l&apos;agenda de ce jour ne peut pas être bien lu et reste tel quel</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>sans sauts de ligne ni «=», «[», «]» dans l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>ne tient pas dans l&apos;heure de l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>la note de ce jour ne peut pas être bien lue et reste telle quelle</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>ne tient pas dans la note du %1 (28000 caractères)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>l&apos;anniversaire de ce jour ne peut pas être lu et reste tel quel</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>il y en a déjà un autre pour cette minute</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1» : sans date de début</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1» : la date de début n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>fuseau horaire inconnu : l&apos;heure a été prise telle quelle</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>se répète (%1) : seule la première fois a été placée</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>dure %1 jours : seuls les %2 premiers ont été notés</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>jusqu&apos;au %1 à %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>sans date valide</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>genre inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 n&apos;a pas pu être bien lu (%2) : ce qui a été lu a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 ne contient aucun calendrier (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1» : %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2» : le calendrier n&apos;a pas où le mettre</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Sauvegardes…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>La sauvegarde préalable n&apos;a pas pu être faite, donc rien n&apos;a été changé :</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Revenir aux données de la sauvegarde du %1 ?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>Les données actuelles sont d&apos;abord gardées dans une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>Les données sont revenues à la sauvegarde du %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>Les données d&apos;avant sont dans la sauvegarde %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Chaque jour une sauvegarde des notes, de l&apos;agenda, des alarmes, des tâches, des anniversaires, des contacts et des réglages est gardée. Choisissez une sauvegarde pour y revenir : une autre avec les données actuelles est gardée avant.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Sauvegarde du jour</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Avant d&apos;effacer toutes les notes</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Avant d&apos;effacer les notes antérieures à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Avant de restaurer les valeurs</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Avant d&apos;importer</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Avant de revenir à une sauvegarde</translation>
+    </message>
+</context>
 </TS>

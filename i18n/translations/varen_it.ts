@@ -1478,4 +1478,356 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Colore...</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>Non è stato possibile fare la copia di sicurezza di oggi:</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Impossibile scrivere nella cartella delle copie %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 non è una copia dei dati</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Impossibile leggere la copia %1: %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>La copia %1 non può essere ripristinata: %2. I dati attuali non sono stati toccati.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>Non è stato possibile tenere una copia dei dati attuali: %1. I dati attuali non sono stati toccati.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>Non è stato possibile preparare la copia: %1. I dati attuali non sono stati toccati.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Impossibile spostare %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Impossibile mettere a posto %1</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>Non è stato possibile ripristinare la copia: %1. I dati attuali sono ancora al loro posto e nella copia %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>Non è stato possibile fare la copia di sicurezza: %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Uso: varen --backup | --export-ical FILE | --import-ical FILE | --export-vcard FILE | --import-vcard FILE</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>Il calendario è aperto su questi dati (%1): chiudetelo e riprovate.</translation>
+    </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Modificato: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omesso: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Fatto: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>Non è stato possibile fare la copia preventiva; non è stato importato nulla: %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>il file della copia è danneggiato</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>il file della copia è danneggiato o incompleto</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>la copia contiene un nome che non fa parte dei dati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 occupa %2 MB: è troppo grande per essere importato (fino a %3 MB).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 è stato letto come UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 non è un file di testo.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 non è in UTF-8: è stato letto come Windows-1252 (Europa occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>riga senza senso: %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Riga %1 fuori da ogni scheda: %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 cambiato in «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 senza posto libero: %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>La scheda senza nome che finisce alla riga %1 non è stata importata: %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>il nome cambiato in «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 non ha campo nella rubrica: %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>L&apos;ultima scheda non finisce (manca END:VCARD) e non è stata importata.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>La pagina %1 non si è potuta leggere bene (%2): è stato esportato ciò che si è letto.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 non contiene nessuna scheda di contatto (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1: nessuna pagina dalla A alla Z per questo nome</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1: la pagina %2 non si può leggere bene e resta com&apos;è</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>l&apos;agenda di quel giorno non si può leggere bene e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>senza a capo né «=», «[», «]» nell&apos;agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>non entra nell&apos;ora dell&apos;agenda</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>la nota di quel giorno non si può leggere bene e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>non entra nella nota del %1 (28000 caratteri)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>l&apos;anniversario di quel giorno non si può leggere e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>ce n&apos;è già un altro per quel minuto</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(senza titolo)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1»: senza data di inizio</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1»: la data di inizio non è valida</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>fuso orario sconosciuto: l&apos;ora è stata presa così com&apos;è</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>si ripete (%1): è stata collocata solo la prima volta</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>dura %1 giorni: sono stati annotati solo i primi %2</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>fino al %1 alle %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>senza data valida</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>tipo sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 non si è potuto leggere bene (%2): è stato esportato ciò che si è letto.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 non contiene nessun calendario (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2»: il calendario non ha dove metterlo</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Copie di sicurezza…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>Non è stato possibile fare la copia preventiva, quindi non è stato cambiato nulla:</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Tornare ai dati della copia del %1?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>I dati attuali vengono prima salvati in un&apos;altra copia.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Copie di sicurezza</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>I dati sono tornati alla copia del %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>I dati di prima sono nella copia %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Copie di sicurezza</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Ogni giorno si conserva una copia delle note, dell&apos;agenda, degli allarmi, delle attività, degli anniversari, dei contatti e delle impostazioni. Scegliete una copia per tornarci: prima se ne conserva un&apos;altra con i dati attuali.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Copia del giorno</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Prima di cancellare tutte le note</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Prima di cancellare le note precedenti a oggi</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Prima di ripristinare i valori</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Prima di importare</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Prima di tornare a una copia</translation>
+    </message>
+</context>
 </TS>

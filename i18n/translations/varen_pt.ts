@@ -1478,4 +1478,356 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Cor...</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::BackupKeeper</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad de hoy:</source>
+        <translation>Não foi possível fazer a cópia de segurança de hoje:</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la carpeta de copias %1</source>
+        <translation>Não é possível escrever na pasta das cópias %1</translation>
+    </message>
+    <message>
+        <source>%1 no es una copia de los datos</source>
+        <translation>%1 não é uma cópia dos dados</translation>
+    </message>
+    <message>
+        <source>No se puede leer la copia %1: %2</source>
+        <translation>Não é possível ler a cópia %1: %2</translation>
+    </message>
+    <message>
+        <source>La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.</source>
+        <translation>A cópia %1 não pode ser restaurada: %2. Os dados atuais não foram tocados.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.</source>
+        <translation>Não foi possível guardar uma cópia dos dados atuais: %1. Os dados atuais não foram tocados.</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo preparar: %1. Los datos actuales no se han tocado.</source>
+        <translation>Não foi possível preparar a cópia: %1. Os dados atuais não foram tocados.</translation>
+    </message>
+    <message>
+        <source>No se puede mover %1</source>
+        <translation>Não é possível mover %1</translation>
+    </message>
+    <message>
+        <source>No se puede colocar %1</source>
+        <translation>Não é possível colocar %1 no lugar</translation>
+    </message>
+    <message>
+        <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
+        <translation>Não foi possível restaurar a cópia: %1. Os dados atuais continuam no lugar e na cópia %2.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::CommandLine</name>
+    <message>
+        <source>No se pudo hacer la copia de seguridad: %1</source>
+        <translation>Não foi possível fazer a cópia de segurança: %1</translation>
+    </message>
+    <message>
+        <source>Uso: varen --backup | --export-ical ARCHIVO | --import-ical ARCHIVO | --export-vcard ARCHIVO | --import-vcard ARCHIVO</source>
+        <translation>Uso: varen --backup | --export-ical ARQUIVO | --import-ical ARQUIVO | --export-vcard ARQUIVO | --import-vcard ARQUIVO</translation>
+    </message>
+    <message>
+        <source>El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.</source>
+        <translation>O calendário está aberto com estes dados (%1): feche-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Alterado: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Feito: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>Não foi possível fazer a cópia de segurança prévia; nada foi importado: %1</translation>
+    </message>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>O arquivo %1 não existe</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::SnapshotArchive</name>
+    <message>
+        <source>el archivo de la copia está dañado</source>
+        <translation>o arquivo da cópia está danificado</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>el archivo de la copia está dañado o incompleto</source>
+        <translation>o arquivo da cópia está danificado ou incompleto</translation>
+    </message>
+    <message>
+        <source>la copia contiene un nombre que no es de los datos: %1</source>
+        <translation>a cópia contém um nome que não faz parte dos dados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ImportFile</name>
+    <message>
+        <source>No existe el archivo %1</source>
+        <translation>O arquivo %1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).</source>
+        <translation>%1 ocupa %2 MB: é grande demais para importar (até %3 MB).</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 está vacío.</source>
+        <translation>%1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 se leyó como UTF-16.</source>
+        <translation>%1 foi lido como UTF-16.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de texto.</source>
+        <translation>%1 não é um arquivo de texto.</translation>
+    </message>
+    <message>
+        <source>%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).</source>
+        <translation>%1 não está em UTF-8: foi lido como Windows-1252 (Europa ocidental).</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::VCard</name>
+    <message>
+        <source>línea sin sentido: %1</source>
+        <translation>linha sem sentido: %1</translation>
+    </message>
+    <message>
+        <source>Línea %1 fuera de toda tarjeta: %2</source>
+        <translation>Linha %1 fora de qualquer cartão: %2</translation>
+    </message>
+    <message>
+        <source>%1 cambiado a «%2»</source>
+        <translation>%1 alterado para «%2»</translation>
+    </message>
+    <message>
+        <source>%1 sin sitio libre: %2</source>
+        <translation>%1 sem lugar livre: %2</translation>
+    </message>
+    <message>
+        <source>La tarjeta sin nombre que termina en la línea %1 no se importó: %2</source>
+        <translation>O cartão sem nome que termina na linha %1 não foi importado: %2</translation>
+    </message>
+    <message>
+        <source>el nombre cambiado a «%1»</source>
+        <translation>o nome alterado para «%1»</translation>
+    </message>
+    <message>
+        <source>%1 no tiene campo en la libreta: %2</source>
+        <translation>%1 não tem campo na agenda: %2</translation>
+    </message>
+    <message>
+        <source>La última tarjeta no termina (falta END:VCARD) y no se importó.</source>
+        <translation>O último cartão não termina (falta END:VCARD) e não foi importado.</translation>
+    </message>
+    <message>
+        <source>La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>A página %1 não pôde ser bem lida (%2): foi exportado o que se leu.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ninguna tarjeta de contacto (vCard).</source>
+        <translation>%1 não contém nenhum cartão de contato (vCard).</translation>
+    </message>
+    <message>
+        <source>%1: ninguna página de la A a la Z para este nombre</source>
+        <translation>%1: nenhuma página de A a Z para este nome</translation>
+    </message>
+    <message>
+        <source>%1: la página %2 no se puede leer bien y queda como está</source>
+        <translation>%1: a página %2 não pode ser bem lida e fica como está</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ICalendar</name>
+    <message>
+        <source>la agenda de ese día no se puede leer bien y queda como está</source>
+        <translation>a agenda desse dia não pode ser bem lida e fica como está</translation>
+    </message>
+    <message>
+        <source>sin saltos de línea ni «=», «[», «]» en la agenda</source>
+        <translation>sem quebras de linha nem «=», «[», «]» na agenda</translation>
+    </message>
+    <message>
+        <source>no cabe en la hora de la agenda</source>
+        <translation>não cabe na hora da agenda</translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>a nota desse dia não pode ser bem lida e fica como está</translation>
+    </message>
+    <message>
+        <source>no cabe en la nota del %1 (28000 caracteres)</source>
+        <translation>não cabe na nota de %1 (28000 caracteres)</translation>
+    </message>
+    <message>
+        <source>el aniversario de ese día no se puede leer y queda como está</source>
+        <translation>o aniversário desse dia não pode ser lido e fica como está</translation>
+    </message>
+    <message>
+        <source>ya hay otro para ese minuto</source>
+        <translation>já há outro para esse minuto</translation>
+    </message>
+    <message>
+        <source>(sin título)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message>
+        <source>«%1»: sin fecha de comienzo</source>
+        <translation>«%1»: sem data de início</translation>
+    </message>
+    <message>
+        <source>«%1»: la fecha de comienzo no es válida</source>
+        <translation>«%1»: a data de início não é válida</translation>
+    </message>
+    <message>
+        <source>zona horaria desconocida: se tomó la hora tal cual</source>
+        <translation>fuso horário desconhecido: a hora foi tomada tal como está</translation>
+    </message>
+    <message>
+        <source>se repite (%1): sólo se colocó la primera vez</source>
+        <translation>repete-se (%1): só a primeira vez foi colocada</translation>
+    </message>
+    <message>
+        <source>dura %1 días: sólo se anotaron los primeros %2</source>
+        <translation>dura %1 dias: só foram anotados os primeiros %2</translation>
+    </message>
+    <message>
+        <source>hasta el %1 a las %2</source>
+        <translation>até %1 às %2</translation>
+    </message>
+    <message>
+        <source>sin fecha válida</source>
+        <translation>sem data válida</translation>
+    </message>
+    <message>
+        <source>clase desconocida %1</source>
+        <translation>tipo desconhecido %1</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo leer bien (%2): se exportó lo que se leyó.</source>
+        <translation>%1 não pôde ser bem lido (%2): foi exportado o que se leu.</translation>
+    </message>
+    <message>
+        <source>%1 no contiene ningún calendario (iCalendar).</source>
+        <translation>%1 não contém nenhum calendário (iCalendar).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
+        <translation>%1 «%2»: o calendário não tem onde pô-lo</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeCommands</name>
+    <message>
+        <source>Copias de Seguridad…</source>
+        <translation>Cópias de segurança…</translation>
+    </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:</source>
+        <translation>Não foi possível fazer a cópia de segurança prévia, por isso nada foi alterado:</translation>
+    </message>
+    <message>
+        <source>¿Volver a los datos de la copia del %1?</source>
+        <translation>Voltar aos dados da cópia de %1?</translation>
+    </message>
+    <message>
+        <source>Los datos actuales se guardan antes en otra copia.</source>
+        <translation>Os dados atuais são guardados antes noutra cópia.</translation>
+    </message>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Se volvió a la copia del %1.</source>
+        <translation>Os dados voltaram à cópia de %1.</translation>
+    </message>
+    <message>
+        <source>Los datos de antes están en la copia %1.</source>
+        <translation>Os dados de antes estão na cópia %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmCopias</name>
+    <message>
+        <source>Copias de Seguridad</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Cada día se guarda una copia de las notas, la agenda, las alarmas, las tareas, los aniversarios, los contactos y los ajustes. Elija una copia para volver a ella: antes se guarda otra con los datos actuales.</source>
+        <translation>Todos os dias é guardada uma cópia das notas, da agenda, dos alarmes, das tarefas, dos aniversários, dos contatos e das configurações. Escolha uma cópia para voltar a ela: antes é guardada outra com os dados atuais.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Copia del día</source>
+        <translation>Cópia do dia</translation>
+    </message>
+    <message>
+        <source>Antes de borrar todas las notas</source>
+        <translation>Antes de apagar todas as notas</translation>
+    </message>
+    <message>
+        <source>Antes de borrar las notas anteriores a hoy</source>
+        <translation>Antes de apagar as notas anteriores a hoje</translation>
+    </message>
+    <message>
+        <source>Antes de restaurar los valores</source>
+        <translation>Antes de restaurar os valores</translation>
+    </message>
+    <message>
+        <source>Antes de importar</source>
+        <translation>Antes de importar</translation>
+    </message>
+    <message>
+        <source>Antes de volver a una copia</source>
+        <translation>Antes de voltar a uma cópia</translation>
+    </message>
+</context>
 </TS>

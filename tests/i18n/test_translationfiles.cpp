@@ -78,10 +78,12 @@ TEST(TranslationFiles, HoldEveryTextTheCodeMarks)
     QTemporaryDir work;
     const QString fresh = work.filePath(QStringLiteral("fresh.ts"));
     QStringList arguments;
-    for (const char* folder : {"platform", "core", "calendar", "i18n", "contacts", "notetools", "reminders", "utilities", "shell", "uninstall", "app"})
+    for (const char* folder : {"platform", "core", "calendar", "i18n", "contacts", "notetools", "reminders", "utilities",
+                               "exchange", "shell", "uninstall", "app"})
         arguments << QStringLiteral(VAREN_SOURCE_DIR "/%1").arg(QString::fromLatin1(folder));
-    arguments << QStringLiteral("-I") << QStringLiteral(VAREN_SOURCE_DIR) << QStringLiteral("-extensions") << QStringLiteral("cpp,h") << QStringLiteral("-silent")
-              << QStringLiteral("-locations") << QStringLiteral("none") << QStringLiteral("-ts") << fresh;
+    arguments << QStringLiteral("-I") << QStringLiteral(VAREN_SOURCE_DIR) << QStringLiteral("-extensions")
+              << QStringLiteral("cpp,h") << QStringLiteral("-silent") << QStringLiteral("-locations") << QStringLiteral("none")
+              << QStringLiteral("-ts") << fresh;
     QProcess lupdate;
     lupdate.start(QStringLiteral(VAREN_LUPDATE), arguments);
     ASSERT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
@@ -94,7 +96,8 @@ TEST(TranslationFiles, HoldEveryTextTheCodeMarks)
         for (const Message& m : readTs(tsFile(language)))
             translated.insert(keyOf(m));
         for (const Message& m : marked)
-            EXPECT_TRUE(translated.contains(keyOf(m))) << language.toStdString() << " lacks \"" << m.source.toStdString()
-                                                       << "\" (" << m.context.toStdString() << ", " << m.comment.toStdString() << ")";
+            EXPECT_TRUE(translated.contains(keyOf(m)))
+                << language.toStdString() << " lacks \"" << m.source.toStdString() << "\" (" << m.context.toStdString() << ", "
+                << m.comment.toStdString() << ")";
     }
 }

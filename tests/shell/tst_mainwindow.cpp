@@ -45,7 +45,7 @@ private Q_SLOTS:
             const shell::MainMenus design(&bar, &owner);
             QCOMPARE(design.action(QStringLiteral("mnuGuardar"))->text(), QStringLiteral("Guardar Nota en Archivo Externo"));
             QCOMPARE(design.action(QStringLiteral("mnuMayus"))->text(), QStringLiteral("Mayusculas"));
-            QCOMPARE(design.actions().size(), 80); // every item of the five menus and the tray menu
+            QCOMPARE(design.actions().size(), 81); // every item of the five menus and the tray menu, Backups… among them
         }
         Fixture f;
         f.load();

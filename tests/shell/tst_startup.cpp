@@ -1,5 +1,7 @@
 #include "calendar/monthgrid.h"
 #include "core/settings.h"
+#include "exchange/backupkeeper.h"
+#include "exchange/snapshotarchive.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
 #include "shell/mainmenus.h"
@@ -354,6 +356,53 @@ private Q_SLOTS:
         QCOMPARE(start.dialogs.shown.size(), 2);
         QVERIFY(start.dialogs.shown.last().text.contains(QStringLiteral("The settings could not be stored")));
         QVERIFY(start.dialogs.shown.last().text.contains(QDir::toNativeSeparators(hive)));
+    }
+
+    void theDaysFirstStartKeepsASnapshotOfTheDataBeforeChangingAnything()
+    {
+        test::TempRoot root;
+        test::writeBytes(root.file(QStringLiteral("dorvanel/dorvnota/20261213.dat")), "the note");
+        // A write cut short: the start renames it, so a snapshot taken first still holds it under this name.
+        test::writeBytes(root.file(QStringLiteral("dorvanel/dorvagen/20261214.dat.Qw3Er5.varen-tmp")), "[00]Dentist");
+        const auto snapshots = [&](const platform::Clock& clock) {
+            return exchange::BackupKeeper(root.path(), clock).snapshots();
+        };
+        {
+            Start first;
+            QVERIFY(first.startup.startupInitialize());
+            const auto taken = snapshots(first.clock);
+            QCOMPARE(taken.size(), 1);
+            QCOMPARE(taken.first().reason, exchange::SnapshotReason::Daily);
+            QFile file(root.file(QStringLiteral("backups/")) + taken.first().fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QStringList held;
+            for (const exchange::SnapshotEntry& entry :
+                 exchange::unpackSnapshot(file.readAll(), exchange::BackupKeeper::keptFolders()).entries)
+                held << entry.path;
+            QVERIFY(held.contains(QStringLiteral("dorvanel/dorvnota/20261213.dat")));
+            QVERIFY(held.contains(QStringLiteral("dorvanel/dorvagen/20261214.dat.Qw3Er5.varen-tmp")));
+        }
+        {
+            Start again; // the same day
+            QVERIFY(again.startup.startupInitialize());
+            QCOMPARE(snapshots(again.clock).size(), 1);
+        }
+        Start nextDay;
+        nextDay.clock.set(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+        QVERIFY(nextDay.startup.startupInitialize());
+        QCOMPARE(snapshots(nextDay.clock).size(), 2);
+    }
+
+    void aSnapshotThatCannotBeTakenIsToldAndTheStartGoesOn()
+    {
+        test::TempRoot root;
+        test::writeBytes(root.file(QStringLiteral("backups")), "a file where the folder should be");
+        Start start;
+        QVERIFY(start.startup.startupInitialize());
+        QVERIFY(!start.dialogs.shown.isEmpty());
+        QVERIFY(start.dialogs.shown.first().text.contains(QDir::toNativeSeparators(root.file(QStringLiteral("backups")))));
+        QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Exclamation);
+        QCOMPARE(test::readBytes(root.file(QStringLiteral("backups"))), QByteArray("a file where the folder should be"));
     }
 
     void leftoversOfInterruptedWritesAreClearedAtStartKeepingTheOnlyCopies()

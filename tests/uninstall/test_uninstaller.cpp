@@ -124,6 +124,22 @@ TEST_F(UninstallTest, YesDeletesTheNotesAndMakesNoKeepFolder)
     endsWithOk();
 }
 
+TEST_F(UninstallTest, TheSnapshotsGoWithTheNotesAndStayWithThem)
+{
+    const QString snapshot = windows.drive + QStringLiteral("backups/snapshot-20261213-083000-daily.tar.gz");
+    for (const auto answer : {core::MessageAnswer::No, core::MessageAnswer::Yes}) {
+        withData();
+        writeBytes(snapshot, "snapshot");
+        dialogs.answers << answer;
+        run();
+        EXPECT_EQ(dialogs.shown.first().text, uninstall::notesQuestion(1)) << "the question stays as it was";
+        EXPECT_EQ(QFileInfo::exists(snapshot), answer == core::MessageAnswer::No);
+        endsWithOk();
+        dialogs.shown.clear();
+        paths = core::prepareDataFolders(windows);
+    }
+}
+
 TEST_F(UninstallTest, ALanguageOutsideTheFiveAsksNothingAndKeepsTheNotes)
 {
     withData();

@@ -1,0 +1,344 @@
+#include "exchange/backupkeeper.h"
+
+#include "core/atomicfile.h"
+#include "exchange/snapshotarchive.h"
+#include "platform/privatefolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+
+namespace varen::exchange {
+
+namespace {
+
+struct ReasonName {
+    SnapshotReason reason;
+    const char* name;
+};
+constexpr ReasonName reasonNames[] = {
+    {SnapshotReason::Daily, "daily"},
+    {SnapshotReason::DeleteAllNotes, "deleteall"},
+    {SnapshotReason::DeleteNotesBeforeToday, "deletepast"},
+    {SnapshotReason::RestoreValues, "values"},
+    {SnapshotReason::Import, "import"},
+    {SnapshotReason::Restore, "restore"},
+};
+
+QString nameOf(SnapshotReason reason)
+{
+    for (const ReasonName& entry : reasonNames)
+        if (entry.reason == reason)
+            return QString::fromLatin1(entry.name);
+    return QStringLiteral("daily");
+}
+
+const QString dataFolderName = QStringLiteral("dorvanel");
+const QString settingsFolderName = QStringLiteral("registry");
+const QString restoringName = QStringLiteral(".restoring");
+const QString replacedName = QStringLiteral(".replaced");
+
+bool isOlderThanAWeek(const SnapshotInfo& info, QDate today) { return info.taken.date().daysTo(today) > 7; }
+
+// Writes every entry under a new folder; false with the reason on the first failure.
+bool stage(const QList<SnapshotEntry>& entries, const QString& folder, const QStringList& tops, QString& error)
+{
+    for (const QString& top : tops)
+        if (!platform::ensurePrivateFolder(folder + top)) {
+            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede crear la carpeta %1")
+                        .arg(QDir::toNativeSeparators(folder + top));
+            return false;
+        }
+    for (const SnapshotEntry& entry : entries) {
+        const QString path = folder + entry.path;
+        if (entry.folder) {
+            if (!platform::ensurePrivateFolder(path)) {
+                error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede crear la carpeta %1")
+                            .arg(QDir::toNativeSeparators(path));
+                return false;
+            }
+            continue;
+        }
+        platform::ensurePrivateFolder(QFileInfo(path).path());
+        const core::WriteOutcome written = core::writeFileAtomically(path, entry.bytes);
+        if (!written.ok) {
+            error = written.error;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString snapshotFileName(const QDateTime& taken, SnapshotReason reason, int sequence)
+{
+    QString name = QStringLiteral("snapshot-") + taken.toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'-' + nameOf(reason);
+    if (sequence > 1)
+        name += u'-' + QString::number(sequence);
+    return name + QStringLiteral(".tar.gz");
+}
+
+std::optional<SnapshotInfo> snapshotOfFileName(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^snapshot-(\d{8}-\d{6})-([a-z]+)(?:-(\d+))?\.tar\.gz$)"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    SnapshotInfo info;
+    info.fileName = fileName;
+    info.taken = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!info.taken.isValid())
+        return std::nullopt;
+    const QString reason = match.captured(2);
+    const auto known = std::find_if(std::begin(reasonNames), std::end(reasonNames),
+                                    [&](const ReasonName& entry) { return reason == QLatin1String(entry.name); });
+    if (known == std::end(reasonNames))
+        return std::nullopt;
+    info.reason = known->reason;
+    info.sequence = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+    return info;
+}
+
+QStringList dailySnapshotsToKeep(const QList<SnapshotInfo>& daily)
+{
+    QList<SnapshotInfo> newestFirst = daily;
+    std::sort(newestFirst.begin(), newestFirst.end(),
+              [](const SnapshotInfo& a, const SnapshotInfo& b) { return a.taken > b.taken; });
+    QSet<QString> keep;
+    // The newest snapshot of each of the last `count` periods that have one.
+    auto keepNewestOfPeriods = [&](int count, auto periodOf) {
+        QSet<qint64> seen;
+        for (const SnapshotInfo& info : newestFirst) {
+            const qint64 period = periodOf(info.taken.date());
+            if (seen.contains(period))
+                continue;
+            if (seen.size() == count)
+                break;
+            seen.insert(period);
+            keep.insert(info.fileName);
+        }
+    };
+    keepNewestOfPeriods(7, [](QDate day) { return day.toJulianDay(); });
+    keepNewestOfPeriods(4, [](QDate day) { return day.addDays(1 - day.dayOfWeek()).toJulianDay(); });
+    keepNewestOfPeriods(12, [](QDate day) { return qint64(day.year()) * 12 + day.month(); });
+    QStringList kept;
+    for (const SnapshotInfo& info : newestFirst)
+        if (keep.contains(info.fileName))
+            kept << info.fileName;
+    return kept;
+}
+
+QString dailySnapshotFailureMessage(const QString& error)
+{
+    return QCoreApplication::translate("varen::exchange::BackupKeeper", "No se pudo hacer la copia de seguridad de hoy:")
+        + QStringLiteral("\r\n\r\n") + error;
+}
+
+BackupKeeper::BackupKeeper(QString rootFolder, const platform::Clock& clock) : root_(std::move(rootFolder)), clock_(clock)
+{
+    if (!root_.endsWith(u'/'))
+        root_ += u'/';
+}
+
+BackupKeeper BackupKeeper::forPaths(const core::DataPaths& paths, const platform::Clock& clock)
+{
+    QString dataRoot = paths.dataRoot;
+    while (dataRoot.endsWith(u'/'))
+        dataRoot.chop(1);
+    return BackupKeeper(QFileInfo(dataRoot).path(), clock);
+}
+
+QString BackupKeeper::folder() const { return root_ + QStringLiteral("backups/"); }
+
+QStringList BackupKeeper::keptFolders() { return {dataFolderName, settingsFolderName}; }
+
+bool BackupKeeper::ensureFolder(QString& error) const
+{
+    if (!platform::ensurePrivateFolder(folder()) || !QFileInfo(folder()).isWritable()) {
+        error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede escribir en la carpeta de copias %1")
+                    .arg(QDir::toNativeSeparators(folder()));
+        return false;
+    }
+    return true;
+}
+
+bool BackupKeeper::tookSnapshotToday() const
+{
+    const QDate today = clock_.today();
+    const QList<SnapshotInfo> all = snapshots();
+    return std::any_of(all.begin(), all.end(), [&](const SnapshotInfo& info) {
+        return info.reason == SnapshotReason::Daily && info.taken.date() == today;
+    });
+}
+
+BackupOutcome BackupKeeper::dailySnapshot()
+{
+    if (tookSnapshotToday())
+        return {true, {}, {}};
+    BackupOutcome outcome = take(SnapshotReason::Daily);
+    if (outcome.ok)
+        prune();
+    return outcome;
+}
+
+BackupOutcome BackupKeeper::snapshotBefore(SnapshotReason reason) { return take(reason); }
+
+BackupOutcome BackupKeeper::take(SnapshotReason reason)
+{
+    BackupOutcome outcome;
+    if (!ensureFolder(outcome.error))
+        return outcome;
+    const PackedSnapshot packed = packSnapshot(root_, keptFolders());
+    if (!packed.ok) {
+        outcome.error = packed.error;
+        return outcome;
+    }
+    const QDateTime now = clock_.now();
+    int sequence = 1;
+    while (QFileInfo::exists(folder() + snapshotFileName(now, reason, sequence)))
+        ++sequence;
+    outcome.fileName = snapshotFileName(now, reason, sequence);
+    // Written whole under a temporary name, then renamed: a snapshot cut short never bears a snapshot's name.
+    const core::WriteOutcome written = core::writeFileAtomically(folder() + outcome.fileName, packed.archive);
+    if (!written.ok) {
+        outcome.error = written.error;
+        outcome.fileName.clear();
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
+}
+
+QList<SnapshotInfo> BackupKeeper::snapshots() const
+{
+    QList<SnapshotInfo> found;
+    const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        std::optional<SnapshotInfo> info = snapshotOfFileName(file.fileName());
+        if (!info)
+            continue;
+        info->size = file.size();
+        found.append(*info);
+    }
+    std::sort(found.begin(), found.end(), [](const SnapshotInfo& a, const SnapshotInfo& b) {
+        return a.taken != b.taken ? a.taken > b.taken : a.sequence > b.sequence;
+    });
+    return found;
+}
+
+QStringList BackupKeeper::prune()
+{
+    QStringList removed;
+    const QDate today = clock_.today();
+    QList<SnapshotInfo> daily;
+    QStringList toRemove;
+    for (const SnapshotInfo& info : snapshots()) {
+        if (info.reason == SnapshotReason::Daily)
+            daily.append(info);
+        else if (isOlderThanAWeek(info, today))
+            toRemove << info.fileName;
+    }
+    const QStringList keep = dailySnapshotsToKeep(daily);
+    for (const SnapshotInfo& info : daily)
+        if (!keep.contains(info.fileName))
+            toRemove << info.fileName;
+    // What a write cut short left ("<snapshot>.XXXXXX.varen-tmp"): never a whole snapshot.
+    for (const QString& name : QDir(folder()).entryList({QStringLiteral("snapshot-*.varen-tmp")}, QDir::Files))
+        toRemove << name;
+    for (const QString& name : toRemove)
+        if (QFile::remove(folder() + name))
+            removed << name;
+    return removed;
+}
+
+BackupOutcome BackupKeeper::restore(const QString& fileName)
+{
+    BackupOutcome outcome;
+    if (!snapshotOfFileName(fileName)) {
+        outcome.error
+            = QCoreApplication::translate("varen::exchange::BackupKeeper", "%1 no es una copia de los datos").arg(fileName);
+        return outcome;
+    }
+    QFile file(folder() + fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede leer la copia %1: %2")
+                            .arg(fileName, file.errorString());
+        return outcome;
+    }
+    const UnpackedSnapshot unpacked = unpackSnapshot(file.readAll(), keptFolders());
+    file.close();
+    if (!unpacked.ok) {
+        outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
+                                                    "La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.")
+                            .arg(fileName, unpacked.error);
+        return outcome;
+    }
+
+    // The present data is kept first; without that snapshot nothing is replaced.
+    const BackupOutcome before = take(SnapshotReason::Restore);
+    if (!before.ok) {
+        outcome.error = QCoreApplication::translate(
+                            "varen::exchange::BackupKeeper",
+                            "No se pudo guardar una copia de los datos actuales: %1. Los datos actuales no se han tocado.")
+                            .arg(before.error);
+        return outcome;
+    }
+
+    const QString staging = folder() + restoringName + u'/';
+    const QString replaced = folder() + replacedName + u'/';
+    QDir(staging).removeRecursively();
+    QDir(replaced).removeRecursively();
+    QString error;
+    if (!stage(unpacked.entries, staging, keptFolders(), error)) {
+        QDir(staging).removeRecursively();
+        outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
+                                                    "La copia no se pudo preparar: %1. Los datos actuales no se han tocado.")
+                            .arg(error);
+        return outcome;
+    }
+    platform::ensurePrivateFolder(replaced);
+    // Each folder is swapped by two renames on the same disk; a failure puts back what was moved.
+    QStringList swapped;
+    for (const QString& top : keptFolders()) {
+        const bool present = QFileInfo::exists(root_ + top);
+        if (present && !QDir().rename(root_ + top, replaced + top)) {
+            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede mover %1")
+                        .arg(QDir::toNativeSeparators(root_ + top));
+            break;
+        }
+        if (!QDir().rename(staging + top, root_ + top)) {
+            if (present)
+                QDir().rename(replaced + top, root_ + top);
+            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede colocar %1")
+                        .arg(QDir::toNativeSeparators(root_ + top));
+            break;
+        }
+        swapped << top;
+    }
+    if (!error.isEmpty()) {
+        for (const QString& top : swapped) {
+            QDir().rename(root_ + top, staging + top);
+            QDir().rename(replaced + top, root_ + top);
+        }
+        QDir(staging).removeRecursively();
+        outcome.error = QCoreApplication::translate(
+                            "varen::exchange::BackupKeeper",
+                            "La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.")
+                            .arg(error, before.fileName);
+        return outcome;
+    }
+    QDir(replaced).removeRecursively();
+    QDir(staging).removeRecursively();
+    outcome.ok = true;
+    outcome.fileName = before.fileName;
+    return outcome;
+}
+
+} // namespace varen::exchange

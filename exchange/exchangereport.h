@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace varen::exchange {
+
+// What an export or import did: how many items went across, what was left out or changed on
+// the way (one line each, for the user), or why nothing could be done.
+struct ExchangeReport {
+    bool ok = false;
+    QString error;
+    int count = 0;
+    QStringList skipped; // left out, with the reason
+    QStringList changed; // taken in, but not exactly as they were
+};
+
+// A file given to an import: far larger than any calendar or address book of a person is refused.
+inline constexpr qint64 largestImportBytes = 64 * 1024 * 1024;
+
+} // namespace varen::exchange

@@ -1,0 +1,600 @@
+#include "exchange/icalendar.h"
+
+#include "calendar/agendafile.h"
+#include "calendar/datekey.h"
+#include "calendar/notefile.h"
+#include "contacts/anniversaryfile.h"
+#include "core/atomicfile.h"
+#include "core/filehelpers.h"
+#include "core/textcodec.h"
+#include "core/textfile.h"
+#include "exchange/importfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QTimeZone>
+
+#include <libical/ical.h>
+#include <memory>
+
+namespace varen::exchange {
+
+namespace {
+
+constexpr qint64 largestReminderBytes = 256 * 1024; // an alarm's message or a task's path
+const char* const kindProperty = "X-VAREN-KIND";
+// A multi-day all-day event is written into the note of each of its days, up to a year of them.
+constexpr int longestSpreadDays = 366;
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+QByteArray utf8(const QString& text) { return text.toUtf8(); }
+
+// Line breaks of the data files (CR LF) as iCalendar text has them (LF, escaped by libical).
+QString toCalendarText(const QString& fileText) { return core::toWidgetText(fileText); }
+QString toDataText(const QString& calendarText) { return core::toFileText(calendarText); }
+
+icaltimetype floatingTime(const QDateTime& moment)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = moment.date().year();
+    time.month = moment.date().month();
+    time.day = moment.date().day();
+    time.hour = moment.time().hour();
+    time.minute = moment.time().minute();
+    time.second = 0;
+    return time;
+}
+
+icaltimetype dateOnly(QDate date)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    time.is_date = 1;
+    return time;
+}
+
+void addText(icalcomponent* component, icalproperty* property) { icalcomponent_add_property(component, property); }
+
+void addKind(icalcomponent* component, const char* kind)
+{
+    icalproperty* property = icalproperty_new_x(kind);
+    icalproperty_set_x_name(property, kindProperty);
+    icalcomponent_add_property(component, property);
+}
+
+QString firstLine(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.section(u'\n', 0, 0).section(u'\r', 0, 0);
+}
+
+icalcomponent* newItem(icalcomponent_kind kind, const QString& uid, const QDateTime& stamp)
+{
+    icalcomponent* item = icalcomponent_new(kind);
+    addText(item, icalproperty_new_uid(utf8(uid).constData()));
+    icaltimetype utc = floatingTime(stamp.toUTC());
+    utc.second = stamp.toUTC().time().second();
+    utc.zone = icaltimezone_get_utc_timezone();
+    addText(item, icalproperty_new_dtstamp(utc));
+    return item;
+}
+
+QDateTime minuteOf(const QString& name)
+{
+    return QDateTime(QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")),
+                     QTime::fromString(name.mid(8, 4), QStringLiteral("HHmm")));
+}
+
+bool isMinuteFile(const QString& name)
+{
+    return name.size() == 16 && calendar::allDigits(QStringView(name).left(12)) && minuteOf(name).isValid();
+}
+bool isDayFile(const QString& name)
+{
+    return name.size() == 12 && calendar::allDigits(QStringView(name).left(8))
+        && QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")).isValid();
+}
+bool isMonthDayFile(const QString& name) { return name.size() == 8 && calendar::allDigits(QStringView(name).left(4)); }
+
+QString tellDay(QDate day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
+QString shortened(const QString& text)
+{
+    const QString oneLine = QString(text).replace(u'\n', u' ').remove(u'\r');
+    return oneLine.size() > 60 ? oneLine.left(57) + QStringLiteral("...") : oneLine;
+}
+
+// The day files an import adds to, each read once when first needed and written once at the end.
+class DataChanges {
+public:
+    explicit DataChanges(const core::DataPaths& paths, ExchangeReport& report) : paths_(paths), report_(report) {}
+
+    void addToSlot(QDate day, int slot, const QString& text, const QString& origin)
+    {
+        const QString path = paths_.agendaFolder + calendar::dateKey(day) + QStringLiteral(".dat");
+        if (!agendas_.contains(path)) {
+            const calendar::AgendaReading reading = calendar::readAgendaFile(path);
+            if (!reading.writable()) {
+                report_.skipped << origin + QStringLiteral(": ")
+                        + QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "la agenda de ese día no se puede leer bien y queda como está");
+                return;
+            }
+            agendas_.insert(path, reading.slots);
+        }
+        const QString fitted = core::trimSpaces(calendar::slotTextFilter(text));
+        if (fitted != core::trimSpaces(text))
+            report_.changed << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar",
+                                                  "sin saltos de línea ni «=», «[», «]» en la agenda");
+        QString& slotText = agendas_[path][slot];
+        if (slotText.contains(fitted)) {
+            ++report_.count; // already there
+            return;
+        }
+        const QString joined
+            = calendar::slotHasText(slotText) ? core::trimSpaces(slotText) + QStringLiteral(" / ") + fitted : fitted;
+        if (joined.size() > calendar::agendaSlotLimit) {
+            report_.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar", "no cabe en la hora de la agenda");
+            return;
+        }
+        slotText = joined;
+        ++report_.count;
+    }
+
+    void addToNote(QDate day, const QString& text, const QString& origin)
+    {
+        const QString path = calendar::noteFilePath(paths_.notesFolder, calendar::dateKey(day));
+        if (!notes_.contains(path)) {
+            const calendar::NoteReading reading = calendar::readNoteFile(path);
+            if (!reading.readExactly()) {
+                report_.skipped << origin + QStringLiteral(": ")
+                        + QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "la nota de ese día no se puede leer bien y queda como está");
+                return;
+            }
+            notes_.insert(path, reading.text);
+        }
+        QString& note = notes_[path];
+        const QString addition = core::trimSpaces(text);
+        if (addition.isEmpty() || note.contains(addition)) {
+            ++report_.count;
+            return;
+        }
+        const QString joined = note.isEmpty() ? addition : note + u'\n' + addition;
+        if (core::toFileText(calendar::storedNoteText(joined, INT_MAX)).size() > calendar::noteCharacterLimit) {
+            report_.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar", "no cabe en la nota del %1 (28000 caracteres)")
+                          .arg(tellDay(day));
+            return;
+        }
+        note = joined;
+        ++report_.count;
+    }
+
+    void addToAnniversary(const QString& monthDay, const QString& text, const QString& origin)
+    {
+        const QString path = paths_.anniversariesFolder + monthDay + QStringLiteral(".dat");
+        if (!anniversaries_.contains(path)) {
+            const std::optional<QString> present = QFileInfo::exists(path) ? contacts::readAnniversary(path) : QString();
+            if (!present) {
+                report_.skipped << origin + QStringLiteral(": ")
+                        + QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "el aniversario de ese día no se puede leer y queda como está");
+                return;
+            }
+            anniversaries_.insert(path, *present);
+        }
+        QString& anniversary = anniversaries_[path];
+        const QString addition = core::trimSpaces(text);
+        if (addition.isEmpty() || anniversary.contains(addition)) {
+            ++report_.count;
+            return;
+        }
+        anniversary = anniversary.isEmpty() ? addition : anniversary + QStringLiteral("\r\n") + addition;
+        ++report_.count;
+    }
+
+    // An alarm or a task: a file of its own for its minute, never over one that is there.
+    void addReminder(const QString& folder, const QDateTime& minute, const QString& content, const QString& origin)
+    {
+        const QString path = folder + minute.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".dat");
+        const QByteArray bytes = core::encodeText(content);
+        if (QFileInfo::exists(path)) {
+            const core::TextFileReading present = core::readTextFile(path, largestReminderBytes);
+            if (present.status == core::TextFileReading::Status::Read && present.text == content)
+                ++report_.count;
+            else
+                report_.skipped << origin + QStringLiteral(": ")
+                        + QCoreApplication::translate("varen::exchange::ICalendar", "ya hay otro para ese minuto");
+            return;
+        }
+        const core::WriteOutcome written = core::writeFileAtomically(path, bytes);
+        if (written.ok)
+            ++report_.count;
+        else
+            report_.skipped << origin + QStringLiteral(": ") + written.error;
+    }
+
+    void write()
+    {
+        for (auto agenda = agendas_.cbegin(); agenda != agendas_.cend(); ++agenda)
+            tell(agenda.key(), calendar::storeOrDropAgenda(agenda.key(), agenda.value()));
+        for (auto note = notes_.cbegin(); note != notes_.cend(); ++note)
+            if (!note.value().isEmpty())
+                tell(note.key(), calendar::writeNote(note.key(), note.value(), INT_MAX));
+        for (auto anniversary = anniversaries_.cbegin(); anniversary != anniversaries_.cend(); ++anniversary)
+            tell(anniversary.key(), contacts::storeAnniversary(anniversary.key(), anniversary.value()));
+    }
+
+private:
+    void tell(const QString& path, const core::WriteOutcome& written)
+    {
+        if (!written.ok)
+            report_.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + written.error;
+    }
+
+    const core::DataPaths& paths_;
+    ExchangeReport& report_;
+    QMap<QString, QStringList> agendas_;
+    QMap<QString, QString> notes_;
+    QMap<QString, QString> anniversaries_;
+};
+
+QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+QString kindOf(icalcomponent* item)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(item, ICAL_X_PROPERTY))
+        if (qstrcmp(icalproperty_get_x_name(p), kindProperty) == 0)
+            return textOf(icalproperty_get_x(p));
+    return {};
+}
+
+// A start or end as a local date and time; `zoneKnown` false when its TZID names no zone libical
+// or the file knows.
+QDateTime localMoment(icaltimetype time, bool* zoneKnown)
+{
+    *zoneKnown = true;
+    if (time.is_date)
+        return QDateTime(QDate(time.year, time.month, time.day), QTime(0, 0));
+    if (time.zone) {
+        const time_t seconds = icaltime_as_timet_with_zone(time, time.zone);
+        return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(seconds)).toLocalTime();
+    }
+    return QDateTime(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
+}
+
+bool namesAZone(icalcomponent* item, icalproperty_kind kind)
+{
+    icalproperty* property = icalcomponent_get_first_property(item, kind);
+    return property && icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+}
+
+void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeReport& report)
+{
+    const QString summary = textOf(icalcomponent_get_summary(event)).trimmed();
+    const QString description = textOf(icalcomponent_get_description(event)).trimmed();
+    const QString title = summary.isEmpty()
+        ? (description.isEmpty() ? QCoreApplication::translate("varen::exchange::ICalendar", "(sin título)")
+                                 : firstLine(description))
+        : summary;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start)) {
+        report.skipped
+            << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: sin fecha de comienzo").arg(shortened(title));
+        return;
+    }
+    bool zoneKnown = true;
+    const QDateTime from = localMoment(start, &zoneKnown);
+    QString origin = QStringLiteral("«%1» (%2)").arg(shortened(title), tellDay(from.date()));
+    if (!from.isValid()) {
+        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: la fecha de comienzo no es válida")
+                              .arg(shortened(title));
+        return;
+    }
+    if (!zoneKnown || (start.zone == nullptr && !start.is_date && namesAZone(event, ICAL_DTSTART_PROPERTY)))
+        report.changed << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "zona horaria desconocida: se tomó la hora tal cual");
+
+    icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (rule) {
+        const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+        if (start.is_date && recurrence.freq == ICAL_YEARLY_RECURRENCE) {
+            changes.addToAnniversary(from.toString(QStringLiteral("MMdd")),
+                                     description.isEmpty() ? title : title + QStringLiteral("\r\n") + toDataText(description),
+                                     origin);
+            return;
+        }
+        report.changed << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "se repite (%1): sólo se colocó la primera vez")
+                      .arg(textOf(icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&recurrence))));
+    }
+
+    const icaltimetype end = icalcomponent_get_dtend(event);
+    bool endZoneKnown = true;
+    const QDateTime until = icaltime_is_null_time(end) ? QDateTime() : localMoment(end, &endZoneKnown);
+    if (start.is_date) {
+        // All day: the note of each day it lasts (its end is the day after the last).
+        const int days = until.isValid() ? std::max<qint64>(1, from.date().daysTo(until.date())) : 1;
+        const QString text = description.isEmpty() ? title : title + u'\n' + description;
+        for (int day = 0; day < days && day < longestSpreadDays; ++day)
+            changes.addToNote(from.date().addDays(day), text, origin);
+        if (days > longestSpreadDays)
+            report.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar", "dura %1 días: sólo se anotaron los primeros %2")
+                          .arg(days)
+                          .arg(longestSpreadDays);
+        return;
+    }
+
+    QString text = title;
+    if (until.isValid() && until.date() > from.date())
+        text += QStringLiteral(" (")
+            + QCoreApplication::translate("varen::exchange::ICalendar", "hasta el %1 a las %2")
+                  .arg(tellDay(until.date()), until.toString(QStringLiteral("HH:mm")))
+            + u')';
+    const QTime time = from.time();
+    const bool onHalfHour = time.second() == 0 && (time.minute() == 0 || time.minute() == 30) && time >= QTime(6, 0);
+    if (onHalfHour) {
+        const int slot = (time.hour() - 6) * 2 + time.minute() / 30;
+        changes.addToSlot(from.date(), slot, text, origin);
+        if (!description.isEmpty())
+            changes.addToNote(from.date(), from.toString(QStringLiteral("HH:mm ")) + title + u'\n' + description, origin);
+    } else {
+        changes.addToNote(
+            from.date(),
+            from.toString(QStringLiteral("HH:mm ")) + text + (description.isEmpty() ? QString() : u'\n' + description), origin);
+    }
+}
+
+void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPaths& paths, DataChanges& changes,
+                   ExchangeReport& report)
+{
+    const QString summary = textOf(icalcomponent_get_summary(item));
+    const QString description = textOf(icalcomponent_get_description(item));
+    const icaltimetype start = icalcomponent_get_dtstart(item);
+    bool zoneKnown = true;
+    const QDateTime at = localMoment(start, &zoneKnown);
+    const QString origin
+        = QStringLiteral("«%1» (%2)").arg(shortened(summary.isEmpty() ? description : summary), tellDay(at.date()));
+    if (icaltime_is_null_time(start) || !at.isValid()) {
+        report.skipped << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+        return;
+    }
+    if (kind == QStringLiteral("agenda")) {
+        const QTime time = at.time();
+        if (time < QTime(6, 0) || time.minute() % 30 != 0) {
+            changes.addToNote(at.date(), at.toString(QStringLiteral("HH:mm ")) + summary, origin);
+            return;
+        }
+        changes.addToSlot(at.date(), (time.hour() - 6) * 2 + time.minute() / 30, summary, origin);
+    } else if (kind == QStringLiteral("note")) {
+        changes.addToNote(at.date(), description, origin);
+    } else if (kind == QStringLiteral("anniversary")) {
+        changes.addToAnniversary(at.toString(QStringLiteral("MMdd")), toDataText(description), origin);
+    } else if (kind == QStringLiteral("alarm")) {
+        changes.addReminder(paths.alarmsFolder, at, toDataText(description), origin);
+    } else if (kind == QStringLiteral("task")) {
+        changes.addReminder(paths.tasksFolder, at, description, origin);
+    } else {
+        report.skipped << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "clase desconocida %1").arg(kind);
+    }
+}
+
+} // namespace
+
+ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file, const QDateTime& stamp)
+{
+    ExchangeReport report;
+    ComponentPtr calendar(icalcomponent_new_vcalendar());
+    addText(calendar.get(), icalproperty_new_version("2.0"));
+    addText(calendar.get(), icalproperty_new_prodid("-//Varen//Varen's Calendar//ES"));
+    auto unreadable = [&](const QString& path, const QString& why) {
+        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "%1 no se pudo leer bien (%2): se exportó lo que se leyó.")
+                              .arg(QDir::toNativeSeparators(path), why);
+    };
+
+    for (const QString& name : core::listDataFiles(paths.agendaFolder)) {
+        if (!isDayFile(name))
+            continue;
+        const calendar::AgendaReading agenda = calendar::readAgendaFile(paths.agendaFolder + name);
+        if (!agenda.file.readExactly())
+            unreadable(paths.agendaFolder + name, agenda.file.error);
+        const QDate day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+        for (int slot = 0; slot < calendar::agendaSlotCount; ++slot) {
+            const QString text = agenda.slots.value(slot);
+            if (!calendar::slotHasText(text))
+                continue;
+            const QDateTime start(day, QTime::fromString(calendar::agendaSlotTime(slot), QStringLiteral("HHmm")));
+            icalcomponent* event
+                = newItem(ICAL_VEVENT_COMPONENT,
+                          QStringLiteral("agenda-%1-%2@varen").arg(name.left(8), calendar::agendaSlotTime(slot)), stamp);
+            addText(event, icalproperty_new_dtstart(floatingTime(start)));
+            addText(event, icalproperty_new_dtend(floatingTime(start.addSecs(30 * 60))));
+            addText(event, icalproperty_new_summary(utf8(core::trimSpaces(text)).constData()));
+            addKind(event, "agenda");
+            icalcomponent_add_component(calendar.get(), event);
+            ++report.count;
+        }
+    }
+
+    const struct {
+        QString folder;
+        const char* kind;
+    } reminders[] = {{paths.alarmsFolder, "alarm"}, {paths.tasksFolder, "task"}};
+    for (const auto& reminder : reminders) {
+        for (const QString& name : core::listDataFiles(reminder.folder)) {
+            if (!isMinuteFile(name))
+                continue;
+            const core::TextFileReading reading = core::readTextFile(reminder.folder + name, largestReminderBytes);
+            if (!reading.readExactly()) {
+                unreadable(reminder.folder + name, reading.error);
+                if (reading.status != core::TextFileReading::Status::Undecodable)
+                    continue;
+            }
+            const bool isAlarm = qstrcmp(reminder.kind, "alarm") == 0;
+            const QString text = toCalendarText(reading.text);
+            // An alarm's message follows its date, time and an empty line; a task names what it opens.
+            QString title = isAlarm ? text.section(QStringLiteral("\n\n"), 1).trimmed() : QFileInfo(text.trimmed()).fileName();
+            if (title.isEmpty())
+                title = firstLine(text);
+            icalcomponent* event
+                = newItem(ICAL_VEVENT_COMPONENT,
+                          QStringLiteral("%1-%2@varen").arg(QString::fromLatin1(reminder.kind), name.left(12)), stamp);
+            addText(event, icalproperty_new_dtstart(floatingTime(minuteOf(name))));
+            addText(event, icalproperty_new_summary(utf8(firstLine(title)).constData()));
+            addText(event, icalproperty_new_description(utf8(isAlarm ? text : reading.text).constData()));
+            addKind(event, reminder.kind);
+            if (isAlarm) {
+                icalcomponent* alarm = icalcomponent_new_valarm();
+                addText(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+                icaltriggertype trigger;
+                trigger.time = icaltime_null_time();
+                trigger.duration = icaldurationtype_null_duration();
+                addText(alarm, icalproperty_new_trigger(trigger));
+                addText(alarm, icalproperty_new_description(utf8(firstLine(title)).constData()));
+                icalcomponent_add_component(event, alarm);
+            }
+            icalcomponent_add_component(calendar.get(), event);
+            ++report.count;
+        }
+    }
+
+    for (const QString& name : core::listDataFiles(paths.anniversariesFolder)) {
+        if (!isMonthDayFile(name))
+            continue;
+        const QDate day(2000, name.left(2).toInt(), name.mid(2, 2).toInt()); // a leap year, so 29 February is a day too
+        if (!day.isValid())
+            continue;
+        const std::optional<QString> text = contacts::readAnniversary(paths.anniversariesFolder + name);
+        if (!text) {
+            unreadable(paths.anniversariesFolder + name, QString());
+            continue;
+        }
+        icalcomponent* event = newItem(ICAL_VEVENT_COMPONENT, QStringLiteral("anniversary-%1@varen").arg(name.left(4)), stamp);
+        addText(event, icalproperty_new_dtstart(dateOnly(day)));
+        icalrecurrencetype yearly;
+        icalrecurrencetype_clear(&yearly);
+        yearly.freq = ICAL_YEARLY_RECURRENCE;
+        addText(event, icalproperty_new_rrule(yearly));
+        addText(event, icalproperty_new_summary(utf8(firstLine(*text)).constData()));
+        addText(event, icalproperty_new_description(utf8(toCalendarText(*text)).constData()));
+        addKind(event, "anniversary");
+        icalcomponent_add_component(calendar.get(), event);
+        ++report.count;
+    }
+
+    for (const QString& name : core::listDataFiles(paths.notesFolder)) {
+        if (!isDayFile(name))
+            continue;
+        const calendar::NoteReading note = calendar::readNoteFile(paths.notesFolder + name);
+        if (!note.readExactly())
+            unreadable(paths.notesFolder + name, note.error);
+        if (note.text.isEmpty())
+            continue;
+        icalcomponent* journal = newItem(ICAL_VJOURNAL_COMPONENT, QStringLiteral("note-%1@varen").arg(name.left(8)), stamp);
+        addText(journal, icalproperty_new_dtstart(dateOnly(QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")))));
+        addText(journal, icalproperty_new_summary(utf8(firstLine(note.text)).constData()));
+        addText(journal, icalproperty_new_description(utf8(note.text).constData()));
+        addKind(journal, "note");
+        icalcomponent_add_component(calendar.get(), journal);
+        ++report.count;
+    }
+
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    const QByteArray bytes(text);
+    free(text);
+    const core::WriteOutcome written = core::writeFileAtomically(file, bytes);
+    if (!written.ok) {
+        report.error = written.error;
+        return report;
+    }
+    report.ok = true;
+    return report;
+}
+
+ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
+{
+    ExchangeReport report;
+    const ImportText text = readImportFile(file);
+    if (!text.ok) {
+        report.error = text.error;
+        return report;
+    }
+    if (!text.notice.isEmpty())
+        report.changed << text.notice;
+
+    icalerror_set_errors_are_fatal(0);
+    ComponentPtr root(icalparser_parse_string(utf8(text.text).constData()));
+    QList<icalcomponent*> calendars;
+    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
+        calendars << root.get();
+    else if (root)
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+            calendars << c;
+    if (calendars.isEmpty()) {
+        report.error = QCoreApplication::translate("varen::exchange::ICalendar", "%1 no contiene ningún calendario (iCalendar).")
+                           .arg(QDir::toNativeSeparators(file));
+        return report;
+    }
+
+    DataChanges changes(paths, report);
+    for (icalcomponent* calendar : calendars) {
+        for (icalcomponent* item = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); item;
+             item = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(item);
+            if (kind == ICAL_VTIMEZONE_COMPONENT)
+                continue;
+            // What libical could not read in an item is told, not guessed at.
+            for (icalproperty* error = icalcomponent_get_first_property(item, ICAL_XLICERROR_PROPERTY); error;
+                 error = icalcomponent_get_next_property(item, ICAL_XLICERROR_PROPERTY))
+                report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: %2")
+                                      .arg(shortened(textOf(icalcomponent_get_summary(item))),
+                                           shortened(textOf(icalproperty_get_xlicerror(error))));
+            const QString own = kindOf(item);
+            if (!own.isEmpty() && (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT))
+                importOwnItem(item, own, paths, changes, report);
+            else if (kind == ICAL_VEVENT_COMPONENT)
+                importForeignEvent(item, changes, report);
+            else if (kind == ICAL_VJOURNAL_COMPONENT) {
+                bool zoneKnown = true;
+                const QDateTime day = localMoment(icalcomponent_get_dtstart(item), &zoneKnown);
+                const QString summary = textOf(icalcomponent_get_summary(item)).trimmed();
+                const QString description = textOf(icalcomponent_get_description(item)).trimmed();
+                const QString origin = QStringLiteral("«%1»").arg(shortened(summary.isEmpty() ? description : summary));
+                if (!day.isValid())
+                    report.skipped << origin + QStringLiteral(": ")
+                            + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+                else
+                    changes.addToNote(day.date(),
+                                      summary.isEmpty() || description.startsWith(summary) ? description
+                                                                                           : summary + u'\n' + description,
+                                      origin);
+            } else {
+                const QString summary = textOf(icalcomponent_get_summary(item));
+                report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",
+                                                              "%1 «%2»: el calendario no tiene dónde ponerlo")
+                                      .arg(textOf(icalcomponent_kind_to_string(kind)), shortened(summary));
+            }
+        }
+    }
+    changes.write();
+    report.ok = true;
+    return report;
+}
+
+} // namespace varen::exchange

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/datafolders.h"
+#include "exchange/exchangereport.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace varen::exchange {
+
+// The calendar as iCalendar (RFC 5545), through libical: each agenda slot a 30-minute event,
+// each alarm an event with an alarm at its minute, each anniversary a yearly all-day event, each
+// task an event whose description is the path it opens, each note a journal entry of its day.
+// Every item carries X-VAREN-KIND, so that an import gives back exactly what was exported.
+// `stamp` is the moment of the export (DTSTAMP).
+ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file, const QDateTime& stamp);
+
+// Reads the events and journal entries of any calendar program's file. Items of this program go
+// back where they came from; of other programs, an event that starts on a half hour between
+// 06:00 and 23:30 (local time) goes into that agenda slot, any other into the note of its day,
+// a yearly all-day event becomes an anniversary, a journal entry joins the note of its day.
+// Nothing is overwritten: text is added to a taken slot, note or anniversary, an alarm or task of
+// a taken minute is left out; whatever is left out, or placed only in part, is listed.
+ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file);
+
+} // namespace varen::exchange

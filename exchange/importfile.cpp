@@ -1,0 +1,70 @@
+#include "exchange/importfile.h"
+
+#include "core/textcodec.h"
+#include "exchange/exchangereport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace varen::exchange {
+
+ImportText readImportFile(const QString& path)
+{
+    ImportText read;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No existe el archivo %1").arg(shown);
+        return read;
+    }
+    if (info.size() > largestImportBytes) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile",
+                                                 "%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).")
+                         .arg(shown)
+                         .arg(info.size() / (1024 * 1024))
+                         .arg(largestImportBytes / (1024 * 1024));
+        return read;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No se puede leer %1: %2")
+                         .arg(shown, file.errorString());
+        return read;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No se puede leer %1: %2")
+                         .arg(shown, file.errorString());
+        return read;
+    }
+    if (bytes.trimmed().isEmpty()) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "%1 está vacío.").arg(shown);
+        return read;
+    }
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+        QStringDecoder utf16(bytes.startsWith("\xff\xfe") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        read.text = utf16.decode(bytes.mid(2));
+        read.notice = QCoreApplication::translate("varen::exchange::ImportFile", "%1 se leyó como UTF-16.").arg(shown);
+    } else if (bytes.contains('\0')) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "%1 no es un archivo de texto.").arg(shown);
+        return read;
+    } else {
+        const QByteArray body = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        read.text = utf8.decode(body);
+        if (utf8.hasError()) {
+            read.text = core::fromWindows1252(body);
+            read.notice = QCoreApplication::translate("varen::exchange::ImportFile",
+                                                      "%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).")
+                              .arg(shown);
+        }
+    }
+    read.ok = true;
+    return read;
+}
+
+} // namespace varen::exchange

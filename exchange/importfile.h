@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace varen::exchange {
+
+// The text of a file given to an import. UTF-8 (with or without a byte-order mark) and UTF-16
+// behind a byte-order mark are read as they are; anything else as Windows-1252, and the notice
+// says so. An empty file, one with NUL bytes (no text) or one beyond largestImportBytes is refused.
+struct ImportText {
+    bool ok = false;
+    QString text;
+    QString error;  // why the file was refused
+    QString notice; // how it was read, when not as UTF-8
+};
+
+ImportText readImportFile(const QString& path);
+
+} // namespace varen::exchange

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace varen::exchange {
+
+// A snapshot is a gzip-compressed tar archive of folders under the root (the data root's folder
+// and the settings hives), paths relative to the root. Its last entry is a closing record that
+// counts the entries before it: an archive cut short, or damaged anywhere, never reads as whole.
+
+struct SnapshotEntry {
+    QString path; // relative to the root, '/' separated; a folder's path ends without a slash
+    bool folder = false;
+    QByteArray bytes;
+};
+
+struct PackedSnapshot {
+    bool ok = false;
+    QByteArray archive;
+    QString error;
+};
+
+// Packs the named folders of the root with everything beneath them; a folder that does not exist
+// is packed empty, so that restoring it gives an empty folder. A file that cannot be read fails the
+// whole snapshot: a snapshot holds everything or is not made.
+PackedSnapshot packSnapshot(const QString& rootFolder, const QStringList& topFolders);
+
+struct UnpackedSnapshot {
+    bool ok = false;
+    QList<SnapshotEntry> entries;
+    QString error;
+};
+
+// Reads a snapshot whole. Fails on anything but an intact snapshot: a damaged or cut archive, a
+// missing or wrong closing record, or a path that would leave the folders it may hold.
+UnpackedSnapshot unpackSnapshot(const QByteArray& archive, const QStringList& topFolders);
+
+} // namespace varen::exchange

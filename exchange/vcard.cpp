@@ -1,0 +1,468 @@
+#include "exchange/vcard.h"
+
+#include "contacts/contactpage.h"
+#include "core/atomicfile.h"
+#include "core/textcodec.h"
+#include "core/textfile.h"
+#include "exchange/importfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+#include <QStringDecoder>
+
+namespace varen::exchange {
+
+namespace {
+
+enum Field { Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web, Street, City, Region, PostalCode, Country, Birthday, Notes };
+
+QString escapeText(const QString& value)
+{
+    QString escaped;
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u',' || c == u';')
+            escaped += u'\\';
+        if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c != u'\r')
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString unescapeText(QStringView value)
+{
+    QString plain;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 1 < value.size()) {
+            const QChar next = value[++i];
+            plain += (next == u'n' || next == u'N') ? QChar(u'\n') : next;
+        } else {
+            plain += value[i];
+        }
+    }
+    return plain;
+}
+
+// Splits a structured value at the semicolons that are not escaped; each part stays escaped.
+QList<QStringView> splitStructured(QStringView value)
+{
+    QList<QStringView> parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\')
+            ++i;
+        else if (value[i] == u';') {
+            parts << value.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    parts << value.mid(start);
+    return parts;
+}
+
+// Folds a content line into lines of at most 75 octets, never inside a character.
+void appendFolded(QByteArray& out, const QString& line)
+{
+    const QByteArray bytes = line.toUtf8();
+    qsizetype at = 0;
+    int room = 75;
+    while (bytes.size() - at > room) {
+        qsizetype cut = at + room;
+        while (cut > at && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+        out += bytes.mid(at, cut - at);
+        out += "\r\n ";
+        at = cut;
+        room = 74;
+    }
+    out += bytes.mid(at);
+    out += "\r\n";
+}
+
+struct Property {
+    QString name;       // in capitals, without its group
+    QStringList types;  // TYPE values and bare parameters, in lower case
+    QString value;      // still escaped
+    int preference = 0; // PREF, 0 when not given
+};
+
+std::optional<Property> parseLine(const QString& line)
+{
+    // The colon that ends the name and parameters is the first one outside quotes.
+    bool quoted = false;
+    qsizetype colon = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'"')
+            quoted = !quoted;
+        else if (line[i] == u':' && !quoted) {
+            colon = i;
+            break;
+        }
+    }
+    if (colon <= 0)
+        return std::nullopt;
+    Property property;
+    property.value = line.mid(colon + 1);
+    QStringList head = line.left(colon).split(u';');
+    property.name = head.takeFirst().section(u'.', -1).trimmed().toUpper();
+    for (const QString& parameter : head) {
+        const qsizetype equals = parameter.indexOf(u'=');
+        const QString key = equals < 0 ? QStringLiteral("TYPE") : parameter.left(equals).trimmed().toUpper();
+        QString values = equals < 0 ? parameter : parameter.mid(equals + 1);
+        values.remove(u'"');
+        if (key == QStringLiteral("TYPE"))
+            for (const QString& type : values.split(u',', Qt::SkipEmptyParts))
+                property.types << type.trimmed().toLower();
+        else if (key == QStringLiteral("PREF"))
+            property.preference = values.toInt();
+        else if (key == QStringLiteral("ENCODING")
+                 && values.compare(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
+            property.types << QStringLiteral("quoted-printable");
+    }
+    return property;
+}
+
+QString decodeQuotedPrintable(const QString& value)
+{
+    QByteArray bytes;
+    const QByteArray raw = value.toLatin1();
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '=' && i + 2 < raw.size()) {
+            bool ok = false;
+            const int code = raw.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                bytes += static_cast<char>(code);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += raw[i];
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? core::fromWindows1252(bytes) : text;
+}
+
+// A value as a field can hold it: no line break, "=", "[" or "]". Web addresses keep working with
+// these written as percent escapes.
+QString fitted(const QString& value, int field)
+{
+    QString fit;
+    for (const QChar c : value) {
+        if (field == Web && (c == u'=' || c == u'[' || c == u']'))
+            fit += c == u'=' ? QStringLiteral("%3D") : c == u'[' ? QStringLiteral("%5B") : QStringLiteral("%5D");
+        else if (c == u'\r')
+            continue;
+        else if (c == u'\n')
+            fit += u' ';
+        else if (c == u'[')
+            fit += u'(';
+        else if (c == u']')
+            fit += u')';
+        else if (c == u'=')
+            fit += u'-';
+        else
+            fit += c;
+    }
+    return fit;
+}
+
+QString shortened(const QString& text)
+{
+    const QString oneLine = QString(text).replace(u'\n', u' ').remove(u'\r');
+    return oneLine.size() > 60 ? oneLine.left(57) + QStringLiteral("...") : oneLine;
+}
+
+} // namespace
+
+QByteArray writeVCards(const QList<CardContact>& contacts)
+{
+    QByteArray out;
+    for (const CardContact& contact : contacts) {
+        auto field = [&](int index) { return contact.fields.value(index); };
+        auto line = [&](const QString& name, const QString& value) {
+            if (!value.isEmpty())
+                appendFolded(out, name + u':' + escapeText(value));
+        };
+        appendFolded(out, QStringLiteral("BEGIN:VCARD"));
+        appendFolded(out, QStringLiteral("VERSION:4.0"));
+        appendFolded(out, QStringLiteral("FN:") + escapeText(contact.name));
+        appendFolded(out, QStringLiteral("N:") + escapeText(contact.name) + QStringLiteral(";;;;"));
+        line(QStringLiteral("TEL;TYPE=home,voice"), field(Phone));
+        line(QStringLiteral("TEL;TYPE=fax"), field(PhoneFax));
+        line(QStringLiteral("TEL;TYPE=cell"), field(Mobile));
+        line(QStringLiteral("EMAIL;PREF=1"), field(Mail1));
+        line(QStringLiteral("EMAIL;PREF=2"), field(Mail2));
+        line(QStringLiteral("IMPP"), field(Messenger));
+        line(QStringLiteral("URL"), field(Web));
+        bool address = false;
+        for (int part = Street; part <= Country; ++part)
+            address = address || !field(part).isEmpty();
+        if (address) {
+            QStringList parts{QString(), QString()};
+            for (int part = Street; part <= Country; ++part)
+                parts << escapeText(field(part));
+            appendFolded(out, QStringLiteral("ADR:") + parts.join(u';'));
+        }
+        line(QStringLiteral("BDAY;VALUE=text"), field(Birthday));
+        line(QStringLiteral("NOTE"), field(Notes));
+        appendFolded(out, QStringLiteral("END:VCARD"));
+    }
+    return out;
+}
+
+CardReading readVCards(const QString& text)
+{
+    CardReading reading;
+    // Unfolding: a line that starts with a space or a tab continues the one before.
+    QStringList lines;
+    for (const QString& raw : text.split(u'\n')) {
+        QString line = raw.endsWith(u'\r') ? raw.chopped(1) : raw;
+        if ((line.startsWith(u' ') || line.startsWith(u'\t')) && !lines.isEmpty())
+            lines.last() += line.mid(1);
+        else
+            lines << line;
+    }
+    // Quoted-printable values of version 2.1 continue with a soft line break ("=" at the end).
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        while (i + 1 < lines.size() && lines[i].contains(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive)
+               && lines[i].endsWith(u'='))
+            lines[i] = lines[i].chopped(1) + lines.takeAt(i + 1);
+
+    std::optional<CardContact> card;
+    QString fullName;
+    QString structuredName;
+    QStringList cardSkipped;
+    QStringList cardChanged;
+    QStringList cardValues; // what the card holds, to name a card that has no name
+    int lineNumber = 0;
+    for (const QString& line : lines) {
+        ++lineNumber;
+        if (line.trimmed().isEmpty())
+            continue;
+        const std::optional<Property> property = parseLine(line);
+        if (!property) {
+            if (card)
+                cardSkipped
+                    << QCoreApplication::translate("varen::exchange::VCard", "línea sin sentido: %1").arg(shortened(line));
+            else
+                reading.skipped << QCoreApplication::translate("varen::exchange::VCard", "Línea %1 fuera de toda tarjeta: %2")
+                                       .arg(lineNumber)
+                                       .arg(shortened(line));
+            continue;
+        }
+        const QString value = property->types.contains(QStringLiteral("quoted-printable"))
+            ? decodeQuotedPrintable(property->value)
+            : property->value;
+        if (property->name == QStringLiteral("BEGIN")
+            && value.trimmed().compare(QStringLiteral("VCARD"), Qt::CaseInsensitive) == 0) {
+            card = CardContact{QString(), QStringList(contacts::contactFieldCount)};
+            fullName.clear();
+            structuredName.clear();
+            cardSkipped.clear();
+            cardChanged.clear();
+            cardValues.clear();
+            continue;
+        }
+        if (!card) {
+            reading.skipped << QCoreApplication::translate("varen::exchange::VCard", "Línea %1 fuera de toda tarjeta: %2")
+                                   .arg(lineNumber)
+                                   .arg(shortened(line));
+            continue;
+        }
+        if (property->name != QStringLiteral("END") && property->name != QStringLiteral("VERSION"))
+            cardValues << unescapeText(value);
+        auto store = [&](int field, const QString& plain) {
+            const QString fit = fitted(plain, field);
+            if (fit != plain)
+                cardChanged << QCoreApplication::translate("varen::exchange::VCard", "%1 cambiado a «%2»")
+                                   .arg(property->name, shortened(fit));
+            card->fields[field] = fit;
+        };
+        auto storeFirstFree = [&](std::initializer_list<int> fields, const QString& plain) {
+            for (const int field : fields)
+                if (card->fields[field].isEmpty()) {
+                    store(field, plain);
+                    return;
+                }
+            cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2")
+                               .arg(property->name, shortened(plain));
+        };
+        const QString& name = property->name;
+        const QStringList& types = property->types;
+        if (name == QStringLiteral("END")) {
+            QString contactName = (fullName.trimmed().isEmpty() ? structuredName : fullName).trimmed().toUpper();
+            const QString fitName = fitted(contactName, Notes);
+            if (fitName.isEmpty()) {
+                reading.skipped << QCoreApplication::translate(
+                                       "varen::exchange::VCard",
+                                       "La tarjeta sin nombre que termina en la línea %1 no se importó: %2")
+                                       .arg(lineNumber)
+                                       .arg(shortened(cardValues.join(QStringLiteral(" / "))));
+            } else {
+                if (fitName != contactName)
+                    cardChanged << QCoreApplication::translate("varen::exchange::VCard", "el nombre cambiado a «%1»")
+                                       .arg(shortened(fitName));
+                card->name = fitName;
+                reading.contacts << *card;
+                for (const QString& item : cardSkipped)
+                    reading.skipped << card->name + QStringLiteral(": ") + item;
+                for (const QString& item : cardChanged)
+                    reading.changed << card->name + QStringLiteral(": ") + item;
+            }
+            card.reset();
+        } else if (name == QStringLiteral("FN")) {
+            fullName = unescapeText(value);
+        } else if (name == QStringLiteral("N")) {
+            const QList<QStringView> parts = splitStructured(value);
+            QStringList given; // given names and family name, as people say them
+            for (const int index : {3, 1, 2, 0, 4})
+                if (index < parts.size() && !unescapeText(parts[index]).trimmed().isEmpty())
+                    given << unescapeText(parts[index]).trimmed();
+            structuredName = given.join(u' ');
+        } else if (name == QStringLiteral("TEL")) {
+            const QString plain = unescapeText(value);
+            if (types.contains(QStringLiteral("fax")))
+                storeFirstFree({PhoneFax, Phone, Mobile}, plain);
+            else if (types.contains(QStringLiteral("cell")) || types.contains(QStringLiteral("pager")))
+                storeFirstFree({Mobile, Phone, PhoneFax}, plain);
+            else
+                storeFirstFree({Phone, PhoneFax, Mobile}, plain);
+        } else if (name == QStringLiteral("EMAIL")) {
+            if (property->preference == 2)
+                storeFirstFree({Mail2, Mail1}, unescapeText(value));
+            else
+                storeFirstFree({Mail1, Mail2}, unescapeText(value));
+        } else if (name == QStringLiteral("IMPP") || name == QStringLiteral("X-MESSENGER")) {
+            storeFirstFree({Messenger}, unescapeText(value));
+        } else if (name == QStringLiteral("URL")) {
+            storeFirstFree({Web}, unescapeText(value));
+        } else if (name == QStringLiteral("ADR")) {
+            bool free = true;
+            for (int part = Street; part <= Country; ++part)
+                free = free && card->fields[part].isEmpty();
+            if (!free) {
+                cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2")
+                                   .arg(name, shortened(unescapeText(value)));
+                continue;
+            }
+            const QList<QStringView> parts = splitStructured(value);
+            QStringList street; // post office box, extended address and street
+            for (int index = 0; index < 3 && index < parts.size(); ++index)
+                if (!parts[index].isEmpty())
+                    street << unescapeText(parts[index]);
+            store(Street, street.join(QStringLiteral(", ")));
+            for (int part = City; part <= Country; ++part) {
+                const qsizetype index = part - City + 3;
+                store(part, index < parts.size() ? unescapeText(parts[index]) : QString());
+            }
+        } else if (name == QStringLiteral("BDAY")) {
+            storeFirstFree({Birthday}, unescapeText(value));
+        } else if (name == QStringLiteral("NOTE")) {
+            storeFirstFree({Notes}, unescapeText(value));
+        } else if (!QStringList{QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("UID"), QStringLiteral("REV"),
+                                QStringLiteral("KIND"), QStringLiteral("SOURCE")}
+                        .contains(name)) {
+            cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 no tiene campo en la libreta: %2")
+                               .arg(name, shortened(unescapeText(value)));
+        }
+    }
+    if (card)
+        reading.skipped << QCoreApplication::translate("varen::exchange::VCard",
+                                                       "La última tarjeta no termina (falta END:VCARD) y no se importó.");
+    return reading;
+}
+
+ExchangeReport exportContacts(const QString& contactsFolder, const QString& file)
+{
+    ExchangeReport report;
+    QList<CardContact> contacts;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        const QString page = contactsFolder + QStringLiteral("item") + QChar(letter) + QStringLiteral(".dat");
+        const core::TextFileReading reading = core::readTextFile(page, contacts::largestContactPageBytes);
+        if (reading.status == core::TextFileReading::Status::Missing)
+            continue;
+        if (!reading.readExactly())
+            report.skipped << QCoreApplication::translate("varen::exchange::VCard",
+                                                          "La página %1 no se pudo leer bien (%2): se exportó lo que se leyó.")
+                                  .arg(QDir::toNativeSeparators(page), reading.error);
+        for (const contacts::ContactRecord& record : contacts::parseContactPage(reading.text))
+            contacts << CardContact{record.name, contacts::contactFields(reading.text, record, true)};
+    }
+    const core::WriteOutcome written = core::writeFileAtomically(file, writeVCards(contacts));
+    if (!written.ok) {
+        report.error = written.error;
+        return report;
+    }
+    report.ok = true;
+    report.count = static_cast<int>(contacts.size());
+    return report;
+}
+
+ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
+{
+    ExchangeReport report;
+    const ImportText text = readImportFile(file);
+    if (!text.ok) {
+        report.error = text.error;
+        return report;
+    }
+    if (!text.notice.isEmpty())
+        report.changed << text.notice;
+    const CardReading cards = readVCards(text.text);
+    report.skipped = cards.skipped;
+    report.changed += cards.changed;
+    if (cards.contacts.isEmpty() && cards.skipped.isEmpty()) {
+        report.error
+            = QCoreApplication::translate("varen::exchange::VCard", "%1 no contiene ninguna tarjeta de contacto (vCard).")
+                  .arg(QDir::toNativeSeparators(file));
+        return report;
+    }
+
+    // Each page is read once, added to in the order of the file, and written once.
+    QMap<QChar, QList<CardContact>> byPage;
+    for (const CardContact& contact : cards.contacts) {
+        const QChar letter = contacts::pageLetterOf(contact.name);
+        if (letter < u'A' || letter > u'Z') {
+            report.skipped << QCoreApplication::translate("varen::exchange::VCard",
+                                                          "%1: ninguna página de la A a la Z para este nombre")
+                                  .arg(contact.name);
+            continue;
+        }
+        byPage[letter] << contact;
+    }
+    for (auto page = byPage.cbegin(); page != byPage.cend(); ++page) {
+        const QString path = contactsFolder + QStringLiteral("item") + page.key() + QStringLiteral(".dat");
+        const core::TextFileReading reading = core::readTextFile(path, contacts::largestContactPageBytes);
+        if (!reading.readExactly()) {
+            for (const CardContact& contact : page.value())
+                report.skipped << QCoreApplication::translate("varen::exchange::VCard",
+                                                              "%1: la página %2 no se puede leer bien y queda como está")
+                                      .arg(contact.name, QDir::toNativeSeparators(path));
+            continue;
+        }
+        QString content = reading.text;
+        for (const CardContact& contact : page.value()) {
+            content = contacts::withContactAdded(content, contact.name);
+            const bool anyField
+                = std::any_of(contact.fields.begin(), contact.fields.end(), [](const QString& v) { return !v.isEmpty(); });
+            if (anyField) {
+                const QList<contacts::ContactRecord> records = contacts::parseContactPage(content);
+                content = contacts::withFieldsSaved(content, records, static_cast<int>(records.size()) - 1, contact.fields);
+            }
+        }
+        const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
+        if (!written.ok) {
+            for (const CardContact& contact : page.value())
+                report.skipped << contact.name + QStringLiteral(": ") + written.error;
+            continue;
+        }
+        report.count += static_cast<int>(page.value().size());
+    }
+    report.ok = true;
+    return report;
+}
+
+} // namespace varen::exchange

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "exchange/exchangereport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace varen::exchange {
+
+// A contact of the notebook as a vCard sees it: the name and the fourteen fields (three phones,
+// two e-mail addresses, messenger, web site, street, city, province or state, postal code,
+// country, birthday, notes).
+struct CardContact {
+    QString name;
+    QStringList fields;
+};
+
+// vCard 4.0: CR LF line ends, text escaped and lines folded at 75 octets as RFC 6350 says.
+// Empty fields are left out; values keep their spaces.
+QByteArray writeVCards(const QList<CardContact>& contacts);
+
+// The contacts of vCard text, version 4.0 or 3.0 (2.1 is read as 3.0). Properties that have no
+// field, or whose field is taken, are listed in `skipped`; values a field could not hold as they
+// are (a line break, "=", "[" or "]") are changed so that it can, and listed in `changed`.
+struct CardReading {
+    QList<CardContact> contacts;
+    QStringList skipped;
+    QStringList changed;
+};
+CardReading readVCards(const QString& text);
+
+// The whole notebook, page A to Z, in the order of each page.
+ExchangeReport exportContacts(const QString& contactsFolder, const QString& file);
+// Adds each contact of the file at the end of the page of its name's first letter; a contact of
+// the same name stays, the new one is a second record. Pages that cannot be read exactly are
+// left as they are and their contacts listed.
+ExchangeReport importContacts(const QString& contactsFolder, const QString& file);
+
+} // namespace varen::exchange

@@ -1,0 +1,236 @@
+#include "exchange/backupkeeper.h"
+#include "exchange/snapshotarchive.h"
+
+#include "../support/filesizelimit.h"
+#include "../support/scripted.h"
+#include "../support/temproot.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace varen;
+using exchange::BackupKeeper;
+using exchange::SnapshotReason;
+using test::readBytes;
+using test::writeBytes;
+
+// Every file under the root's data and settings folders, by relative path, with its bytes.
+QMap<QString, QByteArray> dataOf(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& top : BackupKeeper::keptFolders()) {
+        QDirIterator walk(root + u'/' + top, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            files.insert(QDir(root).relativeFilePath(path), readBytes(path));
+        }
+    }
+    return files;
+}
+
+class Backups : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeBytes(root_.file(QStringLiteral("dorvanel/dorvnota/20261213.dat")), "Dentista\r\na las \xe9 nueve");
+        writeBytes(root_.file(QStringLiteral("dorvanel/dorvagen/20261213.dat")), "[00][01]Reuni\xf3n[02]");
+        writeBytes(root_.file(QStringLiteral("dorvanel/dorvfono/itemA.dat")), "[ANA]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
+        writeBytes(root_.file(QStringLiteral("dorvanel/anniver.txt")), QByteArray(3000, '\0') + "\xff\x01 binary too");
+        writeBytes(root_.file(QStringLiteral("registry/HKCU.reg")), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER]\r\n");
+        QDir().mkpath(root_.file(QStringLiteral("dorvanel/dorvtask")));
+        QDir().mkpath(root_.file(QStringLiteral("dorvanel/dorvalar")));
+    }
+
+    BackupKeeper keeper() { return BackupKeeper(root_.path(), clock_); }
+
+    test::TempRoot root_;
+    test::FixedClock clock_{QDateTime(QDate(2026, 12, 13), QTime(8, 30))};
+};
+
+TEST_F(Backups, RestoreBringsBackADataFolderDeletedByHand)
+{
+    const QMap<QString, QByteArray> before = dataOf(root_.path());
+    const exchange::BackupOutcome taken = keeper().dailySnapshot();
+    ASSERT_TRUE(taken.ok) << taken.error.toStdString();
+    ASSERT_TRUE(QDir(root_.file(QStringLiteral("dorvanel"))).removeRecursively());
+    writeBytes(root_.file(QStringLiteral("registry/HKCU.reg")), "REGEDIT4\r\n");
+
+    clock_.set(clock_.now().addSecs(60));
+    const exchange::BackupOutcome restored = keeper().restore(taken.fileName);
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_EQ(dataOf(root_.path()), before);
+    EXPECT_TRUE(QFileInfo(root_.file(QStringLiteral("dorvanel/dorvtask"))).isDir()) << "empty folders come back too";
+
+    // What was there before the restore is itself a snapshot, and restores as it was.
+    ASSERT_FALSE(restored.fileName.isEmpty());
+    clock_.set(clock_.now().addSecs(60));
+    ASSERT_TRUE(keeper().restore(restored.fileName).ok);
+    EXPECT_FALSE(QFileInfo::exists(root_.file(QStringLiteral("dorvanel/dorvnota/20261213.dat"))));
+    EXPECT_EQ(readBytes(root_.file(QStringLiteral("registry/HKCU.reg"))), QByteArray("REGEDIT4\r\n"));
+    // No working folder of the restore is left beside the snapshots.
+    EXPECT_EQ(QDir(keeper().folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(Backups, OneDailySnapshotADayAndSnapshotsBeforeChangesBesideIt)
+{
+    ASSERT_TRUE(keeper().dailySnapshot().ok);
+    clock_.set(clock_.now().addSecs(3600));
+    ASSERT_TRUE(keeper().dailySnapshot().ok);
+    ASSERT_TRUE(keeper().snapshotBefore(SnapshotReason::DeleteAllNotes).ok);
+    ASSERT_TRUE(keeper().snapshotBefore(SnapshotReason::DeleteAllNotes).ok) << "two in the same second get names of their own";
+    clock_.set(QDateTime(QDate(2026, 12, 14), QTime(0, 1)));
+    ASSERT_TRUE(keeper().dailySnapshot().ok);
+
+    QStringList names;
+    for (const exchange::SnapshotInfo& info : keeper().snapshots()) {
+        names << info.fileName;
+        EXPECT_GT(info.size, 0);
+    }
+    EXPECT_EQ(names,
+              QStringList({"snapshot-20261214-000100-daily.tar.gz", "snapshot-20261213-093000-deleteall-2.tar.gz",
+                           "snapshot-20261213-093000-deleteall.tar.gz", "snapshot-20261213-083000-daily.tar.gz"}));
+}
+
+TEST_F(Backups, PruningOverAYearKeepsSevenDaysFourWeeksAndTwelveMonths)
+{
+    // One start a day, every day of 2026; then the year's last day is a Thursday.
+    for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1)) {
+        clock_.set(QDateTime(day, QTime(9, 0)));
+        ASSERT_TRUE(keeper().dailySnapshot().ok) << day.toString(Qt::ISODate).toStdString();
+    }
+    QStringList days;
+    for (const exchange::SnapshotInfo& info : keeper().snapshots())
+        days << info.taken.date().toString(QStringLiteral("MMdd"));
+    days.sort();
+    const QStringList expected{// the months' last days (December's is today)
+                               "0131", "0228", "0331", "0430", "0531", "0630", "0731", "0831", "0930", "1031", "1130",
+                               // the last three Sundays; this week's newest is today
+                               "1213", "1220", "1227",
+                               // the last seven days
+                               "1225", "1226", "1228", "1229", "1230", "1231"};
+    QStringList sortedExpected = expected;
+    sortedExpected.sort();
+    EXPECT_EQ(days, sortedExpected);
+}
+
+TEST_F(Backups, SnapshotsBeforeChangesStayAWeekWhateverTheDailyOnesDo)
+{
+    ASSERT_TRUE(keeper().snapshotBefore(SnapshotReason::Import).ok);
+    for (int day = 1; day <= 8; ++day) {
+        clock_.set(clock_.now().addDays(1));
+        ASSERT_TRUE(keeper().dailySnapshot().ok);
+        const bool kept = QFileInfo::exists(keeper().folder() + QStringLiteral("snapshot-20261213-083000-import.tar.gz"));
+        EXPECT_EQ(kept, day <= 7) << "day " << day;
+    }
+}
+
+TEST_F(Backups, ADamagedSnapshotChangesNothingAndSaysSo)
+{
+    const exchange::BackupOutcome taken = keeper().dailySnapshot();
+    ASSERT_TRUE(taken.ok);
+    const QByteArray whole = readBytes(keeper().folder() + taken.fileName);
+    writeBytes(root_.file(QStringLiteral("dorvanel/dorvnota/20261214.dat")), "written after the snapshot");
+    const QMap<QString, QByteArray> present = dataOf(root_.path());
+
+    QByteArray flipped = whole;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } damages[] = {
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"cut before its last bytes", whole.chopped(8)},
+        {"a byte changed", flipped},
+        {"empty", QByteArray()},
+        {"not an archive", QByteArray("hello, I am no snapshot")},
+    };
+    int n = 0;
+    for (const auto& damage : damages) {
+        const QString name = QStringLiteral("snapshot-20261201-0000%1-daily.tar.gz").arg(++n, 2, 10, QChar(u'0'));
+        writeBytes(keeper().folder() + name, damage.bytes);
+        const qsizetype snapshotsBefore = keeper().snapshots().size();
+        const exchange::BackupOutcome restored = keeper().restore(name);
+        EXPECT_FALSE(restored.ok) << damage.what;
+        EXPECT_TRUE(restored.error.contains(name)) << damage.what << ": " << restored.error.toStdString();
+        EXPECT_EQ(dataOf(root_.path()), present) << damage.what;
+        EXPECT_EQ(keeper().snapshots().size(), snapshotsBefore) << damage.what << ": nothing to keep, nothing taken";
+    }
+}
+
+TEST(SnapshotArchive, RefusesPathsOutsideItsFolders)
+{
+    test::TempRoot root;
+    writeBytes(root.file(QStringLiteral("dorvanel/a.dat")), "a");
+    writeBytes(root.file(QStringLiteral("elsewhere/b.dat")), "b");
+    const exchange::PackedSnapshot packed
+        = exchange::packSnapshot(root.path(), {QStringLiteral("dorvanel"), QStringLiteral("elsewhere")});
+    ASSERT_TRUE(packed.ok);
+    EXPECT_TRUE(exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel"), QStringLiteral("elsewhere")}).ok);
+    const exchange::UnpackedSnapshot narrower = exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel")});
+    EXPECT_FALSE(narrower.ok);
+    EXPECT_TRUE(narrower.error.contains(QStringLiteral("elsewhere"))) << narrower.error.toStdString();
+}
+
+TEST_F(Backups, ABackupsFolderThatCannotBeWrittenIsToldAndTouchesNothing)
+{
+    const QMap<QString, QByteArray> present = dataOf(root_.path());
+    writeBytes(root_.file(QStringLiteral("backups")), "a file where the folder should be");
+    const exchange::BackupOutcome taken = keeper().dailySnapshot();
+    EXPECT_FALSE(taken.ok);
+    EXPECT_TRUE(taken.error.contains(QStringLiteral("backups"))) << taken.error.toStdString();
+    EXPECT_EQ(dataOf(root_.path()), present);
+    EXPECT_EQ(readBytes(root_.file(QStringLiteral("backups"))), QByteArray("a file where the folder should be"));
+}
+
+TEST_F(Backups, AWriteCutShortLeavesNoHalfSnapshot)
+{
+    // Big enough, and random enough not to compress, that the limit stops the write half way.
+    QByteArray noise(600 * 1024, '\0');
+    QRandomGenerator random(20261213);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    writeBytes(root_.file(QStringLiteral("dorvanel/dorvnota/20261212.dat")), noise);
+    QDir().mkpath(keeper().folder());
+    {
+        test::FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.active());
+        const exchange::BackupOutcome taken = keeper().dailySnapshot();
+        EXPECT_FALSE(taken.ok);
+    }
+    EXPECT_TRUE(keeper().snapshots().isEmpty());
+    EXPECT_EQ(QDir(keeper().folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // A process killed while writing leaves its temporary file: never listed, and swept at the next daily snapshot.
+    const QString leftover = keeper().folder() + QStringLiteral("snapshot-20261212-090000-daily.tar.gz.Ab12Cd.varen-tmp");
+    writeBytes(leftover, noise.left(1000));
+    EXPECT_TRUE(keeper().snapshots().isEmpty());
+    ASSERT_TRUE(keeper().dailySnapshot().ok);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(keeper().snapshots().size(), 1);
+}
+
+TEST(SnapshotNames, OnlyOurNamesAreSnapshots)
+{
+    const struct {
+        const char* name;
+        bool snapshot;
+    } cases[] = {
+        {"snapshot-20261213-083000-daily.tar.gz", true},
+        {"snapshot-20261213-083000-values-3.tar.gz", true},
+        {"snapshot-20261313-083000-daily.tar.gz", false}, // no such month
+        {"snapshot-20261213-083000-weekly.tar.gz", false},
+        {"snapshot-20261213-083000-daily.tar.gz.Ab12Cd.varen-tmp", false},
+        {"notes.tar.gz", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exchange::snapshotOfFileName(QString::fromLatin1(c.name)).has_value(), c.snapshot) << c.name;
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "exchange/backupkeeper.h"
+#include "exchange/commandline.h"
+#include "platform/singleinstance.h"
+#include "platform/windowsfolders.h"
+
+#include "../support/scripted.h"
+#include "../support/temproot.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace varen;
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CommandRun run(const QStringList& arguments)
+{
+    CommandRun result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = exchange::runCommandLine(QStringList{QStringLiteral("varen")} + arguments, out, err);
+    return result;
+}
+
+TEST(CommandLine, KnowsItsRequestsAndNothingElse)
+{
+    const struct {
+        QStringList arguments;
+        bool request;
+    } cases[] = {
+        {{"varen"}, false},
+        {{"varen", "--backup"}, true},
+        {{"varen", "-backup"}, false},
+        {{"varen", "--export-ical", "x.ics"}, true},
+        {{"varen", "--import-ical", "x.ics"}, true},
+        {{"varen", "--export-vcard", "x.vcf"}, true},
+        {{"varen", "--import-vcard", "x.vcf"}, true},
+        {{"varen", "x.ics"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exchange::asksForCommandLine(c.arguments), c.request) << c.arguments.join(u' ').toStdString();
+}
+
+TEST(CommandLine, BackupWritesASnapshotAndPrintsWhere)
+{
+    test::TempRoot root;
+    test::writeBytes(root.file(QStringLiteral("dorvanel/dorvnota/20261213.dat")), "nota");
+    const CommandRun done = run({QStringLiteral("--backup")});
+    ASSERT_EQ(done.status, 0) << done.err.toStdString();
+    const QString printed = done.out.trimmed();
+    EXPECT_TRUE(printed.startsWith(QDir::toNativeSeparators(root.file(QStringLiteral("backups/snapshot-")))))
+        << printed.toStdString();
+    EXPECT_TRUE(QFileInfo(printed).isFile());
+}
+
+TEST(CommandLine, FailuresEndNonZeroWithAMessage)
+{
+    test::TempRoot root;
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {"no request", {}, exchange::commandMisused},
+        {"unknown request", {"--restore-everything"}, exchange::commandMisused},
+        {"a file missing", {"--export-ical"}, exchange::commandMisused},
+        {"one word too many", {"--backup", "now"}, exchange::commandMisused},
+    };
+    for (const auto& c : cases) {
+        const CommandRun done = run(c.arguments);
+        EXPECT_EQ(done.status, c.status) << c.what;
+        EXPECT_FALSE(done.err.isEmpty()) << c.what;
+    }
+
+    test::writeBytes(root.file(QStringLiteral("backups")), "a file where the folder should be");
+    const CommandRun blocked = run({QStringLiteral("--backup")});
+    EXPECT_EQ(blocked.status, exchange::commandFailed);
+    EXPECT_TRUE(blocked.err.contains(QStringLiteral("backups"))) << blocked.err.toStdString();
+}
+
+TEST(CommandLine, ContactsTravelThroughAFileAndAnImportKeepsASnapshotFirst)
+{
+    test::TempRoot from;
+    test::writeBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat")), "[BEA]\r\na=5b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    const QString card = from.file(QStringLiteral("book.vcf"));
+    const CommandRun exported = run({QStringLiteral("--export-vcard"), card});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+
+    test::TempRoot to;
+    const CommandRun missing = run({QStringLiteral("--import-vcard"), to.file(QStringLiteral("none.vcf"))});
+    EXPECT_EQ(missing.status, exchange::commandFailed);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("none.vcf")));
+    EXPECT_FALSE(QFileInfo::exists(to.file(QStringLiteral("backups")))) << "nothing to import, no snapshot";
+
+    const CommandRun imported = run({QStringLiteral("--import-vcard"), card});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(test::readBytes(to.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))),
+              test::readBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))));
+    const QStringList snapshots = QDir(to.file(QStringLiteral("backups"))).entryList({QStringLiteral("*-import.tar.gz")});
+    EXPECT_EQ(snapshots.size(), 1);
+}
+
+TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
+{
+    test::TempRoot root;
+    // The organiser holds this lock for as long as it runs on the root.
+    const platform::SingleInstanceLock organiser(platform::windowsFolders().drive + QStringLiteral("varen.lock"));
+    ASSERT_TRUE(organiser.acquired());
+    const CommandRun refused = run({QStringLiteral("--backup")});
+    EXPECT_EQ(refused.status, exchange::organiserIsOpen);
+    EXPECT_FALSE(refused.err.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "calendar/agendafile.h"
+#include "calendar/datekey.h"
+#include "calendar/notefile.h"
+#include "contacts/anniversaryfile.h"
+#include "core/textcodec.h"
+#include "exchange/icalendar.h"
+#include "reminders/alarmfile.h"
+
+#include "../support/temproot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace varen;
+using test::readBytes;
+using test::writeBytes;
+
+core::DataPaths pathsUnder(const QString& root)
+{
+    core::DataPaths paths;
+    paths.dataRoot = root + u'/';
+    paths.notesFolder = paths.dataRoot + QStringLiteral("dorvnota/");
+    paths.agendaFolder = paths.dataRoot + QStringLiteral("dorvagen/");
+    paths.alarmsFolder = paths.dataRoot + QStringLiteral("dorvalar/");
+    paths.tasksFolder = paths.dataRoot + QStringLiteral("dorvtask/");
+    paths.anniversariesFolder = paths.dataRoot + QStringLiteral("dorvcita/");
+    paths.contactsFolder = paths.dataRoot + QStringLiteral("dorvfono/");
+    for (const QString& folder : {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder,
+                                  paths.anniversariesFolder, paths.contactsFolder})
+        QDir().mkpath(folder);
+    return paths;
+}
+
+// Every file of the calendar's folders, by folder and name, with its bytes.
+QMap<QString, QByteArray> calendarFiles(const core::DataPaths& paths)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& folder :
+         {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder})
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files.insert(QDir(folder).dirName() + u'/' + name, readBytes(folder + name));
+    return files;
+}
+
+QStringList slotsWith(std::initializer_list<std::pair<int, const char*>> filled)
+{
+    QStringList slots(calendar::agendaSlotCount);
+    for (const auto& [slot, text] : filled)
+        slots[slot] = QString::fromUtf8(text);
+    return slots;
+}
+
+QString ics(const char* events)
+{
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n") + QString::fromUtf8(events)
+        + QStringLiteral("END:VCALENDAR\r\n");
+}
+
+class ICalendar : public ::testing::Test {
+protected:
+    exchange::ExchangeReport import(const QString& text)
+    {
+        writeBytes(file_, text.toUtf8());
+        return exchange::importCalendar(paths_, file_);
+    }
+    QString slot(const char* day, int slot) const
+    {
+        return calendar::readAgenda(paths_.agendaFolder + QString::fromLatin1(day) + QStringLiteral(".dat")).value(slot);
+    }
+    QString note(const char* day) const
+    {
+        return calendar::readNote(paths_.notesFolder + QString::fromLatin1(day) + QStringLiteral(".dat"));
+    }
+
+    test::TempRoot root_;
+    core::DataPaths paths_ = pathsUnder(root_.file(QStringLiteral("data")));
+    QString file_ = root_.file(QStringLiteral("in.ics"));
+    QDateTime stamp_{QDate(2026, 12, 13), QTime(10, 0)};
+};
+
+TEST_F(ICalendar, ExportThenImportIntoAnEmptyRootGivesTheSameFilesByteForByte)
+{
+    const core::DataPaths& from = paths_;
+    ASSERT_TRUE(calendar::storeOrDropAgenda(
+                    from.agendaFolder + QStringLiteral("20261214.dat"),
+                    slotsWith({{0, "Desayuno, café; tostada"}, {6, "Dentista\\Dr. Pérez"}, {35, "Última: Ωμέγα"}}))
+                    .ok);
+    ASSERT_TRUE(calendar::storeOrDropAgenda(from.agendaFolder + QStringLiteral("20270101.dat"),
+                                            slotsWith({{13, QByteArray(3000, 'a').constData()}}))
+                    .ok);
+    ASSERT_TRUE(
+        calendar::writeNote(from.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar:\n- pan\n- leche\n\nfin"))
+            .ok);
+    ASSERT_TRUE(calendar::writeNote(from.notesFolder + QStringLiteral("20261215.dat"),
+                                    QString(10000, u'ñ') + QStringLiteral("\n€ y 漢字"))
+                    .ok);
+    writeBytes(from.alarmsFolder + QStringLiteral("202612141330.dat"),
+               core::encodeText(
+                   reminders::editorAlarmContent({"2026", "12", "14", "13", "30"}, QStringLiteral("Llamar a Ana\r\nsin falta"))));
+    writeBytes(from.tasksFolder + QStringLiteral("202612150800.dat"),
+               core::encodeText(QStringLiteral("/home/ana/informe semanal.odt")));
+    ASSERT_TRUE(
+        contacts::storeAnniversary(from.anniversariesFolder + QStringLiteral("0229.dat"), QStringLiteral("Cumpleaños de Leo"))
+            .ok);
+    ASSERT_TRUE(contacts::storeAnniversary(from.anniversariesFolder + QStringLiteral("1225.dat"),
+                                           QStringLiteral("Navidad\r\ny boda de Eva"))
+                    .ok);
+
+    const QString file = root_.file(QStringLiteral("out.ics"));
+    const exchange::ExchangeReport exported = exchange::exportCalendar(from, file, stamp_);
+    ASSERT_TRUE(exported.ok) << exported.error.toStdString();
+    EXPECT_EQ(exported.skipped, QStringList());
+    EXPECT_EQ(exported.count, 3 + 1 + 2 + 1 + 1 + 2); // slots, notes, the alarm, the task, anniversaries
+
+    const core::DataPaths to = pathsUnder(root_.file(QStringLiteral("empty")));
+    const exchange::ExchangeReport imported = exchange::importCalendar(to, file);
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+    EXPECT_EQ(imported.skipped, QStringList());
+    EXPECT_EQ(imported.changed, QStringList());
+    const auto expected = calendarFiles(from);
+    const auto got = calendarFiles(to);
+    ASSERT_EQ(got.keys(), expected.keys());
+    for (const QString& name : expected.keys())
+        EXPECT_EQ(got.value(name), expected.value(name)) << name.toStdString();
+
+    // Importing the same file again adds nothing twice.
+    ASSERT_TRUE(exchange::importCalendar(to, file).ok);
+    EXPECT_EQ(calendarFiles(to), expected);
+}
+
+TEST_F(ICalendar, EventsOfOtherProgramsGoToTheirSlotsOrNotes)
+{
+    const exchange::ExchangeReport imported = import(
+        ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T090000\r\nDTEND:20261214T093000\r\nSUMMARY:Reunión\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261214T101500\r\nSUMMARY:Café\r\nDESCRIPTION:con Ana\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:3\r\nDTSTART:20261214T053000\r\nSUMMARY:Madrugar\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;VALUE=DATE:20261220\r\nDTEND;VALUE=DATE:20261223\r\nSUMMARY:Vacaciones\r\nEND:"
+            "VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:5\r\nDTSTART:20261216T230000\r\nDTEND:20261217T010000\r\nSUMMARY:Guardia\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:6\r\nDTSTART:20261218T070000\r\nRRULE:FREQ=WEEKLY;COUNT=5\r\nSUMMARY:Gimnasio\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:7\r\nDTSTART;VALUE=DATE:19800517\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Cumple de Eva\r\nEND:VEVENT\r\n"
+            "BEGIN:VTODO\r\nUID:8\r\nSUMMARY:Pagar luz\r\nEND:VTODO\r\n"
+            "BEGIN:VJOURNAL\r\nUID:9\r\nDTSTART;VALUE=DATE:20261219\r\nSUMMARY:Diario\r\nDESCRIPTION:Hoy nevó\r\nEND:VJOURNAL\r\n"
+            "BEGIN:VEVENT\r\nUID:10\r\nDTSTART:20261214T090000\r\nSUMMARY:Llamar [urgente] a=b\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+    EXPECT_EQ(slot("20261214", 6), QStringLiteral("Reunión / Llamar urgente ab"));
+    EXPECT_EQ(note("20261214"), QStringLiteral("10:15 Café\ncon Ana\n05:30 Madrugar"));
+    for (const char* day : {"20261220", "20261221", "20261222"})
+        EXPECT_EQ(note(day), QStringLiteral("Vacaciones")) << day;
+    EXPECT_EQ(note("20261223"), QString()) << "the end of an all-day event is the day after its last";
+    EXPECT_EQ(slot("20261216", 34), QStringLiteral("Guardia (hasta el 17/12/2026 a las 01:00)"));
+    EXPECT_EQ(slot("20261218", 2), QStringLiteral("Gimnasio"));
+    EXPECT_EQ(slot("20261225", 2), QString()) << "only the first time of a repeated event is placed";
+    EXPECT_EQ(contacts::readAnniversary(paths_.anniversariesFolder + QStringLiteral("0517.dat")).value_or(QString()),
+              QStringLiteral("Cumple de Eva"));
+    EXPECT_EQ(note("20261219"), QStringLiteral("Diario\nHoy nevó"));
+    const QString told = (imported.skipped + imported.changed).join(u'\n');
+    for (const char* listed : {"Gimnasio", "Pagar luz", "Llamar"})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(listed))) << listed << " is told: " << told.toStdString();
+}
+
+TEST_F(ICalendar, TimesInOtherZonesArePlacedAtTheirLocalTime)
+{
+    const exchange::ExchangeReport imported = import(
+        ics("BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\nBEGIN:STANDARD\r\nDTSTART:19701101T020000\r\n"
+            "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\nEND:STANDARD\r\n"
+            "BEGIN:DAYLIGHT\r\nDTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nTZOFFSETFROM:-0500\r\n"
+            "TZOFFSETTO:-0400\r\nTZNAME:EDT\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
+            "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;TZID=America/New_York:20261214T090000\r\nSUMMARY:Nueva York\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261215T120000Z\r\nSUMMARY:Mediodía UTC\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;TZID=Mars/Olympus_Mons:20261216T100000\r\nSUMMARY:Marte\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+    // 09:00 in New York in December is 14:00 UTC.
+    struct Expected {
+        QDateTime local;
+        const char* text;
+    };
+    for (const Expected& e : {Expected{QDateTime(QDate(2026, 12, 14), QTime(14, 0), Qt::UTC).toLocalTime(), "Nueva York"},
+                              Expected{QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC).toLocalTime(), "Mediodía UTC"}}) {
+        const QString day = calendar::dateKey(e.local.date());
+        const QTime time = e.local.time();
+        const QString where = time >= QTime(6, 0) && time.minute() % 30 == 0
+            ? calendar::readAgenda(paths_.agendaFolder + day + QStringLiteral(".dat"))
+                  .value((time.hour() - 6) * 2 + time.minute() / 30)
+            : calendar::readNote(paths_.notesFolder + day + QStringLiteral(".dat"));
+        EXPECT_TRUE(where.contains(QString::fromUtf8(e.text))) << e.text << " at " << e.local.toString().toStdString();
+    }
+    EXPECT_EQ(slot("20261216", 8), QStringLiteral("Marte"));
+    EXPECT_TRUE(imported.changed.join(u'\n').contains(QStringLiteral("Marte"))) << "an unknown zone is told";
+}
+
+TEST_F(ICalendar, NothingThereIsOverwritten)
+{
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(paths_.agendaFolder + QStringLiteral("20261214.dat"), slotsWith({{6, "Dentista"}})).ok);
+    ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Mi nota")).ok);
+    const QByteArray alarm = core::encodeText(QStringLiteral("2026-12-14\t13:30\r\n\r\nMi alarma"));
+    writeBytes(paths_.alarmsFolder + QStringLiteral("202612141330.dat"), alarm);
+    const exchange::ExchangeReport imported = import(
+        ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T090000\r\nSUMMARY:Reunión\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261214T101500\r\nSUMMARY:Café\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:3\r\nDTSTART:20261214T133000\r\nSUMMARY:Otra\r\nDESCRIPTION:2026-12-14\\t13:30\\n\\nOtra\r\n"
+            "X-VAREN-KIND:alarm\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(imported.ok);
+    EXPECT_EQ(slot("20261214", 6), QStringLiteral("Dentista / Reunión"));
+    EXPECT_EQ(note("20261214"), QStringLiteral("Mi nota\n10:15 Café"));
+    EXPECT_EQ(readBytes(paths_.alarmsFolder + QStringLiteral("202612141330.dat")), alarm);
+    EXPECT_TRUE(imported.skipped.join(u'\n').contains(QStringLiteral("Otra")));
+}
+
+TEST_F(ICalendar, BadFilesAreRefusedOrToldAndLoseNothing)
+{
+    ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Mi nota")).ok);
+    const QString longLine
+        = ics(("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T100000\r\nSUMMARY:" + std::string(10000, 'x') + "\r\nEND:VEVENT\r\n")
+                  .c_str());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool refused;
+        const char* told;
+    } cases[] = {
+        {"empty", "", true, nullptr},
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0\0",
+                    12),
+         true, nullptr},
+        {"text that is no calendar", "hello world\r\n", true, nullptr},
+        {"Latin-1",
+         ics("").toUtf8().replace(
+             "END:VCALENDAR",
+             "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T110000\r\nSUMMARY:Caf\xe9\r\nEND:VEVENT\r\nEND:VCALENDAR"),
+         false, "Windows-1252"},
+        {"a line of 10 000 characters", longLine.toUtf8(), false, nullptr},
+        {"an event without a start", ics("BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:Sin fecha\r\nEND:VEVENT\r\n").toUtf8(), false,
+         "Sin fecha"},
+        {"a date that is none",
+         ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:2026XX14T110000\r\nSUMMARY:Mala\r\nEND:VEVENT\r\n").toUtf8(), false, "Mala"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(file_, c.bytes);
+        const exchange::ExchangeReport imported = exchange::importCalendar(paths_, file_);
+        EXPECT_EQ(!imported.ok, c.refused) << c.what << ": " << imported.error.toStdString();
+        if (c.refused) {
+            EXPECT_FALSE(imported.error.isEmpty()) << c.what;
+        }
+        if (c.told) {
+            EXPECT_TRUE((imported.skipped + imported.changed).join(u'\n').contains(QString::fromLatin1(c.told)))
+                << c.what << ": " << (imported.skipped + imported.changed).join(u'\n').toStdString();
+        }
+        EXPECT_TRUE(note("20261214").startsWith(QStringLiteral("Mi nota"))) << c.what;
+    }
+    EXPECT_EQ(slot("20261214", 8), QString(10000, u'x'));
+    EXPECT_EQ(slot("20261214", 10), QStringLiteral("Café"));
+
+    // 100 MB is refused before it is read.
+    QFile huge(file_);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(100LL * 1024 * 1024));
+    huge.close();
+    const exchange::ExchangeReport tooLarge = exchange::importCalendar(paths_, file_);
+    EXPECT_FALSE(tooLarge.ok);
+    EXPECT_TRUE(tooLarge.error.contains(QStringLiteral("100 MB"))) << tooLarge.error.toStdString();
+    QFile::remove(file_);
+}
+
+} // namespace
