@@ -367,6 +367,8 @@ void frmCalendario::mainWindowLoad()
 {
     // Each step stands at its place in the loading order; the appearance steps still to come
     // (the background picture, the note box's colours) join at theirs.
+    // The defaults stored on the way are written to the settings file once, at the end.
+    const platform::Registry::DeferredWrites settingsWrittenOnce(environment_.settings.registry());
     QCoreApplication::processEvents();
     calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
     agendaPage_->setSlotFontSize(10);
