@@ -1,6 +1,9 @@
 #include "core/qtdialogs.h"
 #include "core/settings.h"
 #include "shell/appicon.h"
+#include "shell/firstpaint.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmwelcome.h"
 #include "shell/startupsequence.h"
 #include "platform/clock.h"
 #include "platform/desktopshell.h"
@@ -11,12 +14,24 @@
 #include "platform/windowsfolders.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
     QApplication::setWindowIcon(varen::shell::applicationIcon());
+
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Varen's Calendar, a personal organiser built round a month calendar."));
+    options.addHelpOption();
+    const QCommandLineOption quitWhenShown(
+        QStringLiteral("quit-when-shown"),
+        QStringLiteral("Quit as soon as the first window (the main window, or the language choice at the very first "
+                       "start) has been shown and painted, after writing the line \"shown\" to standard output. "
+                       "For measuring the start-up time."));
+    options.addOption(quitWhenShown);
+    options.process(app);
 
     varen::platform::SystemClock clock;
     varen::platform::SystemSound sound;
@@ -30,6 +45,12 @@ int main(int argc, char* argv[])
     if (!startup.startupInitialize())
         return 0;
     startup.startupLoad();
+    if (options.isSet(quitWhenShown)) {
+        if (startup.mainWindow())
+            varen::shell::quitWhenPainted(startup.mainWindow());
+        else
+            varen::shell::quitWhenPainted(startup.welcome());
+    }
 
     // A termination signal ends the event loop whatever window is open (an orderly quit would ask
     // the windows to close, and the first-start window refuses); the open day is kept on the way out.
