@@ -67,7 +67,9 @@ void DataFolderIndex::list()
 {
     // The stamp is taken first: a change made while the folder is being listed leaves it behind.
     stamp_ = platform::folderStamp(folder_);
-    stampTrusted_ = platform::fileSystemNowNs() - std::max(stamp_.modifiedNs, stamp_.changedNs) >= timeResolutionNs;
+    // A change of the entries sets both times to the current tick: only when both are that recent
+    // can a later change in the same tick leave the stamp as it is.
+    stampTrusted_ = platform::fileSystemNowNs() - std::min(stamp_.modifiedNs, stamp_.changedNs) >= timeResolutionNs;
     ++listings_;
     listed_ = true;
     dateKeys_.clear();
