@@ -283,7 +283,8 @@ TEST_F(RegistryTest, StoringWhatIsStoredAlreadyWritesNothing)
     registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Path"), {RegExpandSz, "/opt/varen"});
     registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Path"), {RegSz, "/opt/varen2"});
     EXPECT_EQ(registry.hiveWrites(), writes + 2);
-    EXPECT_EQ(Registry(registry.folder()).queryValue(RootKey::CurrentUser, key, QStringLiteral("Path"))->data, QByteArray("/opt/varen2"));
+    EXPECT_EQ(Registry(registry.folder()).queryValue(RootKey::CurrentUser, key, QStringLiteral("Path"))->data,
+              QByteArray("/opt/varen2"));
 }
 
 TEST_F(RegistryTest, DeferredChangesAreWrittenOnceAsTheyWouldHaveBeenOneByOne)
@@ -330,7 +331,8 @@ TEST_F(RegistryTest, AHiveRewrittenByAnotherProgramWhileChangesAreHeldKeepsBoth)
         other.setValue(RootKey::CurrentUser, key, QStringLiteral("Musica"), {RegSz, "/home/me/bell.wav"});
         other.setValue(RootKey::CurrentUser, key, QStringLiteral("Ajeno"), {RegSz, "b"});
         // Read while held: the other program's values and the held ones.
-        EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Musica"))->data, QByteArray("/home/me/bell.wav"));
+        EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Musica"))->data,
+                  QByteArray("/home/me/bell.wav"));
         EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Dias"))->data, QByteArray("1"));
         // Rewritten once more after the last read: still kept.
         other.setValue(RootKey::CurrentUser, key, QStringLiteral("Ajeno"), {RegSz, "c"});
