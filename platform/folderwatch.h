@@ -48,8 +48,7 @@ private:
     void stop();
 
     QString folder_;
-    int fd_ = -1;
-    int watch_ = -1;
+    int watch_ = -1; // the system's number of the watch; the notifications of the process share one channel
 };
 
 } // namespace varen::platform

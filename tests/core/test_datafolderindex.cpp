@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace varen::core;
@@ -186,3 +187,21 @@ TEST(DataFolderIndex, DateKeysAreReadOnlyFromNamesThatAreExactlyOne)
 
 INSTANTIATE_TEST_SUITE_P(WatchedOrNot, DataFolderIndexTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Watched" : "Unwatched"; });
+
+TEST_P(DataFolderIndexTest, TwoIndexesOfOneFolderEachSeeEveryChange)
+{
+    DataFolderIndex first(folder());
+    auto second = std::make_unique<DataFolderIndex>(folder());
+    first.refresh();
+    second->refresh();
+    touch(QStringLiteral("20261201.dat"));
+    first.refresh(); // takes its share of what the system told, and not the other's
+    second->refresh();
+    EXPECT_EQ(first.dateKeys(), std::vector<int>{20261201});
+    EXPECT_EQ(second->dateKeys(), std::vector<int>{20261201});
+
+    second.reset(); // the folder stays watched for the other
+    touch(QStringLiteral("20261202.dat"));
+    first.refresh();
+    EXPECT_EQ(first.dateKeys(), (std::vector<int>{20261201, 20261202}));
+}
