@@ -21,7 +21,7 @@ protected:
             QTimer::singleShot(0, qApp, [] {
                 std::fputs("shown\n", stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                QCoreApplication::exit(0);
             });
         }
         return false;

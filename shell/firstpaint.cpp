@@ -24,7 +24,7 @@ protected:
             QTimer::singleShot(0, qApp, [] {
                 std::fputs("shown\n", stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                QCoreApplication::exit(0); // not asking the windows: the language choice refuses to close
             });
         }
         return false;
