@@ -149,12 +149,15 @@ private:
                     else if (event->len > 0)
                         changes.names << QFile::decodeName(event->name);
                 }
-                if (event->mask & IN_IGNORED) {
-                    // The watch has ended and its number may be given to another one: its
-                    // watchers keep what was told until they ask.
+                if (event->mask & (IN_IGNORED | IN_MOVE_SELF)) {
+                    // The watch has ended, or follows the folder away from its path: its watchers
+                    // keep what was told until they ask, then watch the path afresh. The number
+                    // may be given to another watch.
                     for (auto& [each, changes] : found->second)
                         dropped_[each] = std::move(changes);
                     pending_.erase(found);
+                    if (!(event->mask & IN_IGNORED))
+                        ::inotify_rm_watch(fd_, event->wd);
                 }
             }
         }

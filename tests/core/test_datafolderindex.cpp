@@ -123,7 +123,7 @@ TEST_P(DataFolderIndexTest, AnUnchangedFolderIsListedOnceAndAChangedOneAtMostOnc
     EXPECT_EQ(index.listings(), GetParam() ? 1u : 2u);
 }
 
-TEST_P(DataFolderIndexTest, AFolderRemovedAndMadeAgainIsListedAfresh)
+TEST_P(DataFolderIndexTest, AFolderRemovedOrMovedAwayAndMadeAgainIsListedAfresh)
 {
     const QString sub = dir.filePath(QStringLiteral("notes"));
     QDir().mkdir(sub);
@@ -142,6 +142,16 @@ TEST_P(DataFolderIndexTest, AFolderRemovedAndMadeAgainIsListedAfresh)
     writeBytes(sub + QStringLiteral("/20270102.dat"), "x");
     index.refresh();
     EXPECT_EQ(index.dateKeys(), (std::vector<int>{20270101, 20270102}));
+
+    // Moved away and another made in its place: the index follows the path, not the folder.
+    ASSERT_TRUE(QDir().rename(sub, dir.filePath(QStringLiteral("old-notes"))));
+    QDir().mkdir(sub);
+    index.refresh();
+    EXPECT_TRUE(index.isEmpty());
+    writeBytes(sub + QStringLiteral("/20280101.dat"), "x");
+    writeBytes(dir.filePath(QStringLiteral("old-notes/20280102.dat")), "x");
+    index.refresh();
+    EXPECT_EQ(index.dateKeys(), std::vector<int>{20280101});
 }
 
 TEST_P(DataFolderIndexTest, AFolderOfManyFilesThatAreNotNotes)
