@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -73,8 +74,8 @@ public:
 
     // What the notes and anniversaries folders hold, as of their last refresh; marking the days
     // refreshes both.
-    core::DataFolderIndex& noteFiles() { return noteFiles_; }
-    core::DataFolderIndex& anniversaryFiles() { return anniversaryFiles_; }
+    core::DataFolderIndex& noteFiles() { return *noteFiles_; }
+    core::DataFolderIndex& anniversaryFiles() { return *anniversaryFiles_; }
 
 Q_SIGNALS:
     void dayCellClicked(int cell);
@@ -99,8 +100,8 @@ private:
     void styleCell(int index, const QColor& text, bool bold, bool underline, bool opaque);
 
     core::Environment& environment_;
-    core::DataFolderIndex noteFiles_;
-    core::DataFolderIndex anniversaryFiles_;
+    std::shared_ptr<core::DataFolderIndex> noteFiles_;
+    std::shared_ptr<core::DataFolderIndex> anniversaryFiles_;
 
     std::array<DayCell*, gridCellCount> ARRDias{};
     QLabel* lblLunes = nullptr;

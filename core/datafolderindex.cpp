@@ -1,9 +1,11 @@
 #include "core/datafolderindex.h"
 
 #include "core/filehelpers.h"
+#include "platform/atomicwrite.h"
 #include "platform/folderlisting.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -49,6 +51,18 @@ int dateKeyOfName(QStringView name) { return dateKeyOf(name); }
 
 DataFolderIndex::DataFolderIndex(QString folder) : folder_(std::move(folder)), watch_(folder_) {}
 
+std::shared_ptr<DataFolderIndex> DataFolderIndex::shared(const QString& folder)
+{
+    static QHash<QString, std::weak_ptr<DataFolderIndex>> indexes;
+    std::weak_ptr<DataFolderIndex>& entry = indexes[folder];
+    auto index = entry.lock();
+    if (!index) {
+        index = std::make_shared<DataFolderIndex>(folder);
+        entry = index;
+    }
+    return index;
+}
+
 void DataFolderIndex::refresh()
 {
     const bool wasWatching = watch_.active();
@@ -75,11 +89,18 @@ void DataFolderIndex::list()
     dateKeys_.clear();
     others_.clear();
     unlisted_.clear();
+    leftovers_.clear();
     // Only names that end in ".dat" matter, and a file named by a date key is not even decoded.
     platform::visitFolder(
-        folder_, [](std::string_view raw) { return platform::endsWithIgnoringCase(raw, ".dat"); },
+        folder_, [](std::string_view raw) { return platform::endsWithIgnoringCase(raw, ".dat") || platform::mayBeLeftover(raw); },
         [this](const platform::FolderEntry& entry) {
             const bool isFile = entry.kind == platform::FolderEntry::Kind::File;
+            if (platform::mayBeLeftover(entry.rawName)) {
+                if (isFile && !entry.symLink)
+                    leftovers_ << entry.name();
+                if (!platform::endsWithIgnoringCase(entry.rawName, ".dat"))
+                    return;
+            }
             if (const int key = dateKeyOfName(entry.rawName); key >= 0 && isFile) {
                 dateKeys_.push_back(key);
                 return;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace varen::core {
@@ -19,6 +20,8 @@ namespace varen::core {
 class DataFolderIndex {
 public:
     explicit DataFolderIndex(QString folder);
+    // The index of the folder that every part of the program shares while one of them keeps it.
+    static std::shared_ptr<DataFolderIndex> shared(const QString& folder);
 
     const QString& folder() const { return folder_; }
     void refresh();
@@ -33,6 +36,10 @@ public:
     // What fileExists(folder + "*.dat") answers: any entry named "*.dat", letter case ignored,
     // whether or not the listing keeps it.
     bool holdsDatEntry() const { return !isEmpty() || !unlisted_.isEmpty(); }
+
+    // The files of the folder that the last listing found named as leftovers of killed writes may
+    // be (see platform::mayBeLeftover), so that the cleanup at start needs no listing of its own.
+    const QStringList& leftoversAtLastListing() const { return leftovers_; }
 
     // How many times the folder was listed; what the watch told is not counted.
     quint64 listings() const { return listings_; }
@@ -51,6 +58,7 @@ private:
     std::vector<int> dateKeys_;
     QStringList others_;
     QSet<QString> unlisted_; // named "*.dat" but not listed: folders, hidden files, ".DAT" ...
+    QStringList leftovers_;
     quint64 listings_ = 0;
 };
 

@@ -170,21 +170,31 @@ QString targetOfLeftover(const QString& fileName)
     return {};
 }
 
+bool mayBeLeftover(std::string_view name)
+{
+    return endsWithIgnoringCase(name, ".varen-tmp") || name.find(".dat.") != std::string_view::npos
+        || name.find(".reg.") != std::string_view::npos;
+}
+
 LeftoverCleanup cleanLeftoverWrites(const QString& folder)
+{
+    // Only names that can be leftovers are looked at: a folder of many notes is read, not examined.
+    QStringList candidates;
+    visitFolder(folder, mayBeLeftover, [&](const FolderEntry& entry) {
+        if (entry.kind == FolderEntry::Kind::File && !entry.symLink)
+            candidates << entry.name();
+    });
+    return cleanLeftoverWrites(folder, candidates);
+}
+
+LeftoverCleanup cleanLeftoverWrites(const QString& folder, const QStringList& names)
 {
     LeftoverCleanup outcome;
     const QDir dir(folder);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    // Only names that can be leftovers are looked at: a folder of many notes is read, not examined.
-    const auto mayBeLeftover = [](std::string_view name) {
-        return endsWithIgnoringCase(name, ".varen-tmp") || name.find(".dat.") != std::string_view::npos
-            || name.find(".reg.") != std::string_view::npos;
-    };
     QFileInfoList candidates;
-    visitFolder(folder, mayBeLeftover, [&](const FolderEntry& entry) {
-        if (entry.kind == FolderEntry::Kind::File && !entry.symLink)
-            candidates << QFileInfo(dir.filePath(entry.name()));
-    });
+    for (const QString& name : names)
+        candidates << QFileInfo(dir.filePath(name));
     std::sort(candidates.begin(), candidates.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const int folded = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a.fileName() < b.fileName();
