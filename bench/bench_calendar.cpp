@@ -37,10 +37,11 @@ struct Window {
     }
 };
 
-// The window of `notes` notes, made on first use and kept for the rest of the run.
+// The windows, each made on first use and kept until the benchmarks end.
+std::map<int, std::unique_ptr<Window>> windows;
+
 Window& window(int notes)
 {
-    static std::map<int, std::unique_ptr<Window>> windows;
     auto& made = windows[notes];
     if (!made)
         made = std::make_unique<Window>(notes);
@@ -117,5 +118,6 @@ int main(int argc, char** argv)
     GrowthReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    windows.clear(); // while the application still exists
     return 0;
 }

@@ -72,8 +72,9 @@ class Notifications {
 public:
     static Notifications& instance()
     {
-        static Notifications notifications;
-        return notifications;
+        // Never destroyed: a watch may end after the static objects of the program are gone.
+        static Notifications* notifications = new Notifications;
+        return *notifications;
     }
 
     int add(const QString& folder, FolderWatch* watcher)
