@@ -82,6 +82,7 @@ void DayClick(benchmark::State& state)
 // Prints, after the usual table, how much longer each step takes with 40 000 notes than with 400.
 class GrowthReporter : public benchmark::ConsoleReporter {
 public:
+    GrowthReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)

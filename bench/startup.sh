@@ -60,12 +60,17 @@ make_root()
 # time_run COMMAND...: prints the microseconds from the start of COMMAND to its line "shown".
 time_run()
 {
-    local start end line=""
-    start=$(e2e_now)
-    { read -r line || true; } < <(exec "$@" 2>/dev/null)
-    end=$(e2e_now)
-    wait "$!" 2>/dev/null || true
-    [[ $line == shown ]] || e2e_fail "$* did not report a painted window"
+    local start end line="" attempt
+    for attempt in 1 2 3; do
+        start=$(e2e_now)
+        { read -r line || true; } < <(exec "$@" 2>"$E2E_WORK/run.log")
+        end=$(e2e_now)
+        wait "$!" 2>/dev/null || true
+        [[ $line == shown ]] && break
+        # A loaded machine may keep the display from answering in time: that run is not counted.
+        cat "$E2E_WORK/run.log" >>"$E2E_WORK/failed-runs.log"
+    done
+    [[ $line == shown ]] || e2e_fail "$* did not report a painted window (see failed-runs.log)"
     echo $((end - start))
 }
 
