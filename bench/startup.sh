@@ -5,10 +5,11 @@
 # years) and 40 000 notes. The runs alternate between the programs and the roots; the median of
 # each is printed with its ratio to the bare window's.
 #
-#   bench/startup.sh [BUILD_DIR]       (default: build; BENCH_RUNS=N sets the runs, default 9)
+#   bench/startup.sh [BUILD_DIR]       (default: build; BENCH_RUNS=N sets the runs, default 9;
+#                                       BENCH_WM=1 runs a window manager too)
 #
-# Both programs quit by themselves once painted (`varen --quit-when-shown`). No window manager
-# runs, so that nothing but the programs themselves is measured.
+# Both programs quit by themselves once painted (`varen --quit-when-shown`). By default no window
+# manager runs, so that nothing but the programs themselves is measured.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
