@@ -1,4 +1,5 @@
-// How listing a data folder and marking the month's days grow with the number of notes.
+// How listing a data folder and marking the month's days grow with the number of notes, listing
+// every time as the grid once did, and from the folder indexes as it does now.
 //
 // Each size gets one temporary folder of note files YYYYMMDD.dat (the days that end on
 // 31 December 2025), made once and removed when the program ends, beside an anniversary folder
@@ -7,6 +8,7 @@
 
 #include "calendar/datekey.h"
 #include "calendar/daymarks.h"
+#include "core/datafolderindex.h"
 #include "core/filehelpers.h"
 
 #include <QDate>
@@ -142,8 +144,44 @@ void BM_ListAndMarkDays(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// What the grid does now: refresh the two folders' indexes (nothing changed, so nothing is
+// listed) and mark the days from them.
+void BM_RefreshIndexesAndMarkDays(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    core::DataFolderIndex notes(notesFolder(count));
+    core::DataFolderIndex anniversaries(anniversariesFolder());
+    calendar::DayMarks marks;
+    for (auto _ : state) {
+        notes.refresh();
+        anniversaries.refresh();
+        marks = calendar::markDays(notes, anniversaries, displayedYear, displayedMonth, todayKey);
+        benchmark::DoNotOptimize(marks.noteDays.size());
+    }
+    if (marks.noteDays.size() != 31 || marks.anniversaryDays.size() != 31 || !marks.hasNotesBeforeToday)
+        state.SkipWithError("December 2025 is not fully marked");
+    state.SetComplexityN(state.range(0));
+}
+
+// The first listing of a notes folder into its index.
+void BM_ListIntoIndex(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QString folder = notesFolder(count);
+    for (auto _ : state) {
+        core::DataFolderIndex notes(folder);
+        notes.refresh();
+        benchmark::DoNotOptimize(notes.dateKeys().size());
+        if (notes.dateKeys().size() != std::size_t(count))
+            state.SkipWithError("the index does not hold every note file");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_RefreshIndexesAndMarkDays)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_ListIntoIndex)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ListDataFilesSorted)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ListDataFilesUnsorted)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_MarkDays)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();

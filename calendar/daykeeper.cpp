@@ -58,7 +58,8 @@ DayKeeper::DayKeeper(core::Environment& environment, MonthGrid& grid, NotePage& 
 
 NoteBox* DayKeeper::noteBox() const { return notes_.noteBox(); }
 
-bool DayKeeper::notesFolderHasNotes() const { return core::fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat")); }
+// As the grid found the notes folder when it last marked the days.
+bool DayKeeper::notesFolderHasNotes() const { return grid_.noteFiles().holdsDatEntry(); }
 
 void DayKeeper::dayClick(int cell)
 {
@@ -84,11 +85,11 @@ void DayKeeper::dayClick(int cell)
     day_.anniversaryFile = environment_.paths.anniversariesFolder + day_.selectedDate.mid(4, 4) + QStringLiteral(".dat");
     day_.agendaFile = environment_.paths.agendaFolder + day_.selectedDate + QStringLiteral(".dat");
     loadNote();
-    if (notesFolderHasNotes())
-        Q_EMIT notesExist(true);
     day_.findSelectionTaken = false;
 
     grid_.actualizaCombo();
+    if (notesFolderHasNotes())
+        Q_EMIT notesExist(true);
     loadAgenda();
     const bool hasText = !noteBox()->toPlainText().isEmpty();
     day_.notePresent = hasText;
@@ -339,10 +340,10 @@ void DayKeeper::deleteCurrentNote()
     day_.noteDirty = false;
     day_.notePresent = false;
     Q_EMIT deleteNoteAvailable(false);
-    if (!notesFolderHasNotes())
-        Q_EMIT notesExist(false);
     grid_.combos();
     grid_.actualizaCombo();
+    if (!notesFolderHasNotes())
+        Q_EMIT notesExist(false);
 }
 
 void DayKeeper::minuteTick()

@@ -83,7 +83,7 @@ private:
     void noteChanged();
     void loadNote();
     void loadAgenda();
-    bool notesFolderHasNotes() const;
+    bool notesFolderHasNotes() const; // as of the last marking
 
     core::Environment& environment_;
     MonthGrid& grid_;

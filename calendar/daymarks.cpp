@@ -3,10 +3,12 @@
 #include "calendar/datekey.h"
 #include "core/filehelpers.h"
 
+#include <algorithm>
+
 namespace varen::calendar {
 
-DayMarks markDays(const QStringList& noteFiles, const QStringList& anniversaryFiles, const QString& yearText,
-                  int month, const QString& todayKey)
+DayMarks markDays(const QStringList& noteFiles, const QStringList& anniversaryFiles, const QString& yearText, int month,
+                  const QString& todayKey)
 {
     DayMarks marks;
     marks.noNotes = noteFiles.isEmpty();
@@ -38,6 +40,39 @@ DayMarks markDays(const QStringList& noteFiles, const QStringList& anniversaryFi
         if (inMonth(day))
             marks.anniversaryDays.insert(day);
     }
+    return marks;
+}
+
+bool hasNoteBefore(const core::DataFolderIndex& notes, const QString& todayKey)
+{
+    bool todayIsKey = false;
+    const int today = todayKey.toInt(&todayIsKey);
+    if (todayIsKey && !notes.dateKeys().empty() && notes.dateKeys().front() < today)
+        return true; // the earliest date key decides at once
+    for (const QString& name : notes.otherDataFiles()) {
+        const QStringView key = QStringView(name).left(8);
+        if (key.size() == 8 && allDigits(key) && key < QStringView(todayKey))
+            return true;
+    }
+    return false;
+}
+
+DayMarks markDays(const core::DataFolderIndex& notes, const core::DataFolderIndex& anniversaries, const QString& yearText,
+                  int month, const QString& todayKey)
+{
+    // The other names go through the rules of the listing; the date keys of the displayed month
+    // are found at once among the sorted keys.
+    DayMarks marks = markDays(notes.otherDataFiles(), anniversaries.dataFiles(), yearText, month, todayKey);
+    if (yearText.size() == 4 && allDigits(yearText) && month >= 0 && month < 100) {
+        const int dayCount = core::daysInMonth(month, yearText.toInt());
+        const int first = yearText.toInt() * 10000 + month * 100;
+        const auto& keys = notes.dateKeys();
+        for (auto key = std::lower_bound(keys.begin(), keys.end(), first + 1); key != keys.end() && *key <= first + dayCount;
+             ++key)
+            marks.noteDays.insert(*key - first);
+    }
+    marks.noNotes = notes.isEmpty();
+    marks.hasNotesBeforeToday = hasNoteBefore(notes, todayKey);
     return marks;
 }
 

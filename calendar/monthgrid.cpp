@@ -66,7 +66,11 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 
 } // namespace
 
-MonthGrid::MonthGrid(core::Environment& environment, QWidget* parent) : QWidget(parent), environment_(environment)
+MonthGrid::MonthGrid(core::Environment& environment, QWidget* parent)
+    : QWidget(parent),
+      environment_(environment),
+      noteFiles_(core::DataFolderIndex::shared(environment.paths.notesFolder)),
+      anniversaryFiles_(core::DataFolderIndex::shared(environment.paths.anniversariesFolder))
 {
     setObjectName(QStringLiteral("MonthGrid"));
     build();
@@ -248,9 +252,9 @@ void MonthGrid::combos()
 void MonthGrid::actualizaCombo()
 {
     const QString todayKey = dateKey(environment_.clock.today());
-    const DayMarks marks = markDays(core::listDataFiles(environment_.paths.notesFolder, true),
-                                    core::listDataFiles(environment_.paths.anniversariesFolder, true), yearText(),
-                                    displayedMonth(), todayKey);
+    noteFiles_->refresh();
+    anniversaryFiles_->refresh();
+    const DayMarks marks = markDays(*noteFiles_, *anniversaryFiles_, yearText(), displayedMonth(), todayKey);
     hasNotesBeforeToday_ = marks.hasNotesBeforeToday;
     noNotes_ = marks.noNotes;
     for (const int day : marks.noteDays) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/monthlayout.h"
+#include "core/datafolderindex.h"
 #include "core/environment.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -70,6 +72,11 @@ public:
 
     DayCell* cell(int index) const { return ARRDias[index]; }
 
+    // What the notes and anniversaries folders hold, as of their last refresh; marking the days
+    // refreshes both.
+    core::DataFolderIndex& noteFiles() { return *noteFiles_; }
+    core::DataFolderIndex& anniversaryFiles() { return *anniversaryFiles_; }
+
 Q_SIGNALS:
     void dayCellClicked(int cell);
     void dayClosed();                 // a redraw closed the open day
@@ -93,6 +100,8 @@ private:
     void styleCell(int index, const QColor& text, bool bold, bool underline, bool opaque);
 
     core::Environment& environment_;
+    std::shared_ptr<core::DataFolderIndex> noteFiles_;
+    std::shared_ptr<core::DataFolderIndex> anniversaryFiles_;
 
     std::array<DayCell*, gridCellCount> ARRDias{};
     QLabel* lblLunes = nullptr;

@@ -66,6 +66,16 @@ bool fileExists(const QString& pathOrPattern)
     return std::any_of(entries.begin(), entries.end(), [&](const QString& name) { return matchesNamePattern(name, pattern); });
 }
 
+bool keptAsDataFileName(const QString& name)
+{
+    if (!name.endsWith(QStringLiteral(".dat"))) // which also matches "*.dat"
+        return false;
+    const QStringView head = QStringView(name).left(4);
+    if (head.size() == 4 && std::all_of(head.begin(), head.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true; // the usual date key, without reading it as a number
+    return head == QStringLiteral("item") || readsAsNumber(head.toString());
+}
+
 QStringList listDataFiles(const QString& folder, bool noSort)
 {
     QStringList kept;
@@ -75,10 +85,7 @@ QStringList listDataFiles(const QString& folder, bool noSort)
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (!matchesNamePattern(name, QStringLiteral("*.dat")) || !name.endsWith(QStringLiteral(".dat")))
-            continue;
-        const QString head = name.left(4);
-        if (head == QStringLiteral("item") || readsAsNumber(head))
+        if (keptAsDataFileName(name))
             kept << name;
     }
     if (!noSort)

@@ -16,6 +16,8 @@ bool matchesNamePattern(const QString& name, const QString& pattern);
 // counts). Sorted by character code unless noSort; then in the file system's order. A missing
 // folder gives an empty list.
 QStringList listDataFiles(const QString& folder, bool noSort = false);
+// The name rule of that listing alone: first four characters "item" or a number, last four ".dat".
+bool keptAsDataFileName(const QString& name);
 
 // The text without its leading and trailing spaces: only the space character is removed, tabs
 // and line breaks stay.

@@ -87,13 +87,22 @@ QString leftoverWritesMessage(const QStringList& keptAside)
         files);
 }
 
-QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder)
+QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes)
 {
     QStringList keptAside;
     // The data root holds the anniversary list, the contacts printout and the connection log.
     for (const QString& folder : {settingsFolder, paths.dataRoot, paths.notesFolder, paths.tasksFolder, paths.alarmsFolder,
-                                  paths.anniversariesFolder, paths.agendaFolder, paths.contactsFolder})
+                                  paths.anniversariesFolder, paths.agendaFolder, paths.contactsFolder}) {
+        if (notes && folder == paths.notesFolder && notes->folder() == folder) {
+            const quint64 listings = notes->listings();
+            notes->refresh();
+            if (notes->listings() > listings) { // listed now: what it found is the folder as it is
+                keptAside << platform::cleanLeftoverWrites(folder, notes->leftoversAtLastListing()).keptAside;
+                continue;
+            }
+        }
         keptAside << platform::cleanLeftoverWrites(folder).keptAside;
+    }
     return keptAside;
 }
 

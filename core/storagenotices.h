@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafolderindex.h"
 #include "core/datafolders.h"
 #include "platform/registry.h"
 
@@ -16,7 +17,8 @@ QString leftoverWritesMessage(const QStringList& keptAside);
 
 // Clears the leftovers of writes cut short (the program was killed) from the settings folder, the
 // six data folders and the data root; returns the files kept aside because they were the only
-// copy of something.
-QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder);
+// copy of something. `notes`, the notes folder's index not listed yet, lists that folder for the
+// cleanup and keeps what it found, so that a folder of many notes is read once at start.
+QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes = nullptr);
 
 } // namespace varen::core

@@ -1,5 +1,7 @@
 #include "platform/atomicwrite.h"
 
+#include "platform/folderlisting.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -168,12 +170,36 @@ QString targetOfLeftover(const QString& fileName)
     return {};
 }
 
+bool mayBeLeftover(std::string_view name)
+{
+    return endsWithIgnoringCase(name, ".varen-tmp") || name.find(".dat.") != std::string_view::npos
+        || name.find(".reg.") != std::string_view::npos;
+}
+
 LeftoverCleanup cleanLeftoverWrites(const QString& folder)
+{
+    // Only names that can be leftovers are looked at: a folder of many notes is read, not examined.
+    QStringList candidates;
+    visitFolder(folder, mayBeLeftover, [&](const FolderEntry& entry) {
+        if (entry.kind == FolderEntry::Kind::File && !entry.symLink)
+            candidates << entry.name();
+    });
+    return cleanLeftoverWrites(folder, candidates);
+}
+
+LeftoverCleanup cleanLeftoverWrites(const QString& folder, const QStringList& names)
 {
     LeftoverCleanup outcome;
     const QDir dir(folder);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    QFileInfoList candidates;
+    for (const QString& name : names)
+        candidates << QFileInfo(dir.filePath(name));
+    std::sort(candidates.begin(), candidates.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const int folded = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.fileName() < b.fileName();
+    });
+    for (const QFileInfo& entry : candidates) {
         const QString target = targetOfLeftover(entry.fileName());
         if (target.isEmpty())
             continue;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace varen::platform {
 
 // Replaces a file's whole contents: the bytes go to a temporary file next to the target (named
@@ -28,5 +30,10 @@ struct LeftoverCleanup {
 // Removes the leftovers of killed writes from a folder, keeping nothing that is the only copy of
 // anything: a leftover whose target does not exist is renamed "<target>.recovered-<date>-<time>".
 LeftoverCleanup cleanLeftoverWrites(const QString& folder);
+// The same on names of the folder found by a listing already made: its ordinary files (not links)
+// whose raw names mayBeLeftover accepts.
+LeftoverCleanup cleanLeftoverWrites(const QString& folder, const QStringList& candidates);
+// True for a raw file name that can be a leftover; the cleanup looks at no other name.
+bool mayBeLeftover(std::string_view name);
 
 } // namespace varen::platform

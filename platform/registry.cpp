@@ -115,6 +115,16 @@ Hive* Registry::load(RootKey root)
     };
 
     const QByteArray path = QFile::encodeName(hiveFile(root));
+    // The usual case: the file is the one read last time, and was stamped long enough before that
+    // read to tell any later change.
+    if (entry.valid && !entry.recent && entry.stamp.size >= 0) {
+        struct stat known {};
+        if (::stat(path.constData(), &known) == 0 && S_ISREG(known.st_mode)
+            && FileStamp{quint64(known.st_dev), quint64(known.st_ino), qint64(known.st_size), nanoseconds(known.st_mtim),
+                         nanoseconds(known.st_ctim)}
+                == entry.stamp)
+            return &entry.hive;
+    }
     // Not blocking: a pipe put in the hive's place must not hang the program.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0 && errno == ENOENT) {
@@ -169,6 +179,7 @@ Hive* Registry::load(RootKey root)
     entry.valid = true;
     entry.bytes = std::move(bytes);
     entry.hive = std::move(*hive);
+    entry.applyHeld();
     return &entry.hive;
 }
 
@@ -199,6 +210,9 @@ bool Registry::save(RootKey root)
     CachedHive& entry = cached(root);
     const QString path = hiveFile(root);
     QByteArray bytes = formatHive(entry.hive, rootKeyName(root));
+    if (entry.valid && entry.stamp.size >= 0 && bytes == entry.bytes)
+        return true; // the file holds this already
+    ++writes_;
     QString error;
     bool written = false;
     if (!ensurePrivateFolder(folder_))
@@ -243,6 +257,28 @@ std::optional<RegistryValue> Registry::queryValue(RootKey root, const QString& k
     return value ? std::optional(*value) : std::nullopt;
 }
 
+bool Registry::commit(RootKey root, std::function<void(Hive&)> change)
+{
+    if (deferDepth_ == 0)
+        return save(root);
+    cached(root).held.push_back(std::move(change));
+    return true;
+}
+
+void Registry::writeHeld()
+{
+    const Operation operation(*this);
+    for (const RootKey root : {RootKey::ClassesRoot, RootKey::CurrentUser, RootKey::LocalMachine}) {
+        CachedHive& entry = cached(root);
+        if (entry.held.empty())
+            continue;
+        // Read again first: what another program stored meanwhile stays, with the held changes made on it.
+        if (load(root))
+            save(root);
+        entry.held.clear();
+    }
+}
+
 bool Registry::createKey(RootKey root, const QString& keyPath)
 {
     const Operation operation(*this);
@@ -251,8 +287,9 @@ bool Registry::createKey(RootKey root, const QString& keyPath)
         return false;
     if (hive->hasKey(keyPath))
         return true;
-    hive->createKey(keyPath);
-    return save(root);
+    const auto change = [keyPath](Hive& each) { each.createKey(keyPath); };
+    change(*hive);
+    return commit(root, change);
 }
 
 bool Registry::setValue(RootKey root, const QString& keyPath, const QString& name, RegistryValue value)
@@ -261,15 +298,20 @@ bool Registry::setValue(RootKey root, const QString& keyPath, const QString& nam
     Hive* hive = load(root);
     if (!hive)
         return false;
-    hive->setValue(keyPath, name, std::move(value));
-    return save(root);
+    if (const RegistryValue* stored = hive->value(keyPath, name); stored && *stored == value)
+        return true; // stored already: the file stays as it is
+    const auto change = [keyPath, name, value](Hive& each) { each.setValue(keyPath, name, value); };
+    change(*hive);
+    return commit(root, change);
 }
 
 bool Registry::deleteValue(RootKey root, const QString& keyPath, const QString& name)
 {
     const Operation operation(*this);
     Hive* hive = load(root);
-    return hive && hive->removeValue(keyPath, name) && save(root);
+    if (!hive || !hive->removeValue(keyPath, name))
+        return false;
+    return commit(root, [keyPath, name](Hive& each) { each.removeValue(keyPath, name); });
 }
 
 bool Registry::deleteKey(RootKey root, const QString& keyPath)
@@ -278,7 +320,13 @@ bool Registry::deleteKey(RootKey root, const QString& keyPath)
     Hive* hive = load(root);
     if (!hive || Hive::normalizedPath(keyPath).isEmpty() || hive->hasSubkeys(keyPath))
         return false;
-    return hive->removeKey(keyPath) && save(root);
+    if (!hive->removeKey(keyPath))
+        return false;
+    // Made again on a hive read afresh, the key goes only where it still has no subkeys.
+    return commit(root, [keyPath](Hive& each) {
+        if (!each.hasSubkeys(keyPath))
+            each.removeKey(keyPath);
+    });
 }
 
 QStringList Registry::takeDamageNotices() { return std::exchange(damageNotices_, {}); }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace varen::platform {
 
@@ -65,6 +66,27 @@ public:
 
     // How many times a hive file was parsed; repeated reads of an unchanged file parse nothing.
     quint64 hiveParses() const { return parses_; }
+    // How many times a hive file was written; a change that leaves a hive as it was writes nothing.
+    quint64 hiveWrites() const { return writes_; }
+
+    // While one lives, changes are held in memory and each changed hive is written once, when the
+    // last one ends (a start that stores many defaults writes the file once). Reads see the held
+    // changes. A hive that another program rewrote meanwhile is read again and the held changes are
+    // made on what it holds now.
+    class DeferredWrites {
+    public:
+        explicit DeferredWrites(Registry& registry) : registry_(registry) { ++registry_.deferDepth_; }
+        ~DeferredWrites()
+        {
+            if (--registry_.deferDepth_ == 0)
+                registry_.writeHeld();
+        }
+        DeferredWrites(const DeferredWrites&) = delete;
+        DeferredWrites& operator=(const DeferredWrites&) = delete;
+
+    private:
+        Registry& registry_;
+    };
 
 private:
     struct FileStamp {
@@ -85,6 +107,8 @@ private:
         Hive hive;
         bool unreadableReported = false;
         bool unwritableReported = false;
+        // Changes made while writes are deferred, in order: made again on a hive read afresh.
+        std::vector<std::function<void(Hive&)>> held;
 
         // No file: an empty hive, known for sure.
         void startEmpty()
@@ -95,6 +119,12 @@ private:
             bytes.clear();
             hive = Hive{};
             unreadableReported = false;
+            applyHeld();
+        }
+        void applyHeld()
+        {
+            for (const auto& change : held)
+                change(hive);
         }
     };
     class Operation;
@@ -102,6 +132,9 @@ private:
     Hive* load(RootKey root);
     Hive* setAside(RootKey root);
     bool save(RootKey root);
+    // Writes the change made on the loaded hive now, or holds it while writes are deferred.
+    bool commit(RootKey root, std::function<void(Hive&)> change);
+    void writeHeld();
     void report(HiveProblem::Kind kind, RootKey root, const QString& detail);
     void deliverProblems();
     CachedHive& cached(RootKey root) { return cache_[static_cast<std::size_t>(root)]; }
@@ -113,6 +146,8 @@ private:
     QList<HiveProblem> pending_;
     int operationDepth_ = 0;
     quint64 parses_ = 0;
+    quint64 writes_ = 0;
+    int deferDepth_ = 0;
 };
 
 } // namespace varen::platform

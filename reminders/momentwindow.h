@@ -3,8 +3,10 @@
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
 
+#include <QStyle>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +30,9 @@ protected:
 
     void proposeMoment(); // the open day or today, at the current time
     void refuseInvalid(); // the "not valid" message, then the boxes proposed again
+    // The style's picture for the button, looked up when the button is first shown: the windows
+    // are made hidden at start, and finding a picture may search the desktop's icon theme.
+    static void setStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

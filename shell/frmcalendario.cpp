@@ -438,6 +438,8 @@ bool frmCalendario::spellingShown() const
 void frmCalendario::mainWindowLoad()
 {
     // Each step stands at its place in the loading order.
+    // The defaults stored on the way are written to the settings file once, at the end.
+    const platform::Registry::DeferredWrites settingsWrittenOnce(environment_.settings.registry());
     QCoreApplication::processEvents();
     calendar::moveLegacyNotes(environment_.paths.keepFolder, environment_.paths.notesFolder);
     agendaPage_->setSlotFontSize(10);

@@ -46,9 +46,12 @@ MenuState frmCalendario::menuState() const
     state.noteSavable = day.noteSavable;
     state.hasNotesBeforeToday = grid_->hasNotesBeforeToday();
     state.noNotes = grid_->noNotes();
-    state.notesFolderHasDataFile = fileExists(environment_.paths.notesFolder + QStringLiteral("*.dat"));
+    // A menu opening looks at the folders again; their indexes list them only when needed.
+    grid_->noteFiles().refresh();
+    grid_->anniversaryFiles().refresh();
+    state.notesFolderHasDataFile = grid_->noteFiles().holdsDatEntry();
     state.anniversaryFileExists = !day.anniversaryFile.isEmpty() && QFileInfo(day.anniversaryFile).isFile();
-    state.anniversariesFolderHasDataFile = fileExists(environment_.paths.anniversariesFolder + QStringLiteral("*.dat"));
+    state.anniversariesFolderHasDataFile = grid_->anniversaryFiles().holdsDatEntry();
     state.agendaVisible = agendaPage_->slotsVisible();
     state.canUndo = note->document()->isUndoAvailable();
     state.clipboardHasText = clipboard && clipboard->hasText();

@@ -78,7 +78,8 @@ bool StartupSequence::startupInitialize()
         return false;
     }
 
-    const QStringList keptAside = cleanLeftoverWrites(environment_->paths, settingsFolder);
+    notesIndex_ = DataFolderIndex::shared(environment_->paths.notesFolder);
+    const QStringList keptAside = cleanLeftoverWrites(environment_->paths, settingsFolder, notesIndex_.get());
     if (!keptAside.isEmpty())
         dialogs_.message(nullptr, leftoverWritesMessage(keptAside), {}, MessageButtons::Ok, MessageIcon::Information);
     reportDamagedSettings();

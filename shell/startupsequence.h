@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafolderindex.h"
 #include "core/environment.h"
 #include "platform/singleinstance.h"
 
@@ -45,6 +46,7 @@ private:
     platform::Printers& printers_;
     core::SettingsStore& settings_;
     std::unique_ptr<platform::SingleInstanceLock> instanceLock_;
+    std::shared_ptr<core::DataFolderIndex> notesIndex_; // listed once at start, then the main window's
     std::optional<core::Environment> environment_;
     QString languageText_;
     QPointer<frmWelcome> welcome_;

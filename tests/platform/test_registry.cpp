@@ -265,3 +265,109 @@ TEST_F(RegistryTest, DamageFoundWhileInUseIsReportedWhenItIsFound)
     EXPECT_TRUE(registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "3"}));
     EXPECT_EQ(problems.size(), 1);
 }
+
+TEST_F(RegistryTest, StoringWhatIsStoredAlreadyWritesNothing)
+{
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Path"), {RegSz, "/opt/varen"});
+    const QString hive = registry.hiveFile(RootKey::CurrentUser);
+    const quint64 writes = registry.hiveWrites();
+    const QFileInfo before(hive);
+
+    EXPECT_TRUE(registry.setValue(RootKey::CurrentUser, key + u'\\', QStringLiteral("path"), {RegSz, "/opt/varen"}));
+    EXPECT_TRUE(registry.createKey(RootKey::CurrentUser, key));
+    EXPECT_FALSE(registry.deleteValue(RootKey::CurrentUser, key, QStringLiteral("absent")));
+    EXPECT_EQ(registry.hiveWrites(), writes);
+    EXPECT_EQ(QFileInfo(hive).lastModified(), before.lastModified());
+
+    // The same text as another type, or other text, is a change.
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Path"), {RegExpandSz, "/opt/varen"});
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Path"), {RegSz, "/opt/varen2"});
+    EXPECT_EQ(registry.hiveWrites(), writes + 2);
+    EXPECT_EQ(Registry(registry.folder()).queryValue(RootKey::CurrentUser, key, QStringLiteral("Path"))->data,
+              QByteArray("/opt/varen2"));
+}
+
+TEST_F(RegistryTest, DeferredChangesAreWrittenOnceAsTheyWouldHaveBeenOneByOne)
+{
+    QTemporaryDir otherDir;
+    Registry oneByOne(otherDir.filePath(QStringLiteral("registry")));
+    const std::function<void(Registry&)> changes = [this](Registry& each) {
+        each.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "1"});
+        for (int i = 0; i < 25; ++i)
+            each.setValue(RootKey::CurrentUser, key + u'\\', QStringLiteral("v%1").arg(i), {RegSz, QByteArray::number(i)});
+        each.setValue(RootKey::CurrentUser, key + QStringLiteral("\\Sub"), QStringLiteral("gone"), {RegSz, "x"});
+        each.deleteKey(RootKey::CurrentUser, key + QStringLiteral("\\Sub"));
+        each.deleteValue(RootKey::CurrentUser, key, QStringLiteral("v3"));
+        each.setValue(RootKey::LocalMachine, key, QStringLiteral("Run"), {RegSz, "/bin/varen"});
+        each.setValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"), {RegSz, "2"});
+    };
+    changes(oneByOne);
+    {
+        const Registry::DeferredWrites held(registry);
+        {
+            const Registry::DeferredWrites nested(registry);
+            changes(registry);
+        }
+        // Read back while held, nothing is on disk yet.
+        EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Idioma"))->data, QByteArray("2"));
+        EXPECT_FALSE(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("v3")));
+        EXPECT_FALSE(QFile::exists(registry.hiveFile(RootKey::CurrentUser)));
+        EXPECT_EQ(registry.hiveWrites(), 0u);
+    }
+    EXPECT_EQ(registry.hiveWrites(), 2u); // one per hive changed
+    for (const RootKey root : {RootKey::CurrentUser, RootKey::LocalMachine})
+        EXPECT_EQ(readBytes(registry.hiveFile(root)), readBytes(oneByOne.hiveFile(root)));
+}
+
+TEST_F(RegistryTest, AHiveRewrittenByAnotherProgramWhileChangesAreHeldKeepsBoth)
+{
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Dias"), {RegSz, "0"});
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Musica"), {RegSz, "0"});
+    Registry other(registry.folder()); // another program on the same hive
+    {
+        const Registry::DeferredWrites held(registry);
+        registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Dias"), {RegSz, "1"});
+        registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Nuevo"), {RegSz, "a"});
+        other.setValue(RootKey::CurrentUser, key, QStringLiteral("Musica"), {RegSz, "/home/me/bell.wav"});
+        other.setValue(RootKey::CurrentUser, key, QStringLiteral("Ajeno"), {RegSz, "b"});
+        // Read while held: the other program's values and the held ones.
+        EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Musica"))->data,
+                  QByteArray("/home/me/bell.wav"));
+        EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Dias"))->data, QByteArray("1"));
+        // Rewritten once more after the last read: still kept.
+        other.setValue(RootKey::CurrentUser, key, QStringLiteral("Ajeno"), {RegSz, "c"});
+    }
+    Registry reader(registry.folder());
+    const std::pair<const char*, QByteArray> expected[]
+        = {{"Dias", "1"}, {"Nuevo", "a"}, {"Musica", "/home/me/bell.wav"}, {"Ajeno", "c"}};
+    for (const auto& [name, data] : expected) {
+        const auto value = reader.queryValue(RootKey::CurrentUser, key, QString::fromLatin1(name));
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(value->data, data) << name;
+    }
+}
+
+TEST_F(RegistryTest, DeferredChangesToAFullDiskAreReportedAndTheOldFileKept)
+{
+    registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Dias"), {RegSz, "0"});
+    const QByteArray before = readBytes(registry.hiveFile(RootKey::CurrentUser));
+    QList<HiveProblem> problems;
+    registry.setProblemListener([&](const HiveProblem& problem) { problems << problem; });
+    bool limited = false;
+    qsizetype problemsWhileHeld = -1;
+    {
+        varen::test::FileSizeLimit full(rlim_t(before.size()));
+        limited = full.active();
+        {
+            const Registry::DeferredWrites held(registry);
+            registry.setValue(RootKey::CurrentUser, key, QStringLiteral("Notas"), {RegSz, QByteArray(4000, 'x')});
+            problemsWhileHeld = problems.size();
+        } // the held change is written here, as the last holder ends
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(problemsWhileHeld, 0); // nothing was written before
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems.first().kind, HiveProblem::Kind::Unwritable);
+    EXPECT_EQ(readBytes(registry.hiveFile(RootKey::CurrentUser)), before);
+    EXPECT_FALSE(registry.queryValue(RootKey::CurrentUser, key, QStringLiteral("Notas")));
+}

@@ -1,8 +1,13 @@
 #include "../support/mainwindow.h"
 
+#include "platform/folderwatch.h"
+
 #include <QClipboard>
 #include <QMenuBar>
 #include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QGuiApplication>
 #include <QStatusBar>
@@ -274,6 +279,108 @@ private Q_SLOTS:
         f.window->updateStatusBar();
         QCOMPARE(panel(1), QStringLiteral("0"));
         QCOMPARE(panel(3), QStringLiteral("0"));
+    }
+
+    void notesMadeOrRemovedByAnotherProgramShowAtTheNextStepOrClick_data()
+    {
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("the folder watched") << true;
+        QTest::newRow("no watch given by the system") << false;
+    }
+    void notesMadeOrRemovedByAnotherProgramShowAtTheNextStepOrClick()
+    {
+        QFETCH(bool, watched);
+        platform::FolderWatch::refuseNewWatches(!watched);
+        const auto watchesBack = qScopeGuard([] { platform::FolderWatch::refuseNewWatches(false); });
+        Fixture f;
+        test::writeBytes(f.noteFile("20261205"), "an earlier note");
+        f.load(); // today, 13 December 2026, is open
+        QVERIFY(f.marked(5));
+        QCOMPARE(f.grid()->noteFiles().watched(), watched);
+        auto stepMonthAndBack = [&] {
+            QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+            QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command12")), Qt::LeftButton);
+        };
+
+        // Another program replaces the earlier note by a later one.
+        QFile::remove(f.noteFile("20261205"));
+        test::writeBytes(f.noteFile("20261220"), "a later note");
+        f.prepare("mnuArchivo"); // a menu looks at the folder as it is now
+        QVERIFY(f.action("mnuTodas")->isEnabled());
+        QVERIFY(f.action("mnuAnterior")->isEnabled()); // as the days were last marked
+        f.openDay(14); // a click marks what is there; taking marks off is the month's redraw
+        QVERIFY(f.marked(20));
+        f.prepare("mnuArchivo");
+        QVERIFY(!f.action("mnuAnterior")->isEnabled());
+        stepMonthAndBack();
+        QVERIFY(!f.marked(5));
+        QVERIFY(f.marked(20));
+
+        // It writes a note of the 1st whole (through a temporary file) and an anniversary.
+        test::writeBytes(f.paths.notesFolder + QStringLiteral("20261201.dat.x7Rk2q"), "first");
+        QVERIFY(QFile::rename(f.paths.notesFolder + QStringLiteral("20261201.dat.x7Rk2q"), f.noteFile("20261201")));
+        test::writeBytes(f.paths.anniversariesFolder + QStringLiteral("1224.dat"), "Nochebuena");
+        f.prepare("mnuArchivo");
+        QVERIFY(f.action("mnuBuscarCita")->isEnabled());
+        stepMonthAndBack();
+        QVERIFY(f.marked(1));
+        QVERIFY(f.marked(20));
+        QCOMPARE(f.cellOfDay(24)->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        // It changes the note of the 20th: the click shows the new text.
+        test::writeBytes(f.noteFile("20261220"), "changed elsewhere");
+        f.openDay(20);
+        QCOMPARE(f.note()->toPlainText(), QStringLiteral("changed elsewhere"));
+
+        // It removes every note and the anniversary: gone from the menus at once, from the marks
+        // at the next month step.
+        for (const char* key : {"20261201", "20261220"})
+            QVERIFY(QFile::remove(f.noteFile(key)));
+        QVERIFY(QFile::remove(f.paths.anniversariesFolder + QStringLiteral("1224.dat")));
+        f.prepare("mnuArchivo");
+        QVERIFY(!f.action("mnuTodas")->isEnabled());
+        QVERIFY(!f.action("mnuBuscarCita")->isEnabled());
+        stepMonthAndBack();
+        QVERIFY(!f.marked(1));
+        QVERIFY(!f.marked(20));
+        QVERIFY(f.grid()->noNotes());
+        QCOMPARE(f.cellOfDay(24)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void aStartWritesTheSettingsFileOnceAndAnUnchangedOneNever()
+    {
+        Fixture f;
+        f.load(); // a root without settings: every default is stored
+        QCOMPARE(f.registry.hiveWrites(), 1u);
+        QCOMPARE(f.settings.read(QStringLiteral("Dias")), QStringLiteral("0"));
+        QCOMPARE(f.settings.read(QStringLiteral("FuenteTextoColor")), QStringLiteral("16776960"));
+        const QByteArray written = test::readBytes(f.registry.hiveFile(core::RootKey::CurrentUser));
+
+        f.window.reset();
+        f.load(); // the next start finds everything stored
+        QCOMPARE(f.registry.hiveWrites(), 1u);
+        QCOMPARE(test::readBytes(f.registry.hiveFile(core::RootKey::CurrentUser)), written);
+    }
+
+    void settingsRewrittenByAnotherProgramWhileRunningAreKept()
+    {
+        Fixture f;
+        f.load();
+        platform::Registry other(f.registry.folder()); // another program on the same settings file
+        other.setValue(core::RootKey::CurrentUser, core::settingsKey, QStringLiteral("FotoFono"),
+                       {platform::RegSz, "/home/me/a.png"});
+        other.setValue(core::RootKey::CurrentUser, core::settingsKey, QStringLiteral("Dias"), {platform::RegSz, "1"});
+        QCOMPARE(f.settings.read(QStringLiteral("Dias")), QStringLiteral("1"));
+
+        f.action("mnuSolAge")->trigger(); // the organiser stores a choice of its own
+        platform::Registry reader(f.registry.folder());
+        auto stored = [&](const char* name) {
+            const auto value = reader.queryValue(core::RootKey::CurrentUser, core::settingsKey, QString::fromLatin1(name));
+            return value ? value->data : QByteArray();
+        };
+        QCOMPARE(stored("SolapaNota"), QByteArray("1"));
+        QCOMPARE(stored("FotoFono"), QByteArray("/home/me/a.png"));
+        QCOMPARE(stored("Dias"), QByteArray("1"));
     }
 };
 
