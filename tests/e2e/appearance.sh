@@ -54,7 +54,7 @@ e2e_screenshot "$window" "$out/appearance_start.png"
 looks_dressed "$out/appearance_start.png"
 
 # --- Run at start from the keyboard: Tools is the fourth menu, Configuration its first item,
-# and run at start the sixth item of Configuration (a separator follows the first).
+# and run at start the seventh item of Configuration (a separator follows the second).
 timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt
 sleep 0.3
@@ -62,7 +62,7 @@ xdotool key Right Right Right Down
 sleep 0.3
 xdotool key Right
 sleep 0.3
-xdotool key Down Down Down Down Down Return
+xdotool key Down Down Down Down Down Down Return
 e2e_wait 10 test -s "$entry" || e2e_fail "run at start wrote no start entry $entry"
 grep -qxF "X-Varen-Root=$VAREN_ROOT" "$entry" || e2e_fail "the start entry does not name the root: $(cat "$entry")"
 grep -qF '"Varen Calendar"="' "$VAREN_ROOT/registry/HKLM.reg" || e2e_fail "no Run value in the HKLM hive"
