@@ -1,5 +1,7 @@
 #include "utilities/netrows.h"
 
+#include "platform/registry.h"
+
 namespace varen::utilities {
 
 using platform::RootKey;
@@ -20,6 +22,9 @@ NetRows readNetRows(const core::SettingsStore& settings)
 
 void writeNetRows(core::SettingsStore& settings, const NetRows& rows)
 {
+    // The 32 values go to the settings file in one write: a program killed meanwhile leaves the
+    // rows all as they were or all as they are now, never some of each.
+    const platform::Registry::DeferredWrites oneWrite(settings.registry());
     for (int n = 0; n < netRowCount; ++n) {
         settings.writeSetting(RootKey::CurrentUser, core::netOpenKey, QStringLiteral("Net%1").arg(n), rows[n].address);
         settings.writeSetting(RootKey::CurrentUser, core::netOpenKey, QStringLiteral("Check%1").arg(n),

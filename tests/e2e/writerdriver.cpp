@@ -117,7 +117,10 @@ bool writeRound(const Files& files, platform::Registry& registry, int round)
     if (!core::writeFileAtomically(files.task(), core::encodeText(core::trimSpaces(taskOf(round)))).ok)
         return fail("the task");
     utilities::writeNetRows(settings, netRowsOf(round));
-    if (!reminders::appendToConnectionLog(files.connectionLog(), {logLineOf(round)}).ok)
+    // An append is not repeated: a round cut after its append, done again, appends nothing.
+    const core::TextFileReading log = core::readTextFile(files.connectionLog(), 64 * 1024 * 1024);
+    if (!log.text.contains(logLineOf(round) + QStringLiteral("\r\n"))
+        && !reminders::appendToConnectionLog(files.connectionLog(), {logLineOf(round)}).ok)
         return fail("the connection log");
     return core::writeFileAtomically(files.progress, QByteArray::number(round)).ok || fail("the progress");
 }

@@ -44,6 +44,20 @@ TEST_F(NetRowsTest, RowsComeBackAsTheyWereWritten)
     EXPECT_EQ(stored(QStringLiteral("Check3")), QStringLiteral("0"));
 }
 
+// One write of the settings file for all 32 values: a program killed in between cannot leave some
+// rows new and others old.
+TEST_F(NetRowsTest, TheRowsAreStoredInOneWriteOfTheSettingsFile)
+{
+    NetRows rows;
+    for (int n = 0; n < netRowCount; ++n)
+        rows[std::size_t(n)] = {QStringLiteral("site%1.example").arg(n), n % 2 == 0};
+    const quint64 writesBefore = registry.hiveWrites();
+    writeNetRows(settings, rows);
+    EXPECT_EQ(registry.hiveWrites(), writesBefore + 1);
+    Registry again(dir.filePath(QStringLiteral("registry")));
+    EXPECT_EQ(readNetRows(SettingsStore(again)), rows);
+}
+
 TEST_F(NetRowsTest, NonsenseCheckValuesAndChecksOfEmptyRowsReadAsUnchecked)
 {
     struct Case {
