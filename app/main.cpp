@@ -12,11 +12,34 @@
 #include "shell/firstpaint.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
+#include "shell/programoptions.h"
 #include "shell/startupsequence.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
+
+namespace {
+
+// The language the organiser speaks on this root, as stored, for the help; nothing is written.
+QString storedLanguage()
+{
+    varen::platform::Registry registry(varen::platform::windowsFolders().drive + QStringLiteral("registry"));
+    return varen::core::SettingsStore(registry).read(QStringLiteral("Idioma"));
+}
+
+// --help and --version, answered without a window, so without a display.
+int answerHelpOrVersion(const QStringList& arguments)
+{
+    const varen::i18n::Language language = varen::shell::helpLanguage(storedLanguage(), QLocale::system());
+    QTextStream out(stdout);
+    if (varen::shell::readProgramOptions(arguments).request == varen::shell::ProgramOptions::Request::Help)
+        out << varen::shell::helpText(language, varen::platform::defaultVarenRoot());
+    else
+        out << varen::shell::versionText(language);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,20 +54,22 @@ int main(int argc, char* argv[])
         return varen::exchange::runCommandLine(QCoreApplication::arguments(), out, err);
     }
 
+    if (varen::shell::asksForHelpOrVersion(arguments)) {
+        QCoreApplication app(argc, argv);
+        return answerHelpOrVersion(QCoreApplication::arguments());
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
     QApplication::setWindowIcon(varen::shell::applicationIcon());
 
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Varen's Calendar, a personal organiser built round a month calendar."));
-    options.addHelpOption();
-    const QCommandLineOption quitWhenShown(
-        QStringLiteral("quit-when-shown"),
-        QStringLiteral("Quit as soon as the first window (the main window, or the language choice at the very first "
-                       "start) has been shown and painted, after writing the line \"shown\" to standard output. "
-                       "For measuring the start-up time."));
-    options.addOption(quitWhenShown);
-    options.process(app);
+    // Read once Qt has taken out its own options (-platform ...).
+    const varen::shell::ProgramOptions options = varen::shell::readProgramOptions(QCoreApplication::arguments());
+    if (options.request == varen::shell::ProgramOptions::Request::Unknown) {
+        QTextStream(stderr) << varen::shell::unknownOptionText(varen::shell::helpLanguage(storedLanguage(), QLocale::system()),
+                                                               options.unknown);
+        return 2;
+    }
 
     varen::platform::SystemClock clock;
     varen::platform::SystemSound sound;
@@ -58,7 +83,7 @@ int main(int argc, char* argv[])
     if (!startup.startupInitialize())
         return 0;
     startup.startupLoad();
-    if (options.isSet(quitWhenShown)) {
+    if (options.quitWhenShown) {
         if (startup.mainWindow())
             varen::shell::quitWhenPainted(startup.mainWindow());
         else

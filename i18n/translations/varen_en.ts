@@ -1830,4 +1830,71 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>Before going back to a backup</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::ProgramOptions</name>
+    <message>
+        <source>Uso: varen [opción]</source>
+        <translation>Usage: varen [option]</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, una agenda personal en torno a un calendario mensual. Sin opciones abre la agenda.</source>
+        <translation>Varen&apos;s Calendar, a personal organiser built round a month calendar. Without options it opens the organiser.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>guarda ahora una copia de seguridad de los datos</source>
+        <translation>keeps a backup of the data now</translation>
+    </message>
+    <message>
+        <source>escribe la agenda, las alarmas, los aniversarios, las tareas y las notas en un archivo iCalendar</source>
+        <translation>writes the agenda, alarms, anniversaries, tasks and notes to an iCalendar file</translation>
+    </message>
+    <message>
+        <source>añade los eventos de un archivo iCalendar a los datos</source>
+        <translation>adds the events of an iCalendar file to the data</translation>
+    </message>
+    <message>
+        <source>escribe los contactos en un archivo vCard</source>
+        <translation>writes the contacts to a vCard file</translation>
+    </message>
+    <message>
+        <source>añade los contactos de un archivo vCard a la libreta</source>
+        <translation>adds the contacts of a vCard file to the notebook</translation>
+    </message>
+    <message>
+        <source>termina en cuanto se ha dibujado la primera ventana, tras escribir &quot;shown&quot;; sirve para medir el arranque</source>
+        <translation>quits as soon as the first window has been painted, after writing &quot;shown&quot;; for measuring the start-up</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Variables de entorno:</source>
+        <translation>Environment variables:</translation>
+    </message>
+    <message>
+        <source>la carpeta de los datos y de la configuración (si no se da: %1)</source>
+        <translation>the folder of the data and settings (when not set: %1)</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, versión %1</source>
+        <translation>Varen&apos;s Calendar, version %1</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
+        <translation>Unknown option: %1. Use varen --help to see the options.</translation>
+    </message>
+</context>
 </TS>

@@ -1830,4 +1830,71 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Avant de revenir à une sauvegarde</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::ProgramOptions</name>
+    <message>
+        <source>Uso: varen [opción]</source>
+        <translation>Utilisation : varen [option]</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, una agenda personal en torno a un calendario mensual. Sin opciones abre la agenda.</source>
+        <translation>Varen&apos;s Calendar, un agenda personnel autour d&apos;un calendrier mensuel. Sans option, il ouvre l&apos;agenda.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>affiche la version</translation>
+    </message>
+    <message>
+        <source>guarda ahora una copia de seguridad de los datos</source>
+        <translation>fait maintenant une sauvegarde des données</translation>
+    </message>
+    <message>
+        <source>escribe la agenda, las alarmas, los aniversarios, las tareas y las notas en un archivo iCalendar</source>
+        <translation>écrit l&apos;agenda, les alarmes, les anniversaires, les tâches et les notes dans un fichier iCalendar</translation>
+    </message>
+    <message>
+        <source>añade los eventos de un archivo iCalendar a los datos</source>
+        <translation>ajoute les événements d&apos;un fichier iCalendar aux données</translation>
+    </message>
+    <message>
+        <source>escribe los contactos en un archivo vCard</source>
+        <translation>écrit les contacts dans un fichier vCard</translation>
+    </message>
+    <message>
+        <source>añade los contactos de un archivo vCard a la libreta</source>
+        <translation>ajoute les contacts d&apos;un fichier vCard au carnet</translation>
+    </message>
+    <message>
+        <source>termina en cuanto se ha dibujado la primera ventana, tras escribir &quot;shown&quot;; sirve para medir el arranque</source>
+        <translation>quitte dès que la première fenêtre est dessinée, après avoir écrit &quot;shown&quot; ; pour mesurer le démarrage</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Variables de entorno:</source>
+        <translation>Variables d&apos;environnement :</translation>
+    </message>
+    <message>
+        <source>la carpeta de los datos y de la configuración (si no se da: %1)</source>
+        <translation>le dossier des données et de la configuration (s&apos;il n&apos;est pas donné : %1)</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, versión %1</source>
+        <translation>Varen&apos;s Calendar, version %1</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
+        <translation>Option inconnue : %1. Utilisez varen --help pour voir les options.</translation>
+    </message>
+</context>
 </TS>

@@ -1830,4 +1830,71 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Prima di tornare a una copia</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::ProgramOptions</name>
+    <message>
+        <source>Uso: varen [opción]</source>
+        <translation>Uso: varen [opzione]</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, una agenda personal en torno a un calendario mensual. Sin opciones abre la agenda.</source>
+        <translation>Varen&apos;s Calendar, un&apos;agenda personale attorno a un calendario mensile. Senza opzioni apre l&apos;agenda.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>mostra questo aiuto</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>mostra la versione</translation>
+    </message>
+    <message>
+        <source>guarda ahora una copia de seguridad de los datos</source>
+        <translation>salva ora una copia di sicurezza dei dati</translation>
+    </message>
+    <message>
+        <source>escribe la agenda, las alarmas, los aniversarios, las tareas y las notas en un archivo iCalendar</source>
+        <translation>scrive l&apos;agenda, gli allarmi, gli anniversari, le attività e le note in un file iCalendar</translation>
+    </message>
+    <message>
+        <source>añade los eventos de un archivo iCalendar a los datos</source>
+        <translation>aggiunge gli eventi di un file iCalendar ai dati</translation>
+    </message>
+    <message>
+        <source>escribe los contactos en un archivo vCard</source>
+        <translation>scrive i contatti in un file vCard</translation>
+    </message>
+    <message>
+        <source>añade los contactos de un archivo vCard a la libreta</source>
+        <translation>aggiunge i contatti di un file vCard alla rubrica</translation>
+    </message>
+    <message>
+        <source>termina en cuanto se ha dibujado la primera ventana, tras escribir &quot;shown&quot;; sirve para medir el arranque</source>
+        <translation>termina appena la prima finestra è stata disegnata, dopo aver scritto &quot;shown&quot;; serve a misurare l&apos;avvio</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Variables de entorno:</source>
+        <translation>Variabili d&apos;ambiente:</translation>
+    </message>
+    <message>
+        <source>la carpeta de los datos y de la configuración (si no se da: %1)</source>
+        <translation>la cartella dei dati e della configurazione (se non indicata: %1)</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, versión %1</source>
+        <translation>Varen&apos;s Calendar, versione %1</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
+        <translation>Opzione sconosciuta: %1. Usare varen --help per vedere le opzioni.</translation>
+    </message>
+</context>
 </TS>

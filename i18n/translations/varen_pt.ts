@@ -1830,4 +1830,71 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Antes de voltar a uma cópia</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::ProgramOptions</name>
+    <message>
+        <source>Uso: varen [opción]</source>
+        <translation>Uso: varen [opção]</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, una agenda personal en torno a un calendario mensual. Sin opciones abre la agenda.</source>
+        <translation>Varen&apos;s Calendar, uma agenda pessoal em torno de um calendário mensal. Sem opções abre a agenda.</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda</source>
+        <translation>mostra esta ajuda</translation>
+    </message>
+    <message>
+        <source>muestra la versión</source>
+        <translation>mostra a versão</translation>
+    </message>
+    <message>
+        <source>guarda ahora una copia de seguridad de los datos</source>
+        <translation>guarda agora uma cópia de segurança dos dados</translation>
+    </message>
+    <message>
+        <source>escribe la agenda, las alarmas, los aniversarios, las tareas y las notas en un archivo iCalendar</source>
+        <translation>escreve a agenda, os alarmes, os aniversários, as tarefas e as notas num arquivo iCalendar</translation>
+    </message>
+    <message>
+        <source>añade los eventos de un archivo iCalendar a los datos</source>
+        <translation>acrescenta os eventos de um arquivo iCalendar aos dados</translation>
+    </message>
+    <message>
+        <source>escribe los contactos en un archivo vCard</source>
+        <translation>escreve os contatos num arquivo vCard</translation>
+    </message>
+    <message>
+        <source>añade los contactos de un archivo vCard a la libreta</source>
+        <translation>acrescenta os contatos de um arquivo vCard à agenda de contatos</translation>
+    </message>
+    <message>
+        <source>termina en cuanto se ha dibujado la primera ventana, tras escribir &quot;shown&quot;; sirve para medir el arranque</source>
+        <translation>termina assim que a primeira janela foi desenhada, depois de escrever &quot;shown&quot;; serve para medir o arranque</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Variables de entorno:</source>
+        <translation>Variáveis de ambiente:</translation>
+    </message>
+    <message>
+        <source>la carpeta de los datos y de la configuración (si no se da: %1)</source>
+        <translation>a pasta dos dados e da configuração (se não for dada: %1)</translation>
+    </message>
+    <message>
+        <source>Varen&apos;s Calendar, versión %1</source>
+        <translation>Varen&apos;s Calendar, versão %1</translation>
+    </message>
+    <message>
+        <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
+        <translation>Opção desconhecida: %1. Use varen --help para ver as opções.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,123 @@
+#include "shell/programoptions.h"
+
+#include "i18n/translations.h"
+
+#include <QCoreApplication>
+
+namespace varen::shell {
+
+namespace {
+
+constexpr const char* context = "varen::shell::ProgramOptions";
+
+QString text(i18n::Language language, const char* spanish) { return i18n::translated(language, context, spanish); }
+
+bool isHelp(const QString& argument)
+{
+    return argument == QStringLiteral("--help") || argument == QStringLiteral("-h") || argument == QStringLiteral("-?");
+}
+
+bool isVersion(const QString& argument) { return argument == QStringLiteral("--version") || argument == QStringLiteral("-v"); }
+
+} // namespace
+
+ProgramOptions readProgramOptions(const QStringList& arguments)
+{
+    ProgramOptions options;
+    for (const QString& argument : arguments.mid(1)) {
+        if (isHelp(argument))
+            return {ProgramOptions::Request::Help, false, {}};
+        if (isVersion(argument))
+            return {ProgramOptions::Request::Version, false, {}};
+        if (argument == QStringLiteral("--quit-when-shown"))
+            options.quitWhenShown = true;
+        else if (options.unknown.isEmpty())
+            options.unknown = argument;
+    }
+    if (!options.unknown.isEmpty())
+        options.request = ProgramOptions::Request::Unknown;
+    return options;
+}
+
+bool asksForHelpOrVersion(const QStringList& arguments)
+{
+    const auto request = readProgramOptions(arguments).request;
+    return request == ProgramOptions::Request::Help || request == ProgramOptions::Request::Version;
+}
+
+i18n::Language helpLanguage(const QString& storedLanguage, const QLocale& desktop)
+{
+    bool isNumber = false;
+    const int stored = storedLanguage.trimmed().toInt(&isNumber);
+    if (isNumber && stored >= 0 && stored <= 4)
+        return static_cast<i18n::Language>(stored);
+    switch (desktop.language()) {
+    case QLocale::Spanish: return i18n::Language::Spanish;
+    case QLocale::French: return i18n::Language::French;
+    case QLocale::Italian: return i18n::Language::Italian;
+    case QLocale::Portuguese: return i18n::Language::Portuguese;
+    default: return i18n::Language::English;
+    }
+}
+
+QString helpText(i18n::Language language, const QString& defaultRoot)
+{
+    QString help;
+    help += text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Uso: varen [opción]")) + u'\n';
+    help += text(language,
+                 QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                                   "Varen's Calendar, una agenda personal en torno a un calendario mensual. "
+                                   "Sin opciones abre la agenda."))
+        + QStringLiteral("\n\n");
+    help += text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Opciones:")) + u'\n';
+    const QList<std::pair<const char*, const char*>> options{
+        {"--help, -h", QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "muestra esta ayuda")},
+        {"--version, -v", QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "muestra la versión")},
+        {"--backup", QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "guarda ahora una copia de seguridad de los datos")},
+        {"--export-ical ARCHIVO",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                           "escribe la agenda, las alarmas, los aniversarios, las tareas y las "
+                           "notas en un archivo iCalendar")},
+        {"--import-ical ARCHIVO",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "añade los eventos de un archivo iCalendar a los datos")},
+        {"--export-vcard ARCHIVO",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "escribe los contactos en un archivo vCard")},
+        {"--import-vcard ARCHIVO",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "añade los contactos de un archivo vCard a la libreta")},
+        {"--quit-when-shown",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                           "termina en cuanto se ha dibujado la primera ventana, tras escribir "
+                           "\"shown\"; sirve para medir el arranque")},
+    };
+    const QString file = text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "ARCHIVO"));
+    for (const auto& [option, meaning] : options) {
+        const QString name = QString::fromLatin1(option).replace(QStringLiteral("ARCHIVO"), file);
+        help += QStringLiteral("  %1\n      %2\n").arg(name, text(language, meaning));
+    }
+    help += u'\n' + text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Variables de entorno:")) + u'\n';
+    help += QStringLiteral("  VAREN_ROOT\n      ")
+        + text(language,
+               QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                                 "la carpeta de los datos y de la configuración (si no se da: %1)"))
+              .arg(defaultRoot)
+        + u'\n';
+    return help;
+}
+
+QString versionText(i18n::Language language)
+{
+    return text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Varen's Calendar, versión %1"))
+               .arg(QStringLiteral(VAREN_VERSION))
+        + u'\n';
+}
+
+QString unknownOptionText(i18n::Language language, const QString& option)
+{
+    return text(language,
+                QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                                  "Opción desconocida: %1. Use varen --help para ver las opciones."))
+               .arg(option)
+        + u'\n';
+}
+
+} // namespace varen::shell

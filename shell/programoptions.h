@@ -1,0 +1,34 @@
+#pragma once
+
+#include "i18n/language.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace varen::shell {
+
+// What the program was asked for on its command line, besides the exchange requests (--backup,
+// --export-ical ...), which the exchange folder answers. Qt's own options (-platform ...) are
+// taken out by the application before the rest is read.
+struct ProgramOptions {
+    enum class Request { Organiser, Help, Version, Unknown };
+    Request request = Request::Organiser;
+    bool quitWhenShown = false; // quit once the first window is painted, for measuring the start
+    QString unknown;            // the first argument that means nothing to the program
+};
+
+// The arguments with the program's name first.
+ProgramOptions readProgramOptions(const QStringList& arguments);
+// Whether the arguments ask only for the help or the version, which need no display.
+bool asksForHelpOrVersion(const QStringList& arguments);
+
+// The language of the help: the one the organiser speaks on this root ("Idioma" as stored, or
+// empty), else the desktop's when it is one of the five, else English.
+i18n::Language helpLanguage(const QString& storedLanguage, const QLocale& desktop);
+
+QString helpText(i18n::Language language, const QString& defaultRoot);
+QString versionText(i18n::Language language);
+QString unknownOptionText(i18n::Language language, const QString& option);
+
+} // namespace varen::shell
