@@ -110,7 +110,8 @@ QString withContactDeleted(const QString& content, const QList<ContactRecord>& r
     const QString before = content.left(records.at(index).headerStart);
     if (index + 1 < records.size())
         return before + content.mid(records.at(index + 1).headerStart);
-    return before.contains(u'[') && before.contains(u']') ? before : QString();
+    // The contacts before it stay; the page had only this one when none is before it.
+    return index > 0 ? before : QString();
 }
 
 QChar pageLetterOf(const QString& upperName)

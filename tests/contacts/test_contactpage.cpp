@@ -73,6 +73,27 @@ TEST(ContactPage, DeletingTakesTheRecordOutAndTheOnlyOneLeavesAnEmptyPage)
     EXPECT_EQ(withContactDeleted(only, parseContactPage(only), 0), QString());
 }
 
+TEST(ContactPage, DeletingTheLastContactKeepsTheOthersWhateverTheirHeadersHold)
+{
+    // The contacts before the deleted one stay, even when no "]" is left in the page; a page whose
+    // only contact is deleted is empty, whatever brackets its other text holds.
+    const struct {
+        QString page;
+        int index;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("[ANA\r\n") + empty + QStringLiteral("\r\n[BOB]\r\n") + empty, 1,
+         QStringLiteral("[ANA\r\n") + empty + QStringLiteral("\r\n")},
+        {QStringLiteral("[ANA\r\n[BOB]\r\n") + empty, 1, QStringLiteral("[ANA\r\n")},
+        {QStringLiteral("[ANA]\r\n[BOB]"), 1, QStringLiteral("[ANA]\r\n")},
+        {QStringLiteral("note [1]\r\n[BOB]\r\n") + empty, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        const auto records = parseContactPage(c.page);
+        EXPECT_EQ(withContactDeleted(c.page, records, c.index), c.expected) << c.page.toStdString();
+    }
+}
+
 TEST(ContactPage, TextBeyondTheSingleByteCodePageStaysInItsRecord)
 {
     // Positions are positions in the text, whatever bytes a character takes in the file.
