@@ -31,15 +31,16 @@ for name in "${targets[@]}"; do
   cp -n "$corpus"/* "$copy"/ 2>/dev/null || true
   log="$work/$name.log"
   echo "== fuzz_$name for ${seconds}s (log: $log)"
-  if QT_QPA_PLATFORM=offscreen "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  started=$SECONDS
+  if LSAN_OPTIONS="suppressions=$source_dir/fuzz/sanitizer-leaks.supp:print_suppressions=0" QT_QPA_PLATFORM=offscreen "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$name-" "$copy" >"$log" 2>&1; then
     outcome="no finding"
   else
     outcome="FINDING (see $log and $findings)"
     status=1
   fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-  took=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo "$seconds")
+  took=$((SECONDS - started))
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo "?")
   summary+=("fuzz_$name: ${took}s, ${runs} runs, $outcome")
   if [[ "$merge" == 1 ]]; then
     QT_QPA_PLATFORM=offscreen "$program" -merge=1 -max_len=20000 "$corpus" "$copy" >>"$log" 2>&1 || status=1
