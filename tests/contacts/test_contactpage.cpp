@@ -73,6 +73,31 @@ TEST(ContactPage, DeletingTakesTheRecordOutAndTheOnlyOneLeavesAnEmptyPage)
     EXPECT_EQ(withContactDeleted(only, parseContactPage(only), 0), QString());
 }
 
+TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
+{
+    // A header on the page's last line, without its line end: the fields go on the next line,
+    // never onto the header, which would change the contact's name.
+    const QString saved = QStringLiteral("[ANA]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    const struct {
+        QString page;
+        int index;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("[ANA]"), 0, saved},
+        {QStringLiteral("[ANA]   "), 0, saved},
+        {QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]"), 1,
+         QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n") + saved},
+    };
+    for (const auto& c : cases) {
+        const QString page = withFieldsSaved(c.page, parseContactPage(c.page), c.index, values({"555"}));
+        EXPECT_EQ(page, c.expected) << c.page.toStdString();
+        const auto records = parseContactPage(page);
+        ASSERT_EQ(records.size(), c.index + 1);
+        EXPECT_EQ(records.last().name, QStringLiteral("ANA"));
+        EXPECT_EQ(contactFields(page, records.last())[0], QStringLiteral("555"));
+    }
+}
+
 TEST(ContactPage, DeletingTheLastContactKeepsTheOthersWhateverTheirHeadersHold)
 {
     // The contacts before the deleted one stay, even when no "]" is left in the page; a page whose
