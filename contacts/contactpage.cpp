@@ -103,6 +103,8 @@ QString withContactAdded(const QString& content, const QString& name)
     QString page = content;
     if (page.endsWith(QStringLiteral("\r\n")) || page.endsWith(QStringLiteral("\n\r")) || page.endsWith(QStringLiteral("\n\n")))
         page.chop(2);
+    else if (page.endsWith(u'\r')) // a lone CR would make the last header's line "[NAME]\r"
+        page.chop(1);
     if (!page.isEmpty())
         page += lineBreak;
     return page + u'[' + name + u']' + lineBreak + fieldLine({}) + lineBreak;

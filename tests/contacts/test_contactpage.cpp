@@ -98,6 +98,18 @@ TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
     }
 }
 
+TEST(ContactPage, AddingAfterAPageEndingInALoneCarriageReturnKeepsTheLastName)
+{
+    const QString pages[] = {QStringLiteral("[ANA]\r"), QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]\r")};
+    for (const QString& page : pages) {
+        const QString added = withContactAdded(page, QStringLiteral("BEA"));
+        const auto records = parseContactPage(added);
+        ASSERT_GE(records.size(), 2) << page.toStdString();
+        EXPECT_EQ(records[records.size() - 2].name, QStringLiteral("ANA")) << page.toStdString();
+        EXPECT_EQ(records.last().name, QStringLiteral("BEA"));
+    }
+}
+
 TEST(ContactPage, DeletingTheLastContactKeepsTheOthersWhateverTheirHeadersHold)
 {
     // The contacts before the deleted one stay, even when no "]" is left in the page; a page whose
