@@ -90,8 +90,11 @@ QString withFieldsSaved(const QString& content, const QList<ContactRecord>& reco
         kept.chop(1);
     const ContactRecord& record = records.at(index);
     QString saved = kept.left(record.fieldStart);
-    if (!saved.endsWith(u'\n')) // a header on the page's last line, without its line end
+    if (!saved.endsWith(u'\n')) { // a header on the page's last line, without its line end
+        if (saved.endsWith(u'\r'))
+            saved.chop(1);
         saved += lineBreak;
+    }
     saved += fieldLine(values);
     if (index + 1 < records.size())
         saved += lineBreak + kept.mid(records.at(index + 1).headerStart);

@@ -85,6 +85,7 @@ TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
     } cases[] = {
         {QStringLiteral("[ANA]"), 0, saved},
         {QStringLiteral("[ANA]   "), 0, saved},
+        {QStringLiteral("[ANA]\r"), 0, saved}, // a lone carriage return would stay in the header line
         {QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]"), 1,
          QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n") + saved},
     };
