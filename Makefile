@@ -12,11 +12,21 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
 	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
 	desktop-file-utils appstream dpkg-dev fakeroot \
-	libarchive-dev libical-dev calcurse abook
+	libarchive-dev libical-dev calcurse abook \
+	clang libclang-rt-14-dev
 
 PREFIX ?= /usr/local
 
-.PHONY: run test build build-sanitized deps clean install package
+# `make fuzz`: every fuzz target built with clang and libFuzzer in $(FUZZ_BUILD_DIR), each run for
+# FUZZ_SECONDS on a copy of its corpus (FUZZ_TARGETS="hive textcodec" runs only those);
+# FUZZ_MERGE=1 merges the new inputs that reach new code into fuzz/corpus/.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_MERGE ?= 0
+FUZZ_TARGETS ?=
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+
+.PHONY: run test build build-sanitized deps clean install package fuzz
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
@@ -45,8 +55,14 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack
 
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAREN_FUZZ=ON \
+		"-DVAREN_SANITIZER_FLAGS=$(FUZZ_FLAGS)" -DVAREN_BUILD_BENCHMARKS=OFF -DVAREN_BUILD_E2E_TESTS=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j2 --target fuzz_targets
+	scripts/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_MERGE) $(FUZZ_TARGETS)
+
 deps:
 	@scripts/install-packages.sh $(PACKAGES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -95,8 +95,9 @@ void BM_SetValueInLargeHive(benchmark::State& state)
     platform::Registry registry(large.dir.path());
     qsizetype i = 0;
     for (auto _ : state) {
-        if (!registry.setValue(platform::RootKey::CurrentUser, key, valueName(i % state.range(0)),
-                               {platform::RegSz, QByteArray::number(++i)}))
+        const QString name = valueName(i % state.range(0));
+        ++i;
+        if (!registry.setValue(platform::RootKey::CurrentUser, key, name, {platform::RegSz, QByteArray::number(i)}))
             state.SkipWithError("the hive cannot be written");
     }
     state.counters["parses"] = double(registry.hiveParses());

@@ -89,7 +89,13 @@ QString withFieldsSaved(const QString& content, const QList<ContactRecord>& reco
     while (kept.endsWith(u' '))
         kept.chop(1);
     const ContactRecord& record = records.at(index);
-    QString saved = kept.left(record.fieldStart) + fieldLine(values);
+    QString saved = kept.left(record.fieldStart);
+    if (!saved.endsWith(u'\n')) { // a header on the page's last line, without its line end
+        if (saved.endsWith(u'\r'))
+            saved.chop(1);
+        saved += lineBreak;
+    }
+    saved += fieldLine(values);
     if (index + 1 < records.size())
         saved += lineBreak + kept.mid(records.at(index + 1).headerStart);
     return saved;
@@ -100,6 +106,8 @@ QString withContactAdded(const QString& content, const QString& name)
     QString page = content;
     if (page.endsWith(QStringLiteral("\r\n")) || page.endsWith(QStringLiteral("\n\r")) || page.endsWith(QStringLiteral("\n\n")))
         page.chop(2);
+    else if (page.endsWith(u'\r')) // a lone CR would make the last header's line "[NAME]\r"
+        page.chop(1);
     if (!page.isEmpty())
         page += lineBreak;
     return page + u'[' + name + u']' + lineBreak + fieldLine({}) + lineBreak;
@@ -110,7 +118,8 @@ QString withContactDeleted(const QString& content, const QList<ContactRecord>& r
     const QString before = content.left(records.at(index).headerStart);
     if (index + 1 < records.size())
         return before + content.mid(records.at(index + 1).headerStart);
-    return before.contains(u'[') && before.contains(u']') ? before : QString();
+    // The contacts before it stay; the page had only this one when none is before it.
+    return index > 0 ? before : QString();
 }
 
 QChar pageLetterOf(const QString& upperName)

@@ -61,14 +61,22 @@ QString fromWindows1252(const QByteArray& bytes)
 
 QByteArray encodeText(const QString& text)
 {
-    return fitsWindows1252(text) ? toWindows1252(text) : utf8Bom + text.toUtf8();
+    // Code-page text whose bytes begin as the mark does ("ï»¿…") would read back as UTF-8.
+    if (fitsWindows1252(text)) {
+        QByteArray codes = toWindows1252(text);
+        if (!codes.startsWith(utf8Bom))
+            return codes;
+    }
+    return utf8Bom + text.toUtf8();
 }
 
 QString decodeText(const QByteArray& bytes)
 {
-    if (bytes.startsWith(utf8Bom))
-        return QString::fromUtf8(bytes.mid(utf8Bom.size()));
-    return fromWindows1252(bytes);
+    if (!bytes.startsWith(utf8Bom))
+        return fromWindows1252(bytes);
+    // Only the file's own mark is dropped: a U+FEFF after it is the text's first character.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes.mid(utf8Bom.size()));
 }
 
 bool decodesExactly(const QByteArray& bytes)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/types.h>
@@ -43,8 +44,12 @@ bool parseProcessStat(const QByteArray& line, ProcessStat& stat)
     // After the name: state is field 3 of the line, the start time field 22.
     if (fields.size() < 20 || fields[0].size() != 1)
         return false;
+    // The start time is an unsigned count of clock ticks, as the kernel writes it.
+    const QByteArray& startText = fields[19];
+    if (startText.isEmpty() || !std::all_of(startText.begin(), startText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
     bool ok = false;
-    const qint64 start = fields[19].toLongLong(&ok);
+    const qint64 start = startText.toLongLong(&ok);
     if (!ok)
         return false;
     stat.name = QString::fromUtf8(line.mid(open + 1, close - open - 1));

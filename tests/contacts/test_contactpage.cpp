@@ -73,6 +73,65 @@ TEST(ContactPage, DeletingTakesTheRecordOutAndTheOnlyOneLeavesAnEmptyPage)
     EXPECT_EQ(withContactDeleted(only, parseContactPage(only), 0), QString());
 }
 
+TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
+{
+    // A header on the page's last line, without its line end: the fields go on the next line,
+    // never onto the header, which would change the contact's name.
+    const QString saved = QStringLiteral("[ANA]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    const struct {
+        QString page;
+        int index;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("[ANA]"), 0, saved},
+        {QStringLiteral("[ANA]   "), 0, saved},
+        {QStringLiteral("[ANA]\r"), 0, saved}, // a lone carriage return would stay in the header line
+        {QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]"), 1,
+         QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n") + saved},
+    };
+    for (const auto& c : cases) {
+        const QString page = withFieldsSaved(c.page, parseContactPage(c.page), c.index, values({"555"}));
+        EXPECT_EQ(page, c.expected) << c.page.toStdString();
+        const auto records = parseContactPage(page);
+        ASSERT_EQ(records.size(), c.index + 1);
+        EXPECT_EQ(records.last().name, QStringLiteral("ANA"));
+        EXPECT_EQ(contactFields(page, records.last())[0], QStringLiteral("555"));
+    }
+}
+
+TEST(ContactPage, AddingAfterAPageEndingInALoneCarriageReturnKeepsTheLastName)
+{
+    const QString pages[] = {QStringLiteral("[ANA]\r"), QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]\r")};
+    for (const QString& page : pages) {
+        const QString added = withContactAdded(page, QStringLiteral("BEA"));
+        const auto records = parseContactPage(added);
+        ASSERT_GE(records.size(), 2) << page.toStdString();
+        EXPECT_EQ(records[records.size() - 2].name, QStringLiteral("ANA")) << page.toStdString();
+        EXPECT_EQ(records.last().name, QStringLiteral("BEA"));
+    }
+}
+
+TEST(ContactPage, DeletingTheLastContactKeepsTheOthersWhateverTheirHeadersHold)
+{
+    // The contacts before the deleted one stay, even when no "]" is left in the page; a page whose
+    // only contact is deleted is empty, whatever brackets its other text holds.
+    const struct {
+        QString page;
+        int index;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("[ANA\r\n") + empty + QStringLiteral("\r\n[BOB]\r\n") + empty, 1,
+         QStringLiteral("[ANA\r\n") + empty + QStringLiteral("\r\n")},
+        {QStringLiteral("[ANA\r\n[BOB]\r\n") + empty, 1, QStringLiteral("[ANA\r\n")},
+        {QStringLiteral("[ANA]\r\n[BOB]"), 1, QStringLiteral("[ANA]\r\n")},
+        {QStringLiteral("note [1]\r\n[BOB]\r\n") + empty, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        const auto records = parseContactPage(c.page);
+        EXPECT_EQ(withContactDeleted(c.page, records, c.index), c.expected) << c.page.toStdString();
+    }
+}
+
 TEST(ContactPage, TextBeyondTheSingleByteCodePageStaysInItsRecord)
 {
     // Positions are positions in the text, whatever bytes a character takes in the file.

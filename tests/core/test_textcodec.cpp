@@ -36,3 +36,24 @@ TEST(TextCodec, LineBreaksAndPositionsConvertBetweenFileAndWidget)
     }
     EXPECT_EQ(toWidgetPosition(widget, 3), 2); // between CR and LF: before the break
 }
+
+TEST(TextCodec, TextThatBeginsLikeTheMarkReadsBackWhole)
+{
+    // The first characters of a text must never be taken for the mark that tells UTF-8 apart.
+    const QString cases[] = {
+        QStringLiteral("\uFEFFnota"),       // an invisible no-break space typed first
+        QStringLiteral("\uFEFF\uFEFF日本"), // two of them before text beyond the code page
+        QStringLiteral("ï»¿nota"),          // the mark's three bytes read as the code page
+        QStringLiteral("ï»¿"),
+        QStringLiteral("\uFEFF"),
+    };
+    for (const QString& text : cases) {
+        EXPECT_EQ(decodeText(encodeText(text)), text) << text.toStdString();
+        EXPECT_TRUE(decodesExactly(encodeText(text))) << text.toStdString();
+    }
+    // A file of the mark alone, or written before, reads as it always did.
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF"), QString());
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF\xC3\xB1"), QStringLiteral("ñ"));
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF" "a\xC3"), QStringLiteral("a\uFFFD")); // cut short: still shown
+    EXPECT_EQ(encodeText(QStringLiteral("ïnota")), QByteArray("\xEFnota"));
+}

@@ -151,6 +151,11 @@ TEST(ProcessTable, ReadsTheStatLine)
     EXPECT_FALSE(parseProcessStat("", stat));
     EXPECT_FALSE(parseProcessStat("12 (cut short) S 1 1", stat));
     EXPECT_FALSE(parseProcessStat("12 no parentheses S" + tail, stat));
+    // The start time is a count of ticks: a sign or a number beyond 63 bits is no stat line.
+    for (const char* start : {"-1", "-987654", "+5", "18446744073709551615"}) {
+        QByteArray line = "12 (x) S 1 1 1 0 -1 4194560 100 0 0 0 5 3 0 0 20 0 1 0 ";
+        EXPECT_FALSE(parseProcessStat(line + start + " 1000 100", stat)) << start;
+    }
 }
 
 TEST(ProcessTable, NamesAProcessByItsExecutable)

@@ -1,0 +1,65 @@
+// A page of the contacts notebook: any page is read into its contacts, and saving a contact's
+// fields, adding a contact and deleting one give a page that reads back as intended, the other
+// contacts unchanged.
+
+#include "contacts/contactpage.h"
+#include "core/textcodec.h"
+#include "fuzz/fuzzsupport.h"
+
+using namespace varen;
+using contacts::ContactRecord;
+
+namespace {
+
+QStringList namesOf(const QList<ContactRecord>& records)
+{
+    QStringList names;
+    for (const ContactRecord& record : records)
+        names << record.name;
+    return names;
+}
+
+QList<QStringList> fieldsOf(const QString& content, const QList<ContactRecord>& records)
+{
+    QList<QStringList> fields;
+    for (const ContactRecord& record : records)
+        fields << contacts::contactFields(content, record, true);
+    return fields;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString content = core::decodeText(fuzz::bytesOf(data, size));
+    const QList<ContactRecord> records = contacts::parseContactPage(content);
+    const QList<QStringList> fields = fieldsOf(content, records);
+    for (const QStringList& values : fields)
+        FUZZ_REQUIRE(values.size() == contacts::contactFieldCount);
+    (void)contacts::phonesText({content});
+
+    // Saving a contact's fields as they are, each cleared of what a field cannot hold.
+    if (!records.isEmpty()) {
+        const int index = int(size % records.size());
+        QStringList values = fields[index];
+        for (QString& value : values)
+            if (!contacts::fitsInField(value))
+                value.clear();
+        const QString saved = contacts::withFieldsSaved(content, records, index, values);
+        const QList<ContactRecord> after = contacts::parseContactPage(saved);
+        FUZZ_REQUIRE(namesOf(after) == namesOf(records));
+        QList<QStringList> expected = fields;
+        expected[index] = values;
+        FUZZ_REQUIRE(fieldsOf(saved, after) == expected);
+
+        const QString deleted = contacts::withContactDeleted(content, records, index);
+        QStringList remaining = namesOf(records);
+        remaining.removeAt(index);
+        FUZZ_REQUIRE(namesOf(contacts::parseContactPage(deleted)) == remaining);
+    }
+
+    const QString added = contacts::withContactAdded(content, QStringLiteral("NUEVO"));
+    const QList<ContactRecord> withNew = contacts::parseContactPage(added);
+    FUZZ_REQUIRE(namesOf(withNew) == namesOf(records) + QStringList{QStringLiteral("NUEVO")});
+    return 0;
+}
