@@ -42,7 +42,8 @@ QString usableFamily(const QString& name, const QString& fallback)
     if (QFontDatabase::hasFamily(name))
         return name;
     const QString substitute = QFontInfo(QFont(name)).family();
-    const QString unknown = QFontInfo(QFont(QStringLiteral("varen-no-such-font-family"))).family();
+    // What the desktop gives for a name it does not know: matched once, as matching costs.
+    static const QString unknown = QFontInfo(QFont(QStringLiteral("varen-no-such-font-family"))).family();
     return substitute != unknown ? name : fallback;
 }
 
