@@ -38,10 +38,8 @@ void speakTheStoredLanguage(const platform::WindowsFolders& windows)
 {
     platform::Registry registry(windows.drive + QStringLiteral("registry"));
     const core::SettingsStore settings(registry);
-    bool isNumber = false;
-    const int language = settings.read(QStringLiteral("Idioma")).toInt(&isNumber);
-    if (isNumber && language >= 0 && language <= 4)
-        i18n::installLanguage(static_cast<i18n::Language>(language));
+    if (const auto language = i18n::languageFromSetting(settings.read(QStringLiteral("Idioma")).trimmed()))
+        i18n::installLanguage(*language);
 }
 
 int backup(const core::DataPaths& paths, QTextStream& out, QTextStream& err)

@@ -47,10 +47,8 @@ bool asksForHelpOrVersion(const QStringList& arguments)
 
 i18n::Language helpLanguage(const QString& storedLanguage, const QLocale& desktop)
 {
-    bool isNumber = false;
-    const int stored = storedLanguage.trimmed().toInt(&isNumber);
-    if (isNumber && stored >= 0 && stored <= 4)
-        return static_cast<i18n::Language>(stored);
+    if (const auto stored = i18n::languageFromSetting(storedLanguage.trimmed()))
+        return *stored;
     switch (desktop.language()) {
     case QLocale::Spanish: return i18n::Language::Spanish;
     case QLocale::French: return i18n::Language::French;

@@ -16,6 +16,7 @@
 #include "core/textcodec.h"
 #include "core/textfile.h"
 #include "platform/registry.h"
+#include "platform/windowsfolders.h"
 #include "reminders/alarmfile.h"
 #include "reminders/connectionlog.h"
 #include "utilities/netrows.h"
@@ -39,21 +40,15 @@ struct Files {
     QString settingsFolder;
     QString progress;
 
+    // The organiser's own folders on the root, as its start makes them.
     explicit Files(const QString& root)
     {
-        const QString base = QDir(root).absolutePath() + u'/';
-        paths.dataRoot = base;
-        paths.notesFolder = base + QStringLiteral("dorvnota/");
-        paths.anniversariesFolder = base + QStringLiteral("dorvaniv/");
-        paths.agendaFolder = base + QStringLiteral("dorvagen/");
-        paths.tasksFolder = base + QStringLiteral("dorvtask/");
-        paths.alarmsFolder = base + QStringLiteral("dorvalar/");
-        paths.contactsFolder = base + QStringLiteral("dorvfono/");
-        settingsFolder = base + QStringLiteral("registry/");
-        progress = base + QStringLiteral("rounds-finished");
-        for (const QString& folder :
-             {paths.anniversariesFolder, paths.tasksFolder, paths.alarmsFolder, paths.contactsFolder, settingsFolder})
-            QDir().mkpath(folder);
+        qputenv("VAREN_ROOT", QDir(root).absolutePath().toLocal8Bit());
+        const platform::WindowsFolders windows = platform::windowsFolders();
+        paths = core::prepareDataFolders(windows);
+        settingsFolder = windows.drive + QStringLiteral("registry/");
+        progress = windows.drive + QStringLiteral("rounds-finished");
+        QDir().mkpath(settingsFolder);
     }
     QString contactPage() const { return paths.contactsFolder + QStringLiteral("itemA.dat"); }
     QString anniversary() const { return paths.anniversariesFolder + QStringLiteral("1225.dat"); }
