@@ -85,8 +85,10 @@ QString fieldLine(const QStringList& values)
 
 QString withFieldsSaved(const QString& content, const QList<ContactRecord>& records, int index, const QStringList& values)
 {
+    // Spaces ending the page are dropped, but never from a header line: a header's last character
+    // is cut off as its closing bracket, so trimming it would rename the contact.
     QString kept = content;
-    while (kept.endsWith(u' '))
+    while (kept.endsWith(u' ') && kept.size() > records.last().fieldStart)
         kept.chop(1);
     const ContactRecord& record = records.at(index);
     QString saved = kept.left(record.fieldStart);

@@ -76,15 +76,18 @@ TEST(ContactPage, DeletingTakesTheRecordOutAndTheOnlyOneLeavesAnEmptyPage)
 TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
 {
     // A header on the page's last line, without its line end: the fields go on the next line,
-    // never onto the header, which would change the contact's name.
-    const QString saved = QStringLiteral("[ANA]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    // never onto the header, and the header keeps every character, which would change the
+    // contact's name.
+    const QString fields = QStringLiteral("\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    const QString saved = QStringLiteral("[ANA]") + fields;
     const struct {
         QString page;
         int index;
         QString expected;
     } cases[] = {
         {QStringLiteral("[ANA]"), 0, saved},
-        {QStringLiteral("[ANA]   "), 0, saved},
+        {QStringLiteral("[ANA]   "), 0, QStringLiteral("[ANA]   ") + fields},
+        {QStringLiteral("[ANAX "), 0, QStringLiteral("[ANAX ") + fields}, // no bracket: the space is cut as one
         {QStringLiteral("[ANA]\r"), 0, saved}, // a lone carriage return would stay in the header line
         {QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]"), 1,
          QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n") + saved},
@@ -94,7 +97,7 @@ TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
         EXPECT_EQ(page, c.expected) << c.page.toStdString();
         const auto records = parseContactPage(page);
         ASSERT_EQ(records.size(), c.index + 1);
-        EXPECT_EQ(records.last().name, QStringLiteral("ANA"));
+        EXPECT_EQ(records.last().name, parseContactPage(c.page).last().name) << c.page.toStdString();
         EXPECT_EQ(contactFields(page, records.last())[0], QStringLiteral("555"));
     }
 }
