@@ -251,6 +251,27 @@ private:
 
 QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
+// libical walks a component's children with one cursor that every lookup moves (the summary, a
+// start's time zone), so a loop that looks anything up while it walks can start over for ever.
+// Each walk is therefore taken whole before anything is looked up.
+QList<icalcomponent*> componentsOf(icalcomponent* parent)
+{
+    QList<icalcomponent*> children;
+    for (icalcomponent* c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT))
+        children << c;
+    return children;
+}
+
+QStringList errorsOf(icalcomponent* item)
+{
+    QStringList errors;
+    for (icalproperty* error = icalcomponent_get_first_property(item, ICAL_XLICERROR_PROPERTY); error;
+         error = icalcomponent_get_next_property(item, ICAL_XLICERROR_PROPERTY))
+        errors << textOf(icalproperty_get_xlicerror(error));
+    return errors;
+}
+
 QString kindOf(icalcomponent* item)
 {
     for (icalproperty* p = icalcomponent_get_first_property(item, ICAL_X_PROPERTY); p;
@@ -554,17 +575,14 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 
     DataChanges changes(paths, report);
     for (icalcomponent* calendar : calendars) {
-        for (icalcomponent* item = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); item;
-             item = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        for (icalcomponent* item : componentsOf(calendar)) {
             const icalcomponent_kind kind = icalcomponent_isa(item);
             if (kind == ICAL_VTIMEZONE_COMPONENT)
                 continue;
             // What libical could not read in an item is told, not guessed at.
-            for (icalproperty* error = icalcomponent_get_first_property(item, ICAL_XLICERROR_PROPERTY); error;
-                 error = icalcomponent_get_next_property(item, ICAL_XLICERROR_PROPERTY))
+            for (const QString& error : errorsOf(item))
                 report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: %2")
-                                      .arg(shortened(textOf(icalcomponent_get_summary(item))),
-                                           shortened(textOf(icalproperty_get_xlicerror(error))));
+                                      .arg(shortened(textOf(icalcomponent_get_summary(item))), shortened(error));
             const QString own = kindOf(item);
             if (!own.isEmpty() && (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT))
                 importOwnItem(item, own, paths, changes, report);

@@ -242,6 +242,11 @@ TEST_F(ICalendar, BadFilesAreRefusedOrToldAndLoseNothing)
          "Sin fecha"},
         {"a date that is none",
          ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:2026XX14T110000\r\nSUMMARY:Mala\r\nEND:VEVENT\r\n").toUtf8(), false, "Mala"},
+        // Looking up the summary moved libical's cursor back to the first property: the import
+        // told the same error for ever.
+        {"a line that is no property, after the summary",
+         ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T120000\r\nSUMMARY:Rota\r\nDESCRIPTIja\r\nEND:VEVENT\r\n").toUtf8(),
+         false, "Rota"},
     };
     for (const auto& c : cases) {
         writeBytes(file_, c.bytes);
