@@ -63,8 +63,21 @@ std::shared_ptr<DataFolderIndex> DataFolderIndex::shared(const QString& folder)
     return index;
 }
 
+void DataFolderIndex::refreshInBackground()
+{
+    settle();
+    backgroundListing_ = std::async(std::launch::async, [this] { list(); });
+}
+
+void DataFolderIndex::settle() const
+{
+    if (backgroundListing_.valid())
+        backgroundListing_.get();
+}
+
 void DataFolderIndex::refresh()
 {
+    settle();
     const bool wasWatching = watch_.active();
     const platform::FolderWatch::Changes changes = watch_.take();
     if (watch_.active() && wasWatching && !changes.everything && listed_) {
@@ -143,6 +156,7 @@ void DataFolderIndex::remove(const QString& name)
 
 QStringList DataFolderIndex::dataFiles() const
 {
+    settle();
     QStringList names = others_;
     names.reserve(others_.size() + qsizetype(dateKeys_.size()));
     for (const int key : dateKeys_)

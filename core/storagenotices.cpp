@@ -87,23 +87,31 @@ QString leftoverWritesMessage(const QStringList& keptAside)
         files);
 }
 
-QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes)
+QStringList cleanLeftoverWritesBesideNotes(const DataPaths& paths, const QString& settingsFolder)
 {
     QStringList keptAside;
     // The data root holds the anniversary list, the contacts printout and the connection log.
-    for (const QString& folder : {settingsFolder, paths.dataRoot, paths.notesFolder, paths.tasksFolder, paths.alarmsFolder,
-                                  paths.anniversariesFolder, paths.agendaFolder, paths.contactsFolder}) {
-        if (notes && folder == paths.notesFolder && notes->folder() == folder) {
-            const quint64 listings = notes->listings();
-            notes->refresh();
-            if (notes->listings() > listings) { // listed now: what it found is the folder as it is
-                keptAside << platform::cleanLeftoverWrites(folder, notes->leftoversAtLastListing()).keptAside;
-                continue;
-            }
-        }
+    for (const QString& folder : {settingsFolder, paths.dataRoot, paths.tasksFolder, paths.alarmsFolder,
+                                  paths.anniversariesFolder, paths.agendaFolder, paths.contactsFolder})
         keptAside << platform::cleanLeftoverWrites(folder).keptAside;
-    }
     return keptAside;
+}
+
+QStringList cleanLeftoverNoteWrites(const DataFolderIndex& listedNotes)
+{
+    return platform::cleanLeftoverWrites(listedNotes.folder(), listedNotes.leftoversAtLastListing()).keptAside;
+}
+
+QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes)
+{
+    QStringList keptAside = cleanLeftoverWritesBesideNotes(paths, settingsFolder);
+    if (notes && notes->folder() == paths.notesFolder) {
+        const quint64 listings = notes->listings();
+        notes->refresh();
+        if (notes->listings() > listings) // listed now: what it found is the folder as it is
+            return keptAside << cleanLeftoverNoteWrites(*notes);
+    }
+    return keptAside << platform::cleanLeftoverWrites(paths.notesFolder).keptAside;
 }
 
 } // namespace varen::core

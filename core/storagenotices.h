@@ -20,5 +20,10 @@ QString leftoverWritesMessage(const QStringList& keptAside);
 // copy of something. `notes`, the notes folder's index not listed yet, lists that folder for the
 // cleanup and keeps what it found, so that a folder of many notes is read once at start.
 QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes = nullptr);
+// The same in two steps, for a start that lists the notes folder while it makes its windows:
+// every folder but the notes folder, then the notes folder from what its index's last listing
+// found (nothing may have written there since).
+QStringList cleanLeftoverWritesBesideNotes(const DataPaths& paths, const QString& settingsFolder);
+QStringList cleanLeftoverNoteWrites(const DataFolderIndex& listedNotes);
 
 } // namespace varen::core

@@ -78,12 +78,23 @@ bool StartupSequence::startupInitialize()
         return false;
     }
 
+    // The notes folder, which may hold tens of thousands of notes, is listed on a worker while the
+    // windows are made; its leftovers are cleared once that is done, before any note is read.
     notesIndex_ = DataFolderIndex::shared(environment_->paths.notesFolder);
-    const QStringList keptAside = cleanLeftoverWrites(environment_->paths, settingsFolder, notesIndex_.get());
-    if (!keptAside.isEmpty())
-        dialogs_.message(nullptr, leftoverWritesMessage(keptAside), {}, MessageButtons::Ok, MessageIcon::Information);
+    notesIndex_->refreshInBackground();
+    keptAside_ = cleanLeftoverWritesBesideNotes(environment_->paths, settingsFolder);
     reportDamagedSettings();
     return true;
+}
+
+void StartupSequence::finishLeftoverCleanup()
+{
+    if (leftoverCleanupDone_)
+        return;
+    leftoverCleanupDone_ = true;
+    keptAside_ << cleanLeftoverNoteWrites(*notesIndex_);
+    if (!keptAside_.isEmpty())
+        dialogs_.message(nullptr, leftoverWritesMessage(keptAside_), {}, MessageButtons::Ok, MessageIcon::Information);
 }
 
 void StartupSequence::reportDamagedSettings()
@@ -105,6 +116,7 @@ void StartupSequence::startupLoad()
         showMainWindow();
         return;
     }
+    finishLeftoverCleanup();
     welcome_ = new frmWelcome;
     connect(welcome_, &frmWelcome::languageConfirmed, this, &StartupSequence::confirmLanguage);
     welcome_->selectEnglish();
@@ -128,7 +140,8 @@ void StartupSequence::confirmLanguage()
 
 void StartupSequence::showMainWindow()
 {
-    mainWindow_ = new frmCalendario(*environment_);
+    mainWindow_ = new frmCalendario(*environment_); // makes no use of the notes folder
+    finishLeftoverCleanup();
     mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the main window ends the program: every other window goes with it.
     connect(mainWindow_, &frmCalendario::closed, this, [this] { QTimer::singleShot(0, this, [] { unloadAllForms(); }); });

@@ -38,6 +38,8 @@ public:
 private:
     void showMainWindow();
     void reportDamagedSettings();
+    // Clears the notes folder's leftovers once its listing is done and tells what was kept aside.
+    void finishLeftoverCleanup();
 
     platform::Clock& clock_;
     core::Dialogs& dialogs_;
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<platform::SingleInstanceLock> instanceLock_;
     std::shared_ptr<core::DataFolderIndex> notesIndex_; // listed once at start, then the main window's
     std::optional<core::Environment> environment_;
+    QStringList keptAside_; // by the cleanup of leftover writes, told once it is finished
+    bool leftoverCleanupDone_ = false;
     QString languageText_;
     QPointer<frmWelcome> welcome_;
     QPointer<frmCalendario> mainWindow_;

@@ -215,3 +215,20 @@ TEST_P(DataFolderIndexTest, TwoIndexesOfOneFolderEachSeeEveryChange)
     first.refresh();
     EXPECT_EQ(first.dateKeys(), (std::vector<int>{20261201, 20261202}));
 }
+
+TEST_P(DataFolderIndexTest, AListingOnAWorkerAnswersAsOneOfItsOwnAndMissesNoLaterChange)
+{
+    for (int day = 1; day <= 28; ++day)
+        touch(QStringLiteral("202612%1.dat").arg(day, 2, 10, QLatin1Char('0')));
+    touch(QStringLiteral("20261213.dat.Ab12Cd.varen-tmp"));
+    DataFolderIndex index(folder());
+    index.refreshInBackground();
+    // Any question waits for the listing: here the leftover it found, and its one listing.
+    EXPECT_EQ(index.leftoversAtLastListing(), QStringList{QStringLiteral("20261213.dat.Ab12Cd.varen-tmp")});
+    EXPECT_EQ(index.listings(), 1u);
+    EXPECT_EQ(index.dateKeys().size(), 28u);
+    touch(QStringLiteral("20261231.dat"));
+    QFile::remove(path(QStringLiteral("20261201.dat")));
+    expectAsListed(index);
+    index.refreshInBackground(); // and again, with nothing asked before the index goes
+}

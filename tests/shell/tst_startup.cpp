@@ -423,6 +423,9 @@ private Q_SLOTS:
 
         Start start;
         QVERIFY(start.startup.startupInitialize());
+        QCOMPARE(test::readBytes(at("registry/HKCU.reg")), hive); // cleared before any setting is written
+        start.startup.startupLoad(); // the notes folder is listed while the main window is made
+        QVERIFY(!start.startup.welcome()); // the settings file was whole
         QCOMPARE(start.dialogs.shown.size(), 1);
         const QString message = start.dialogs.shown.first().text;
         QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Information);
@@ -440,12 +443,23 @@ private Q_SLOTS:
         QCOMPARE(settings.size(), 2);
         QCOMPARE(settings.first(), QStringLiteral("HKCU.reg"));
         QVERIFY(settings.last().startsWith(QStringLiteral("HKLM.reg.recovered-")));
-        QCOMPARE(test::readBytes(at("registry/HKCU.reg")), hive);
         for (const QString& kept : {agenda.first(), settings.last()})
             QVERIFY2(message.contains(kept), qPrintable(kept));
+    }
 
+    void leftoversOfNotesAreClearedBeforeTheFirstLanguageChoice()
+    {
+        test::TempRoot root;
+        test::writeBytes(root.file(QStringLiteral("dorvanel/dorvnota/20261213.dat.x9Y8z7.varen-tmp")), "a note, half");
+        Start start;
+        QVERIFY(start.startup.startupInitialize());
         start.startup.startupLoad();
-        QVERIFY(!start.startup.welcome()); // the settings file was whole
+        QVERIFY(start.startup.welcome());
+        QCOMPARE(start.dialogs.shown.size(), 1);
+        const QStringList notes = QDir(root.file(QStringLiteral("dorvanel/dorvnota"))).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().startsWith(QStringLiteral("20261213.dat.recovered-")), qPrintable(notes.first()));
+        QVERIFY2(start.dialogs.shown.first().text.contains(notes.first()), qPrintable(start.dialogs.shown.first().text));
     }
 
     void aDataRootThatCannotBeUsedIsReportedAndNothingIsOverwritten()
