@@ -106,9 +106,12 @@ QString withFieldsSaved(const QString& content, const QList<ContactRecord>& reco
 QString withContactAdded(const QString& content, const QString& name)
 {
     QString page = content;
-    if (page.endsWith(QStringLiteral("\r\n")) || page.endsWith(QStringLiteral("\n\r")) || page.endsWith(QStringLiteral("\n\n")))
+    const bool endsInLineBreak = page.endsWith(QStringLiteral("\r\n"));
+    if (endsInLineBreak || page.endsWith(QStringLiteral("\n\r")) || page.endsWith(QStringLiteral("\n\n")))
         page.chop(2);
-    else if (page.endsWith(u'\r')) // a lone CR would make the last header's line "[NAME]\r"
+    // A carriage return left at the end ended the last line ("[NAME]\r" or "[NAME]\r\n\n"): kept,
+    // the line break added after it would make it part of the name.
+    if (!endsInLineBreak && page.endsWith(u'\r'))
         page.chop(1);
     if (!page.isEmpty())
         page += lineBreak;

@@ -249,7 +249,14 @@ private:
     QMap<QString, QString> anniversaries_;
 };
 
-QString textOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+// Text as read from a file. Control characters other than tabs and line ends cannot be written
+// in iCalendar text, so they are dropped as they come in: an item reads back as it was taken in.
+QString textOf(const char* text)
+{
+    QString read = text ? QString::fromUtf8(text) : QString();
+    read.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() == 0x7f; });
+    return read;
+}
 
 // libical walks a component's children with one cursor that every lookup moves (the summary, a
 // start's time zone), so a loop that looks anything up while it walks can start over for ever.

@@ -1,5 +1,7 @@
 #include "shell/appicon.h"
 
+#include "shell/drawniconengine.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -31,12 +33,6 @@ QPixmap drawCalendarPage(int size)
 
 } // namespace
 
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(drawCalendarPage(size));
-    return icon;
-}
+QIcon applicationIcon() { return drawnIcon(drawCalendarPage, {16, 24, 32, 48, 64, 128}); }
 
 } // namespace varen::shell

@@ -1,5 +1,7 @@
 #include "shell/toolbaricons.h"
 
+#include "shell/drawniconengine.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -53,14 +55,26 @@ void drawPicture(QPainter& p, ToolbarPicture picture)
         break;
     case ToolbarPicture::Help:
     case ToolbarPicture::About: {
+        // The "?" and the "i" are drawn as shapes: a font would cost a font match at start.
         p.setBrush(picture == ToolbarPicture::Help ? QColor(40, 140, 60) : QColor(40, 100, 200));
         p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        p.setPen(Qt::white);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(11);
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, picture == ToolbarPicture::Help ? QStringLiteral("?") : QStringLiteral("i"));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        if (picture == ToolbarPicture::Help) {
+            p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath hook;
+            hook.moveTo(5.8, 6.2);
+            hook.cubicTo(5.8, 3.6, 10.2, 3.6, 10.2, 6.0);
+            hook.cubicTo(10.2, 7.6, 8.0, 7.8, 8.0, 9.6);
+            p.drawPath(hook);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QRectF(7.0, 11.0, 2.0, 2.0));
+        } else {
+            p.drawEllipse(QRectF(7.0, 3.6, 2.0, 2.0));
+            p.drawRect(QRectF(7.1, 6.8, 1.8, 5.8));
+        }
         break;
     }
     case ToolbarPicture::Exit:
@@ -78,17 +92,17 @@ void drawPicture(QPainter& p, ToolbarPicture picture)
 
 QIcon toolbarIcon(ToolbarPicture picture)
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        drawPicture(painter, picture);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return drawnIcon(
+        [picture](int size) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / 16.0, size / 16.0);
+            drawPicture(painter, picture);
+            return pixmap;
+        },
+        {16, 24, 32});
 }
 
 } // namespace varen::shell

@@ -104,7 +104,8 @@ TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
 
 TEST(ContactPage, AddingAfterAPageEndingInALoneCarriageReturnKeepsTheLastName)
 {
-    const QString pages[] = {QStringLiteral("[ANA]\r"), QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]\r")};
+    const QString pages[] = {QStringLiteral("[ANA]\r"), QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]\r"),
+                             QStringLiteral("[ANA]\r\n\n"), QStringLiteral("[ANA]\r\n\r")};
     for (const QString& page : pages) {
         const QString added = withContactAdded(page, QStringLiteral("BEA"));
         const auto records = parseContactPage(added);

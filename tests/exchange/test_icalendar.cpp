@@ -146,8 +146,11 @@ TEST_F(ICalendar, EventsOfOtherProgramsGoToTheirSlotsOrNotes)
             "BEGIN:VEVENT\r\nUID:7\r\nDTSTART;VALUE=DATE:19800517\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Cumple de Eva\r\nEND:VEVENT\r\n"
             "BEGIN:VTODO\r\nUID:8\r\nSUMMARY:Pagar luz\r\nEND:VTODO\r\n"
             "BEGIN:VJOURNAL\r\nUID:9\r\nDTSTART;VALUE=DATE:20261219\r\nSUMMARY:Diario\r\nDESCRIPTION:Hoy nevó\r\nEND:VJOURNAL\r\n"
-            "BEGIN:VEVENT\r\nUID:10\r\nDTSTART:20261214T090000\r\nSUMMARY:Llamar [urgente] a=b\r\nEND:VEVENT\r\n"));
+            "BEGIN:VEVENT\r\nUID:10\r\nDTSTART:20261214T090000\r\nSUMMARY:Llamar [urgente] a=b\r\nEND:VEVENT\r\n"
+            // Control characters cannot be written back to a calendar: they are not taken in.
+            "BEGIN:VEVENT\r\nUID:11\r\nDTSTART:20261215T120000\r\nSUMMARY:Infor\x08me\x7f\tfinal\r\nEND:VEVENT\r\n"));
     ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+    EXPECT_EQ(slot("20261215", 12), QStringLiteral("Informe\tfinal"));
     EXPECT_EQ(slot("20261214", 6), QStringLiteral("Reunión / Llamar urgente ab"));
     EXPECT_EQ(note("20261214"), QStringLiteral("10:15 Café\ncon Ana\n05:30 Madrugar"));
     for (const char* day : {"20261220", "20261221", "20261222"})
