@@ -17,22 +17,27 @@ constexpr quint32 lightYellow = 12648447;
 constexpr quint32 red = 255;
 } // namespace
 
-AgendaPage::AgendaPage(QWidget* parent) : QWidget(parent)
+AgendaPage::AgendaPage(QWidget* parent) : QWidget(parent), texts_(agendaSlotCount)
 {
     setObjectName(QStringLiteral("Frame1(1)"));
     setAutoFillBackground(true);
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::black);
     setPalette(page);
+}
 
+void AgendaPage::makeSlots()
+{
     QFont labelFont(QStringLiteral("Courier New"));
     labelFont.setPointSize(9);
+    loading_ = true;
     for (int k = 0; k < agendaSlotCount; ++k) {
         auto* label = new QLabel(agendaSlotLabel(k), this);
         label->setObjectName(QStringLiteral("Label115(%1)").arg(k));
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
+        label->setVisible(slotsVisible_);
         Label115[k] = label;
 
         auto* slot = new SlotBox(this);
@@ -42,6 +47,9 @@ AgendaPage::AgendaPage(QWidget* parent) : QWidget(parent)
         colours.setColor(QPalette::Text, Qt::black);
         colours.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
         slot->setPalette(colours);
+        slot->setText(texts_[k]);
+        slot->setReadOnly(readOnly_);
+        slot->setVisible(slotsVisible_);
         connect(slot, &QLineEdit::textChanged, this, [this] {
             recolourLabels();
             if (!loading_)
@@ -50,15 +58,23 @@ AgendaPage::AgendaPage(QWidget* parent) : QWidget(parent)
         connect(slot, &SlotBox::doubleClicked, this, [this, k] { Q_EMIT slotDoubleClicked(k); });
         Text15[k] = slot;
     }
+    loading_ = false;
+    texts_.clear(); // the slots hold them from now on
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->show();
     connect(VScroll1, &QScrollBar::valueChanged, this, &AgendaPage::placeSlots);
+    applySlotFont();
+    applyScrolling();
+    placeSlots();
     recolourLabels();
 }
 
 QStringList AgendaPage::slotTexts() const
 {
+    if (!slotsMade())
+        return texts_;
     QStringList texts;
     for (const SlotBox* slot : Text15)
         texts << slot->text();
@@ -67,6 +83,11 @@ QStringList AgendaPage::slotTexts() const
 
 void AgendaPage::loadSlots(const QStringList& texts)
 {
+    if (!slotsMade()) {
+        for (int k = 0; k < agendaSlotCount; ++k)
+            texts_[k] = k < texts.size() ? texts[k] : QString();
+        return;
+    }
     loading_ = true;
     for (int k = 0; k < agendaSlotCount; ++k)
         Text15[k]->setText(k < texts.size() ? texts[k] : QString());
@@ -77,31 +98,50 @@ void AgendaPage::loadSlots(const QStringList& texts)
 void AgendaPage::setReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
-    for (SlotBox* slot : Text15)
-        slot->setReadOnly(readOnly);
+    if (slotsMade())
+        for (SlotBox* slot : Text15)
+            slot->setReadOnly(readOnly);
 }
 
 void AgendaPage::setSlotsVisible(bool visible)
 {
-    for (int k = 0; k < agendaSlotCount; ++k) {
-        Label115[k]->setVisible(visible);
-        Text15[k]->setVisible(visible);
-    }
+    slotsVisible_ = visible;
+    if (slotsMade())
+        for (int k = 0; k < agendaSlotCount; ++k) {
+            Label115[k]->setVisible(visible);
+            Text15[k]->setVisible(visible);
+        }
 }
-
-bool AgendaPage::slotsVisible() const { return !Text15[0]->isHidden(); }
 
 void AgendaPage::setSlotFontSize(int points)
 {
+    slotFontPoints_ = points;
+    if (slotsMade())
+        applySlotFont();
+}
+
+void AgendaPage::applySlotFont()
+{
+    if (slotFontPoints_ <= 0)
+        return;
     for (SlotBox* slot : Text15) {
         QFont font = slot->font();
-        font.setPointSize(points);
+        font.setPointSize(slotFontPoints_);
         slot->setFont(font);
     }
 }
 
 void AgendaPage::setUpScrolling()
 {
+    scrollingSetUp_ = true;
+    if (slotsMade())
+        applyScrolling();
+}
+
+void AgendaPage::applyScrolling()
+{
+    if (!scrollingSetUp_)
+        return;
     VScroll1->setMaximum(125);
     VScroll1->setPageStep(20);
     VScroll1->setSingleStep(5);
@@ -134,10 +174,18 @@ void AgendaPage::placeSlots()
     VScroll1->setGeometry(width() - scrollBarWidth, 0, scrollBarWidth, height());
 }
 
+void AgendaPage::showEvent(QShowEvent* event)
+{
+    if (!slotsMade())
+        makeSlots();
+    QWidget::showEvent(event);
+}
+
 void AgendaPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeSlots();
+    if (slotsMade())
+        placeSlots();
 }
 
 } // namespace varen::calendar

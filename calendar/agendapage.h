@@ -14,7 +14,9 @@ namespace varen::calendar {
 class SlotBox;
 
 // The agenda page `Frame1(1)`: 36 half-hour slots from 06:00 to 23:30 with their time labels
-// (red while the slot holds text) and a scroll bar.
+// (red while the slot holds text) and a scroll bar. The slots are made the first time the page
+// shows: until then it keeps what they are to hold, so that a start with the notes in front
+// makes none of them.
 class AgendaPage final : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +29,7 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return readOnly_; }
     void setSlotsVisible(bool visible);
-    bool slotsVisible() const;
+    bool slotsVisible() const { return slotsVisible_; }
     void setSlotFontSize(int points);
     void setUpScrolling(); // maximum 125, large change 20, small change 5
 
@@ -36,9 +38,14 @@ Q_SIGNALS:
     void slotDoubleClicked(int slot);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool slotsMade() const { return VScroll1 != nullptr; }
+    void makeSlots();
+    void applySlotFont();
+    void applyScrolling();
     void recolourLabels();
     void placeSlots();
 
@@ -46,7 +53,12 @@ private:
     std::array<SlotBox*, agendaSlotCount> Text15{};
     QScrollBar* VScroll1 = nullptr;
     bool loading_ = false;
+    // What the slots show, kept until they are made.
+    QStringList texts_;
     bool readOnly_ = false;
+    bool slotsVisible_ = true;
+    int slotFontPoints_ = 0; // 0: the font's own size
+    bool scrollingSetUp_ = false;
 };
 
 } // namespace varen::calendar

@@ -231,7 +231,14 @@ void frmCalendario::buildTabStrip(QWidget* client)
     agendaPage_ = new calendar::AgendaPage(client);
     agendaPage_->setGeometry(pageArea);
     agendaPage_->setSlotsVisible(false);
-    notesPage_->raise();
+    showPage(0);
+}
+
+void frmCalendario::showPage(int tab)
+{
+    // Only the page in front is shown: the agenda makes its slots the first time it is.
+    notesPage_->setVisible(tab == 0);
+    agendaPage_->setVisible(tab != 0);
 }
 
 void frmCalendario::buildStatusBar()
@@ -491,10 +498,7 @@ void frmCalendario::applyFrontTab()
     const bool agendaFirst = stored == QStringLiteral("1");
     menus_->action(QStringLiteral("mnuSolNota"))->setChecked(!agendaFirst);
     menus_->action(QStringLiteral("mnuSolAge"))->setChecked(agendaFirst);
-    if (agendaFirst)
-        notesPage_->lower();
-    else
-        notesPage_->raise();
+    showPage(agendaFirst ? 1 : 0);
     frontTab_ = stored.isEmpty() ? QStringLiteral("0") : stored;
 }
 

@@ -132,6 +132,7 @@ private:
     void buildClientArea();
     void buildToolbar(QWidget* client);
     void buildTabStrip(QWidget* client);
+    void showPage(int tab);
     void buildStatusBar();
     void buildCommands();
     void wireCommands();

@@ -126,10 +126,7 @@ void frmCalendario::tabClicked(int index)
 {
     if (index < 0)
         return;
-    if (index == 0)
-        notesPage_->raise();
-    else
-        agendaPage_->raise();
+    showPage(index);
     frontTab_ = index == 0 ? QStringLiteral("0") : QStringLiteral("1");
 }
 

@@ -84,6 +84,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load();
+        showAgenda(f);
         QTest::keyClicks(slot(f, 0), QStringLiteral("Gym"));
         f.window->close();
         QVERIFY(test::readBytes(agendaFile(f, "20261213")).startsWith("[00]Gym[01]"));
@@ -93,6 +94,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load();
+        showAgenda(f);
         QTest::keyClicks(slot(f, 3), QStringLiteral("a[b]=c"));
         QCOMPARE(slot(f, 3)->text(), QStringLiteral("abc"));
         QApplication::clipboard()->setText(QStringLiteral("see [20] later"));
@@ -168,6 +170,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.load();
+        showAgenda(f);
         for (const auto& [day, slotIndex] : {std::pair(12, 15), std::pair(13, 7)}) { // yesterday 13:30; today 09:30, before 10:00
             f.openDay(day);
             slot(f, slotIndex)->setText(QStringLiteral("Too late"));
