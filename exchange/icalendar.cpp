@@ -249,12 +249,14 @@ private:
     QMap<QString, QString> anniversaries_;
 };
 
-// Text as read from a file. Control characters other than tabs and line ends cannot be written
-// in iCalendar text, so they are dropped as they come in: an item reads back as it was taken in.
+// Text as read from a file. iCalendar text breaks its lines with "\n" alone and holds no other
+// control character but tabs: a carriage return is taken as a line break and the others are
+// dropped as they come in, so that an item reads back as it was taken in.
 QString textOf(const char* text)
 {
     QString read = text ? QString::fromUtf8(text) : QString();
-    read.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() == 0x7f; });
+    read.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    read.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t' && c != u'\n') || c.unicode() == 0x7f; });
     return read;
 }
 
@@ -339,7 +341,7 @@ void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeRepo
         const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
         if (start.is_date && recurrence.freq == ICAL_YEARLY_RECURRENCE) {
             changes.addToAnniversary(from.toString(QStringLiteral("MMdd")),
-                                     description.isEmpty() ? title : title + QStringLiteral("\r\n") + toDataText(description),
+                                     toDataText(description.isEmpty() ? title : title + u'\n' + description),
                                      origin);
             return;
         }

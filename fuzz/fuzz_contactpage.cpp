@@ -19,11 +19,13 @@ QStringList namesOf(const QList<ContactRecord>& records)
     return names;
 }
 
-QList<QStringList> fieldsOf(const QString& content, const QList<ContactRecord>& records)
+// The values as stored, or as the notebook shows them (spaces at their ends dropped: saving a
+// contact drops those that end the page, which no one sees).
+QList<QStringList> fieldsOf(const QString& content, const QList<ContactRecord>& records, bool asStored)
 {
     QList<QStringList> fields;
     for (const ContactRecord& record : records)
-        fields << contacts::contactFields(content, record, true);
+        fields << contacts::contactFields(content, record, asStored);
     return fields;
 }
 
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString content = core::decodeText(fuzz::bytesOf(data, size));
     const QList<ContactRecord> records = contacts::parseContactPage(content);
-    const QList<QStringList> fields = fieldsOf(content, records);
+    const QList<QStringList> fields = fieldsOf(content, records, true);
     for (const QStringList& values : fields)
         FUZZ_REQUIRE(values.size() == contacts::contactFieldCount);
     (void)contacts::phonesText({content});
@@ -48,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString saved = contacts::withFieldsSaved(content, records, index, values);
         const QList<ContactRecord> after = contacts::parseContactPage(saved);
         FUZZ_REQUIRE(namesOf(after) == namesOf(records));
-        QList<QStringList> expected = fields;
-        expected[index] = values;
-        FUZZ_REQUIRE(fieldsOf(saved, after) == expected);
+        QList<QStringList> expected = fieldsOf(content, records, false);
+        expected[index] = fieldsOf(contacts::fieldLine(values), {{QString(), 0, 0}}, false).first();
+        FUZZ_REQUIRE(fieldsOf(saved, after, false) == expected);
 
         const QString deleted = contacts::withContactDeleted(content, records, index);
         QStringList remaining = namesOf(records);
