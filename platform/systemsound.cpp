@@ -1,10 +1,30 @@
 #include "platform/systemsound.h"
 
 #include <QApplication>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QDir>
+#include <QLibrary>
 
 namespace varen::platform {
+
+namespace {
+
+using PlayWave = void (*)(const QString& wavePath, QObject* owner);
+
+// The WAVE player module: beside the program in a build folder, in the program's own library
+// folder once installed.
+PlayWave loadWavePlayer()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {programFolder.filePath(QString::fromLatin1(wavePlayerModule)),
+                                     programFolder.filePath(QStringLiteral("../libexec/varen/") + QString::fromLatin1(wavePlayerModule))}) {
+        QLibrary module(QDir::cleanPath(candidate));
+        if (auto* play = reinterpret_cast<PlayWave>(module.resolve("varenPlayWave")))
+            return play; // the module stays loaded for the rest of the run
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void SystemSound::beep() { QApplication::beep(); }
 
@@ -12,22 +32,11 @@ bool SystemSound::play(const QString& wavePath)
 {
     if (!looksLikeWave(wavePath))
         return false;
-    auto* effect = new QSoundEffect(this);
-    // Each sound lives until it has played, or until it fails to load on a machine without audio.
-    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying())
-            effect->deleteLater();
-    });
-    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error) {
-            QApplication::beep(); // no audio output, or a file it cannot play: a sound all the same
-            effect->deleteLater();
-        } else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying())
-            effect->play();
-    });
-    effect->setSource(QUrl::fromLocalFile(wavePath));
-    if (effect->status() == QSoundEffect::Ready)
-        effect->play();
+    static const PlayWave player = loadWavePlayer();
+    if (player)
+        player(wavePath, this);
+    else
+        QApplication::beep(); // installed without its player: a sound all the same
     return true;
 }
 

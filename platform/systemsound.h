@@ -6,8 +6,10 @@
 
 namespace varen::platform {
 
-// The desktop's own beep, and WAVE files through Qt Multimedia. A sound plays to its end; several
-// may play at once.
+inline constexpr const char* wavePlayerModule = "varen-waveplayer.so";
+
+// The desktop's own beep, and WAVE files through Qt Multimedia, in the module wavePlayerModule
+// loaded at the first sound. A sound plays to its end; several may play at once.
 class SystemSound final : public QObject, public Sound {
 public:
     void beep() override;

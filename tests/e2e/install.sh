@@ -20,7 +20,7 @@ stage="$E2E_WORK/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$E2E_WORK/install.log" 2>&1 \
     || e2e_fail "cmake --install failed: $(tail -n 5 "$E2E_WORK/install.log")"
 
-for file in usr/bin/varen usr/libexec/varen/uninstall usr/share/varen/leame.txt usr/share/varen/readme.txt \
+for file in usr/bin/varen usr/libexec/varen/uninstall usr/libexec/varen/varen-waveplayer.so usr/share/varen/leame.txt usr/share/varen/readme.txt \
     usr/share/applications/net.dorvanel.Varen.desktop \
     usr/share/icons/hicolor/scalable/apps/net.dorvanel.Varen.svg \
     usr/share/icons/hicolor/48x48/apps/net.dorvanel.Varen.png \

@@ -21,7 +21,7 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6pri
     [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/varen ./usr/libexec/varen/uninstall ./usr/share/varen/readme.txt \
+for file in ./usr/bin/varen ./usr/libexec/varen/uninstall ./usr/libexec/varen/varen-waveplayer.so ./usr/share/varen/readme.txt \
     ./usr/share/applications/net.dorvanel.Varen.desktop ./usr/share/metainfo/net.dorvanel.Varen.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/net.dorvanel.Varen.png ./usr/share/icons/hicolor/scalable/apps/net.dorvanel.Varen.svg; do
     grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"

@@ -2,7 +2,8 @@
 # Alarms and tasks in the real varen. An alarm file due in the current minute on a prepared root
 # rings: the notice window shows its text in upper case (copied from the notice into today's
 # note, which is read back from its file) and the alarm file is gone. A task due now opens its
-# document through the desktop's handler, here a recording xdg-open on the PATH.
+# document through the desktop's handler, here a recording xdg-open on the PATH. The alarm's melody
+# loads the WAVE player module.
 #
 # Usage: reminders.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -17,6 +18,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "$out"
 out=$E2E_OUT
 e2e_root_with_language 1
+# A melody for the alarm: a short WAVE file (8 kHz, 8 bits, mono, a tenth of a second of silence).
+melody="$E2E_WORK/tune.wav"
+{
+    printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00'
+    printf 'data\x20\x03\x00\x00'
+    head -c 800 /dev/zero | tr '\0' '\200'
+} >"$melody"
+printf '"Musica"="%s"\r\n' "$melody" >>"$VAREN_ROOT/registry/HKCU.reg"
 data="$VAREN_ROOT/dorvanel"
 mkdir -p "$data/dorvalar" "$data/dorvtask"
 note="$data/dorvnota/$(date +%Y%m%d).dat"
@@ -55,6 +64,9 @@ e2e_wait 5 test ! -e "$task" || e2e_fail "the task file $task is still there aft
 # --- The alarm: the notice comes after the five-second wait and three beeps.
 e2e_wait_window 40 "$E2E_VAREN" "$NOTICE_TITLE" "$NOTICE_SIZE" || e2e_fail "no alarm notice appeared within 40 s"
 noticeWindow=$E2E_WINDOW
+# The melody went to the WAVE player, which the program loads only for its first sound.
+grep -q 'varen-waveplayer\.so' "/proc/$E2E_VAREN/maps" || e2e_fail "the alarm's melody did not load the WAVE player"
+
 e2e_screenshot "$noticeWindow" "$out/alarm_notice.png"
 [[ ! -e $alarm ]] || e2e_fail "the rung alarm's file $alarm is still there"
 
@@ -73,4 +85,4 @@ expected=$(printf 'CALL ANA AT THE CAF\xc9')
 [[ -f $note && $(cat "$note") == "$expected" ]] \
     || e2e_fail "the notice's text pasted into the note is $(od -c "$note" 2>/dev/null | head -3), not $(printf '%q' "$expected")"
 
-echo "PASS: an alarm due now rings with its text in upper case, and a task due now opens its document"
+echo "PASS: an alarm due now rings its melody with its text in upper case, and a task due now opens its document"
