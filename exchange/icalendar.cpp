@@ -102,6 +102,12 @@ bool isDayFile(const QString& name)
     return name.size() == 12 && calendar::allDigits(QStringView(name).left(8))
         && QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")).isValid();
 }
+// libical writes dates up to the year 3000 only; an item of a later year is neither taken in nor
+// written out (where it would become a date of nothing).
+constexpr int lastCalendarYear = 3000;
+bool calendarCanWrite(QDate day) { return day.isValid() && day.year() <= lastCalendarYear; }
+QDate dayOfFile(const QString& name) { return QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")); }
+
 bool isMonthDayFile(const QString& name) { return name.size() == 8 && calendar::allDigits(QStringView(name).left(4)); }
 
 QString tellDay(QDate day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -118,6 +124,8 @@ public:
 
     void addToSlot(QDate day, int slot, const QString& text, const QString& origin)
     {
+        if (beyondTheCalendar(day, origin))
+            return;
         const QString path = paths_.agendaFolder + calendar::dateKey(day) + QStringLiteral(".dat");
         if (!agendas_.contains(path)) {
             const calendar::AgendaReading reading = calendar::readAgendaFile(path);
@@ -152,6 +160,8 @@ public:
 
     void addToNote(QDate day, const QString& text, const QString& origin)
     {
+        if (beyondTheCalendar(day, origin))
+            return;
         const QString path = calendar::noteFilePath(paths_.notesFolder, calendar::dateKey(day));
         if (!notes_.contains(path)) {
             const calendar::NoteReading reading = calendar::readNoteFile(path);
@@ -206,6 +216,8 @@ public:
     // An alarm or a task: a file of its own for its minute, never over one that is there.
     void addReminder(const QString& folder, const QDateTime& minute, const QString& content, const QString& origin)
     {
+        if (beyondTheCalendar(minute.date(), origin))
+            return;
         const QString path = folder + minute.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".dat");
         const QByteArray bytes = core::encodeText(content);
         if (QFileInfo::exists(path)) {
@@ -236,6 +248,14 @@ public:
     }
 
 private:
+    bool beyondTheCalendar(QDate day, const QString& origin)
+    {
+        if (calendarCanWrite(day))
+            return false;
+        report_.skipped << origin + QStringLiteral(": ") + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+        return true;
+    }
+
     void tell(const QString& path, const core::WriteOutcome& written)
     {
         if (!written.ok)
@@ -327,7 +347,7 @@ void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeRepo
     bool zoneKnown = true;
     const QDateTime from = localMoment(start, &zoneKnown);
     QString origin = QStringLiteral("«%1» (%2)").arg(shortened(title), tellDay(from.date()));
-    if (!from.isValid()) {
+    if (!calendarCanWrite(from.date())) {
         report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: la fecha de comienzo no es válida")
                               .arg(shortened(title));
         return;
@@ -397,7 +417,7 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
     const QDateTime at = localMoment(start, &zoneKnown);
     const QString origin
         = QStringLiteral("«%1» (%2)").arg(shortened(summary.isEmpty() ? description : summary), tellDay(at.date()));
-    if (icaltime_is_null_time(start) || !at.isValid()) {
+    if (icaltime_is_null_time(start) || !at.isValid() || !calendarCanWrite(at.date())) {
         report.skipped << origin + QStringLiteral(": ")
                 + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
         return;
@@ -436,9 +456,16 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
                                                       "%1 no se pudo leer bien (%2): se exportó lo que se leyó.")
                               .arg(QDir::toNativeSeparators(path), why);
     };
+    auto beyondTheCalendar = [&](const QString& path) {
+        if (calendarCanWrite(dayOfFile(QFileInfo(path).fileName())))
+            return false;
+        report.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+        return true;
+    };
 
     for (const QString& name : core::listDataFiles(paths.agendaFolder)) {
-        if (!isDayFile(name))
+        if (!isDayFile(name) || beyondTheCalendar(paths.agendaFolder + name))
             continue;
         const calendar::AgendaReading agenda = calendar::readAgendaFile(paths.agendaFolder + name);
         if (!agenda.file.readExactly())
@@ -467,7 +494,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
     } reminders[] = {{paths.alarmsFolder, "alarm"}, {paths.tasksFolder, "task"}};
     for (const auto& reminder : reminders) {
         for (const QString& name : core::listDataFiles(reminder.folder)) {
-            if (!isMinuteFile(name))
+            if (!isMinuteFile(name) || beyondTheCalendar(reminder.folder + name))
                 continue;
             const core::TextFileReading reading = core::readTextFile(reminder.folder + name, largestReminderBytes);
             if (!reading.readExactly()) {
@@ -528,7 +555,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
     }
 
     for (const QString& name : core::listDataFiles(paths.notesFolder)) {
-        if (!isDayFile(name))
+        if (!isDayFile(name) || beyondTheCalendar(paths.notesFolder + name))
             continue;
         const calendar::NoteReading note = calendar::readNoteFile(paths.notesFolder + name);
         if (!note.readExactly())
@@ -603,7 +630,7 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
                 const QString summary = textOf(icalcomponent_get_summary(item)).trimmed();
                 const QString description = textOf(icalcomponent_get_description(item)).trimmed();
                 const QString origin = QStringLiteral("«%1»").arg(shortened(summary.isEmpty() ? description : summary));
-                if (!day.isValid())
+                if (!day.isValid() || !calendarCanWrite(day.date()))
                     report.skipped << origin + QStringLiteral(": ")
                             + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
                 else

@@ -19,13 +19,18 @@ QStringList namesOf(const QList<ContactRecord>& records)
     return names;
 }
 
-// The values as stored, or as the notebook shows them (spaces at their ends dropped: saving a
-// contact drops those that end the page, which no one sees).
+// The values as stored, or as the notebook shows them: saving a contact drops the spaces that end
+// the page, with any carriage return they leave, which no one sees at the end of a value.
 QList<QStringList> fieldsOf(const QString& content, const QList<ContactRecord>& records, bool asStored)
 {
     QList<QStringList> fields;
-    for (const ContactRecord& record : records)
-        fields << contacts::contactFields(content, record, asStored);
+    for (const ContactRecord& record : records) {
+        QStringList values = contacts::contactFields(content, record, asStored);
+        if (!asStored)
+            for (QString& value : values)
+                value = value.trimmed();
+        fields << values;
+    }
     return fields;
 }
 

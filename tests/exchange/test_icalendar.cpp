@@ -245,6 +245,10 @@ TEST_F(ICalendar, BadFilesAreRefusedOrToldAndLoseNothing)
          "Sin fecha"},
         {"a date that is none",
          ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:2026XX14T110000\r\nSUMMARY:Mala\r\nEND:VEVENT\r\n").toUtf8(), false, "Mala"},
+        // libical writes no year after 3000: such an item could not be exported again.
+        {"a year after 3000",
+         ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:30011214T110000\r\nSUMMARY:Lejos\r\nEND:VEVENT\r\n").toUtf8(), false,
+         "Lejos"},
         // Looking up the summary moved libical's cursor back to the first property: the import
         // told the same error for ever.
         {"a line that is no property, after the summary",
@@ -279,3 +283,17 @@ TEST_F(ICalendar, BadFilesAreRefusedOrToldAndLoseNothing)
 }
 
 } // namespace
+
+TEST_F(ICalendar, ANoteOfAYearTheCalendarCannotWriteIsToldNotWrittenAsNoDate)
+{
+    ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("40531230.dat"), QStringLiteral("Lejos")).ok);
+    ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("30001230.dat"), QStringLiteral("Cerca")).ok);
+    const exchange::ExchangeReport exported = exchange::exportCalendar(paths_, file_, QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
+    ASSERT_TRUE(exported.ok) << exported.error.toStdString();
+    EXPECT_EQ(exported.count, 1);
+    ASSERT_EQ(exported.skipped.size(), 1);
+    EXPECT_TRUE(exported.skipped.first().contains(QStringLiteral("40531230.dat"))) << exported.skipped.first().toStdString();
+    const QByteArray written = readBytes(file_);
+    EXPECT_TRUE(written.contains("DTSTART;VALUE=DATE:30001230"));
+    EXPECT_FALSE(written.contains("00000000"));
+}
