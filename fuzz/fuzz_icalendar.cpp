@@ -16,18 +16,10 @@ namespace {
 
 core::DataPaths emptyRoot(const QString& name)
 {
-    core::DataPaths paths;
-    paths.dataRoot = fuzz::scratchFolder() + name + u'/';
-    QDir(paths.dataRoot).removeRecursively();
-    paths.notesFolder = paths.dataRoot + QStringLiteral("dorvnota/");
-    paths.agendaFolder = paths.dataRoot + QStringLiteral("dorvagen/");
-    paths.alarmsFolder = paths.dataRoot + QStringLiteral("dorvalar/");
-    paths.tasksFolder = paths.dataRoot + QStringLiteral("dorvtask/");
-    paths.anniversariesFolder = paths.dataRoot + QStringLiteral("dorvcita/");
-    paths.contactsFolder = paths.dataRoot + QStringLiteral("dorvfono/");
-    for (const QString& folder : {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder,
-                                  paths.anniversariesFolder, paths.contactsFolder})
-        FUZZ_REQUIRE(QDir().mkpath(folder));
+    const QString drive = fuzz::scratchFolder() + name + u'/';
+    QDir(drive).removeRecursively();
+    const core::DataPaths paths = core::prepareDataFolders({drive, drive + QStringLiteral("windows/"), drive + QStringLiteral("system/")});
+    FUZZ_REQUIRE(QDir(paths.notesFolder).exists());
     return paths;
 }
 
