@@ -47,8 +47,8 @@ void AgendaPage::makeSlots()
         colours.setColor(QPalette::Text, Qt::black);
         colours.setColor(QPalette::Base, core::colorFromNumber(lightYellow));
         slot->setPalette(colours);
+        slot->setReadOnly(readOnly_); // first: an editable slot filters what is put in it
         slot->setText(texts_[k]);
-        slot->setReadOnly(readOnly_);
         slot->setVisible(slotsVisible_);
         connect(slot, &QLineEdit::textChanged, this, [this] {
             recolourLabels();

@@ -80,6 +80,25 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(agendaFile(f, "20261213")));
     }
 
+    void whatTheAgendaHoldsBeforeItFirstShowsIsWhatItShows()
+    {
+        // The slots are made when the agenda first shows: what was loaded before, and whether it
+        // may be changed, are theirs from the start.
+        Fixture f;
+        test::writeBytes(agendaFile(f, "20261213"), "[00]six[05]a=b");
+        test::writeBytes(agendaFile(f, "20261214"), "[02]seven");
+        f.load();
+        QVERIFY(!f.window->findChild<QLineEdit*>(QStringLiteral("Text15(0)"))); // none made yet
+        showAgenda(f);
+        QCOMPARE(slot(f, 0)->text(), QStringLiteral("six"));
+        QCOMPARE(slot(f, 5)->text(), QStringLiteral("a=b"));
+        QVERIFY(slot(f, 0)->isReadOnly()); // an agenda that cannot be taken apart is kept as it is
+        QCOMPARE(label(f, 0)->palette().color(QPalette::Window), QColor(Qt::red));
+        f.openDay(14);
+        QCOMPARE(slot(f, 2)->text(), QStringLiteral("seven"));
+        QVERIFY(!slot(f, 2)->isReadOnly());
+    }
+
     void closingStoresTheAgenda()
     {
         Fixture f;
