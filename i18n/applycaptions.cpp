@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -13,21 +14,49 @@ namespace varen::i18n {
 
 namespace {
 
-void setText(QWidget* window, const QString& control, const QString& text)
+// The main window's named objects, found with one walk of its tree instead of one walk per
+// caption; for each name, in the order findChild looks at them (an object's children before
+// their own children), so that the first of a type is the one findChild would give.
+class NamedObjects {
+public:
+    explicit NamedObjects(const QObject* root) { walk(root); }
+
+    template <typename T> T* find(const QString& name) const
+    {
+        for (QObject* object : byName_.value(name))
+            if (auto* found = qobject_cast<T*>(object))
+                return found;
+        return nullptr;
+    }
+
+private:
+    void walk(const QObject* parent)
+    {
+        for (QObject* child : parent->children())
+            if (!child->objectName().isEmpty())
+                byName_[child->objectName()] << child;
+        for (QObject* child : parent->children())
+            walk(child);
+    }
+
+    QHash<QString, QList<QObject*>> byName_;
+};
+
+void setText(const NamedObjects& window, const QString& control, const QString& text)
 {
-    if (auto* action = window->findChild<QAction*>(control))
+    if (auto* action = window.find<QAction>(control))
         action->setText(text);
-    else if (auto* label = window->findChild<QLabel*>(control))
+    else if (auto* label = window.find<QLabel>(control))
         label->setText(text);
-    else if (auto* box = window->findChild<QPlainTextEdit*>(control))
+    else if (auto* box = window.find<QPlainTextEdit>(control))
         box->setPlainText(text);
 }
 
-void setToolTip(QWidget* window, const QString& control, const QString& text)
+void setToolTip(const NamedObjects& window, const QString& control, const QString& text)
 {
-    if (auto* action = window->findChild<QAction*>(control))
+    if (auto* action = window.find<QAction>(control))
         action->setToolTip(text);
-    else if (auto* widget = window->findChild<QWidget*>(control))
+    else if (auto* widget = window.find<QWidget>(control))
         widget->setToolTip(text);
 }
 
@@ -53,25 +82,26 @@ void refillMonths(QWidget* window, const QStringList& names)
 
 void applyCaptions(QWidget* mainWindow, Language language, bool alwaysOnTop)
 {
+    const NamedObjects named(mainWindow);
     for (const CaptionRow& row : captionTable()) {
         const QString control = QString::fromLatin1(row.control);
         switch (row.target) {
         case CaptionTarget::Text:
-            setText(mainWindow, control, captionText(language, row));
+            setText(named, control, captionText(language, row));
             break;
         case CaptionTarget::ToolTip:
-            setToolTip(mainWindow, control, captionText(language, row));
+            setToolTip(named, control, captionText(language, row));
             break;
         case CaptionTarget::ToolTipModeOn:
             if (alwaysOnTop)
-                setToolTip(mainWindow, control, captionText(language, row));
+                setToolTip(named, control, captionText(language, row));
             break;
         case CaptionTarget::ToolTipModeOff:
             if (!alwaysOnTop)
-                setToolTip(mainWindow, control, captionText(language, row));
+                setToolTip(named, control, captionText(language, row));
             break;
         case CaptionTarget::Tab:
-            if (auto* tabs = mainWindow->findChild<QTabBar*>(QStringLiteral("TabStrip1")))
+            if (auto* tabs = named.find<QTabBar>(QStringLiteral("TabStrip1")))
                 tabs->setTabText(indexIn(control) - 1, captionText(language, row));
             break;
         case CaptionTarget::MonthItem:
