@@ -33,6 +33,8 @@ QPixmap drawCalendarPage(int size)
 
 } // namespace
 
-QIcon applicationIcon() { return drawnIcon(drawCalendarPage, {16, 24, 32, 48, 64, 128}); }
+// The sizes a window offers its desktop (all of them are drawn when a window shows); the icon
+// theme's larger ones are drawn when asked for.
+QIcon applicationIcon() { return drawnIcon(drawCalendarPage, {16, 24, 32, 48}); }
 
 } // namespace varen::shell

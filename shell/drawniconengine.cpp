@@ -16,12 +16,12 @@ DrawnIconEngine::DrawnIconEngine(Draw draw, QList<int> sizes) : draw_(std::move(
 
 int DrawnIconEngine::drawnSizeFor(const QSize& size) const
 {
-    // The smallest offered size that fills the request, else the largest: as QIcon picks.
+    // The smallest offered size that fills the request; a larger request is drawn at its size.
     const int wanted = std::max(size.width(), size.height());
     for (const int offered : sizes_)
         if (offered >= wanted)
             return offered;
-    return sizes_.isEmpty() ? wanted : sizes_.last();
+    return wanted;
 }
 
 QPixmap DrawnIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -52,7 +52,7 @@ void DrawnIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mo
 
 QSize DrawnIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    const int side = std::min(drawnSizeFor(size), std::max(size.width(), size.height()));
+    const int side = std::max(size.width(), size.height());
     return {side, side};
 }
 

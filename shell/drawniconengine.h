@@ -10,7 +10,8 @@
 namespace varen::shell {
 
 // An icon drawn by the program: each size is drawn the first time it is asked for and kept, so
-// that an icon shown at one size costs one drawing, however many sizes it offers.
+// that an icon shown at one size costs one drawing, however many sizes it offers. A size larger
+// than all it offers is drawn when asked for.
 class DrawnIconEngine : public QIconEngine {
 public:
     using Draw = std::function<QPixmap(int size)>;
