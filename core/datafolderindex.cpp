@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <system_error>
 
 namespace varen::core {
 
@@ -66,7 +67,11 @@ std::shared_ptr<DataFolderIndex> DataFolderIndex::shared(const QString& folder)
 void DataFolderIndex::refreshInBackground()
 {
     settle();
-    backgroundListing_ = std::async(std::launch::async, [this] { list(); });
+    try {
+        backgroundListing_ = std::async(std::launch::async, [this] { list(); });
+    } catch (const std::system_error&) {
+        refresh(); // the system gives no thread: listed here and now
+    }
 }
 
 void DataFolderIndex::settle() const
