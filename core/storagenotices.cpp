@@ -102,16 +102,9 @@ QStringList cleanLeftoverNoteWrites(const DataFolderIndex& listedNotes)
     return platform::cleanLeftoverWrites(listedNotes.folder(), listedNotes.leftoversAtLastListing()).keptAside;
 }
 
-QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes)
+QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder)
 {
-    QStringList keptAside = cleanLeftoverWritesBesideNotes(paths, settingsFolder);
-    if (notes && notes->folder() == paths.notesFolder) {
-        const quint64 listings = notes->listings();
-        notes->refresh();
-        if (notes->listings() > listings) // listed now: what it found is the folder as it is
-            return keptAside << cleanLeftoverNoteWrites(*notes);
-    }
-    return keptAside << platform::cleanLeftoverWrites(paths.notesFolder).keptAside;
+    return cleanLeftoverWritesBesideNotes(paths, settingsFolder) << platform::cleanLeftoverWrites(paths.notesFolder).keptAside;
 }
 
 } // namespace varen::core

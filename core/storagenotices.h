@@ -17,10 +17,9 @@ QString leftoverWritesMessage(const QStringList& keptAside);
 
 // Clears the leftovers of writes cut short (the program was killed) from the settings folder, the
 // six data folders and the data root; returns the files kept aside because they were the only
-// copy of something. `notes`, the notes folder's index not listed yet, lists that folder for the
-// cleanup and keeps what it found, so that a folder of many notes is read once at start.
-QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder, DataFolderIndex* notes = nullptr);
-// The same in two steps, for a start that lists the notes folder while it makes its windows:
+// copy of something.
+QStringList cleanLeftoverWrites(const DataPaths& paths, const QString& settingsFolder);
+// The same in two steps, for the start, which lists the notes folder while it makes its windows:
 // every folder but the notes folder, then the notes folder from what its index's last listing
 // found (nothing may have written there since).
 QStringList cleanLeftoverWritesBesideNotes(const DataPaths& paths, const QString& settingsFolder);

@@ -97,16 +97,16 @@ bool isMinuteFile(const QString& name)
 {
     return name.size() == 16 && calendar::allDigits(QStringView(name).left(12)) && minuteOf(name).isValid();
 }
+QDate dayOfFile(const QString& name) { return QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")); }
 bool isDayFile(const QString& name)
 {
-    return name.size() == 12 && calendar::allDigits(QStringView(name).left(8))
-        && QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")).isValid();
+    return name.size() == 12 && calendar::allDigits(QStringView(name).left(8)) && dayOfFile(name).isValid();
 }
 // libical writes dates up to the year 3000 only; an item of a later year is neither taken in nor
 // written out (where it would become a date of nothing).
 constexpr int lastCalendarYear = 3000;
 bool calendarCanWrite(QDate day) { return day.isValid() && day.year() <= lastCalendarYear; }
-QDate dayOfFile(const QString& name) { return QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")); }
+QString noValidDate() { return QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida"); }
 
 bool isMonthDayFile(const QString& name) { return name.size() == 8 && calendar::allDigits(QStringView(name).left(4)); }
 
@@ -252,7 +252,7 @@ private:
     {
         if (calendarCanWrite(day))
             return false;
-        report_.skipped << origin + QStringLiteral(": ") + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+        report_.skipped << origin + QStringLiteral(": ") + noValidDate();
         return true;
     }
 
@@ -417,9 +417,8 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
     const QDateTime at = localMoment(start, &zoneKnown);
     const QString origin
         = QStringLiteral("«%1» (%2)").arg(shortened(summary.isEmpty() ? description : summary), tellDay(at.date()));
-    if (icaltime_is_null_time(start) || !at.isValid() || !calendarCanWrite(at.date())) {
-        report.skipped << origin + QStringLiteral(": ")
-                + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+    if (icaltime_is_null_time(start) || !calendarCanWrite(at.date())) {
+        report.skipped << origin + QStringLiteral(": ") + noValidDate();
         return;
     }
     if (kind == QStringLiteral("agenda")) {
@@ -459,8 +458,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
     auto beyondTheCalendar = [&](const QString& path) {
         if (calendarCanWrite(dayOfFile(QFileInfo(path).fileName())))
             return false;
-        report.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ")
-                + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
+        report.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + noValidDate();
         return true;
     };
 
@@ -563,7 +561,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
         if (note.text.isEmpty())
             continue;
         icalcomponent* journal = newItem(ICAL_VJOURNAL_COMPONENT, QStringLiteral("note-%1@varen").arg(name.left(8)), stamp);
-        addText(journal, icalproperty_new_dtstart(dateOnly(QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")))));
+        addText(journal, icalproperty_new_dtstart(dateOnly(dayOfFile(name))));
         addText(journal, icalproperty_new_summary(utf8(firstLine(note.text)).constData()));
         addText(journal, icalproperty_new_description(utf8(note.text).constData()));
         addKind(journal, "note");
@@ -586,16 +584,12 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
 ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 {
     ExchangeReport report;
-    const ImportText text = readImportFile(file);
-    if (!text.ok) {
-        report.error = text.error;
+    const std::optional<QString> text = importText(file, report);
+    if (!text)
         return report;
-    }
-    if (!text.notice.isEmpty())
-        report.changed << text.notice;
 
     icalerror_set_errors_are_fatal(0);
-    ComponentPtr root(icalparser_parse_string(utf8(text.text).constData()));
+    ComponentPtr root(icalparser_parse_string(utf8(*text).constData()));
     QList<icalcomponent*> calendars;
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
         calendars << root.get();
@@ -630,14 +624,11 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
                 const QString summary = textOf(icalcomponent_get_summary(item)).trimmed();
                 const QString description = textOf(icalcomponent_get_description(item)).trimmed();
                 const QString origin = QStringLiteral("«%1»").arg(shortened(summary.isEmpty() ? description : summary));
-                if (!day.isValid() || !calendarCanWrite(day.date()))
-                    report.skipped << origin + QStringLiteral(": ")
-                            + QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida");
-                else
-                    changes.addToNote(day.date(),
-                                      summary.isEmpty() || description.startsWith(summary) ? description
-                                                                                           : summary + u'\n' + description,
-                                      origin);
+                // A day the calendar cannot hold is told by the note's own check.
+                changes.addToNote(day.date(),
+                                  summary.isEmpty() || description.startsWith(summary) ? description
+                                                                                       : summary + u'\n' + description,
+                                  origin);
             } else {
                 const QString summary = textOf(icalcomponent_get_summary(item));
                 report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",

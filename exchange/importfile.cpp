@@ -67,4 +67,16 @@ ImportText readImportFile(const QString& path)
     return read;
 }
 
+std::optional<QString> importText(const QString& path, ExchangeReport& report)
+{
+    ImportText read = readImportFile(path);
+    if (!read.ok) {
+        report.error = read.error;
+        return std::nullopt;
+    }
+    if (!read.notice.isEmpty())
+        report.changed << read.notice;
+    return std::move(read.text);
+}
+
 } // namespace varen::exchange

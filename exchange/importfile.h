@@ -1,7 +1,11 @@
 #pragma once
 
+#include "exchange/exchangereport.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace varen::exchange {
 
@@ -16,5 +20,9 @@ struct ImportText {
 };
 
 ImportText readImportFile(const QString& path);
+
+// The same for an import's report: a refusal becomes its error (and no text), a notice one of
+// its changes.
+std::optional<QString> importText(const QString& path, ExchangeReport& report);
 
 } // namespace varen::exchange

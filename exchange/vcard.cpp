@@ -404,14 +404,10 @@ ExchangeReport exportContacts(const QString& contactsFolder, const QString& file
 ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
 {
     ExchangeReport report;
-    const ImportText text = readImportFile(file);
-    if (!text.ok) {
-        report.error = text.error;
+    const std::optional<QString> text = importText(file, report);
+    if (!text)
         return report;
-    }
-    if (!text.notice.isEmpty())
-        report.changed << text.notice;
-    const CardReading cards = readVCards(text.text);
+    const CardReading cards = readVCards(*text);
     report.skipped = cards.skipped;
     report.changed += cards.changed;
     if (cards.contacts.isEmpty() && cards.skipped.isEmpty()) {
