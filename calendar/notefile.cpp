@@ -40,6 +40,10 @@ core::WriteOutcome writeNote(const QString& path, const QString& widgetText, int
 
 void moveLegacyNotes(const QString& legacyFolder, const QString& notesFolder)
 {
+    // Without the old folder there is nothing to move, and making it only to remove it again
+    // would leave the disk as it is: every start of an installation without one skips both.
+    if (!QFileInfo(legacyFolder).isDir())
+        return;
     const QString anyDataFile = QStringLiteral("*.dat");
     if (core::fileExists(legacyFolder + anyDataFile)) {
         const QDir legacy(legacyFolder);

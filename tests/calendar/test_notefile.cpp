@@ -111,3 +111,19 @@ TEST(LegacyNotes, AFolderWithoutDataFilesIsLeftWithItsFiles)
     EXPECT_EQ(readBytes(legacy + QStringLiteral("other.txt")), QByteArray("not a note"));
     EXPECT_FALSE(QFileInfo::exists(notes + QStringLiteral("other.txt")));
 }
+
+TEST(LegacyNotes, NoOldFolderMeansNothingIsMadeOrMoved)
+{
+    QTemporaryDir dir;
+    const QString legacy = dir.filePath(QStringLiteral("WINDOWS/dorvnota/"));
+    const QString notes = dir.filePath(QStringLiteral("dorvanel/dorvnota/"));
+    QDir().mkpath(notes);
+    writeBytes(notes + QStringLiteral("20030101.dat"), "current note");
+    moveLegacyNotes(legacy, notes);
+    EXPECT_FALSE(QFileInfo::exists(legacy));
+    EXPECT_EQ(QDir(notes).entryList(QDir::Files), QStringList{QStringLiteral("20030101.dat")});
+
+    writeBytes(dir.filePath(QStringLiteral("WINDOWS/dorvnota")), "a file where the folder would be");
+    moveLegacyNotes(dir.filePath(QStringLiteral("WINDOWS/dorvnota/")), notes);
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("WINDOWS/dorvnota"))), QByteArray("a file where the folder would be"));
+}
