@@ -13,6 +13,7 @@
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
 #include "shell/programoptions.h"
+#include "shell/programstyle.h"
 #include "shell/startupsequence.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
     QApplication::setWindowIcon(varen::shell::applicationIcon());
+    QApplication::setStyle(new varen::shell::ProgramStyle);
 
     // Read once Qt has taken out its own options (-platform ...).
     const varen::shell::ProgramOptions options = varen::shell::readProgramOptions(QCoreApplication::arguments());

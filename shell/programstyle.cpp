@@ -1,0 +1,51 @@
+#include "shell/programstyle.h"
+
+#include "shell/drawniconengine.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOption>
+
+namespace varen::shell {
+
+namespace {
+
+enum class Pointing { Right, Left, Down };
+
+// Two chevrons, as the style's own pictures show them, drawn on a 16 x 16 grid.
+QPixmap drawChevrons(int size, Pointing pointing, const QColor& ink)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (pointing == Pointing::Down)
+        p.translate(16, 0), p.rotate(90);
+    else if (pointing == Pointing::Left)
+        p.translate(16, 16), p.rotate(180);
+    for (const qreal left : {3.5, 8.5}) {
+        const QPointF arrow[] = {{left, 4.0}, {left + 4.0, 8.0}, {left, 12.0}};
+        p.drawPolyline(arrow, 3);
+    }
+    return picture;
+}
+
+} // namespace
+
+QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
+{
+    if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(which, option, widget);
+    Pointing pointing = Pointing::Down;
+    if (which == SP_ToolBarHorizontalExtensionButton) {
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        pointing = rightToLeft ? Pointing::Left : Pointing::Right;
+    }
+    const QColor ink = (option ? option->palette : QGuiApplication::palette()).color(QPalette::ButtonText);
+    return drawnIcon([pointing, ink](int size) { return drawChevrons(size, pointing, ink); }, {8, 16, 32});
+}
+
+} // namespace varen::shell
