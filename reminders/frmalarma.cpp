@@ -40,9 +40,10 @@ QPushButton* keyOnlyButton(QWidget* window, const char* name, const char* captio
 
 } // namespace
 
-frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow)
+frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow, AlarmMonitor& monitor)
     : MomentWindow(environment, mainWindow, QStringLiteral("frmAlarma"), QStringLiteral("Varen's Alarm"),
-                   QSize(windowWidth, windowHeight))
+                   QSize(windowWidth, windowHeight)),
+      monitor_(monitor)
 {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -79,18 +80,16 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     // Enter stores from any box but the message, where it starts a new line.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::returnPressed, this, &frmAlarma::store);
-
-    monitor_ = new AlarmMonitor(environment_, this);
 }
 
-void frmAlarma::cleanUpPastAlarms()
+void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWindowAccess& mainWindow)
 {
-    const QString folder = environment_.paths.alarmsFolder;
-    const QList<MissedAlarm> missed = readMissedAlarms(folder, dayKey(environment_.clock.now()));
+    const QString folder = environment.paths.alarmsFolder;
+    const QList<MissedAlarm> missed = readMissedAlarms(folder, dayKey(environment.clock.now()));
     if (missed.isEmpty())
         return;
     // They are seen once before they go: an alarm of a day gone by never rings.
-    environment_.dialogs.message(mainWindow_.mainWindow(),
+    environment.dialogs.message(mainWindow.mainWindow(),
                                  tr("Estas alarmas vencieron mientras el programa estaba cerrado:") + QStringLiteral("\r\n\r\n")
                                      + missedAlarmsSummary(missed, missedAlarmsShown),
                                  tr("ALARMA"), core::MessageButtons::Ok, core::MessageIcon::Information);
@@ -134,7 +133,7 @@ bool frmAlarma::store()
     environment_.dialogs.message(this, due.readable() + QStringLiteral("\r\n\r\nOk !!!"), {}, core::MessageButtons::Ok,
                                  core::MessageIcon::Information);
     QCoreApplication::processEvents();
-    monitor_->switchOn();
+    monitor_.switchOn();
     hide();
     Q_EMIT stored();
     return true;

@@ -15,17 +15,17 @@ namespace varen::reminders {
 
 class AlarmMonitor;
 
-// The alarm editor: a date, a time and a message, stored as an alarm file for that minute. It also
-// carries the alarm monitor, which runs from the program's start whether or not the editor is shown.
+// The alarm editor: a date, a time and a message, stored as an alarm file for that minute. Storing
+// one wakes the alarm monitor, which runs from the program's start without the editor.
 class frmAlarma final : public MomentWindow {
     Q_OBJECT
 public:
-    frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow);
+    frmAlarma(core::Environment& environment, core::MainWindowAccess& mainWindow, AlarmMonitor& monitor);
 
-    AlarmMonitor& monitor() const { return *monitor_; }
+    AlarmMonitor& monitor() const { return monitor_; }
 
     // Shows the alarms of days gone by that never rang, then deletes them.
-    void cleanUpPastAlarms();
+    static void cleanUpPastAlarms(core::Environment& environment, core::MainWindowAccess& mainWindow);
     // Fills the boxes: the open day or today, the current time, the greeting and the prompts.
     void activate() override;
     // Validates and writes the alarm; true when it was stored.
@@ -41,7 +41,7 @@ private:
     calendar::NoteBox* Text6 = nullptr;
     QToolButton* Image2 = nullptr;
     QPushButton* Command1 = nullptr;
-    AlarmMonitor* monitor_ = nullptr;
+    AlarmMonitor& monitor_;
 };
 
 } // namespace varen::reminders

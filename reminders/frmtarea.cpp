@@ -20,9 +20,10 @@ constexpr int windowWidth = 4620;
 constexpr int windowHeight = 1650;
 } // namespace
 
-frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainWindow)
+frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainWindow, TaskScheduler& scheduler)
     : MomentWindow(environment, mainWindow, QStringLiteral("frmTarea"), QStringLiteral("Varen's Task Execute"),
-                   QSize(windowWidth, windowHeight))
+                   QSize(windowWidth, windowHeight)),
+      scheduler_(scheduler)
 {
     Label8->setText(QStringLiteral("Ingrese Fecha y Hora"));
 
@@ -39,28 +40,27 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
     Image3->setIconSize(QSize(32, 32));
     connect(Image3, &QToolButton::clicked, this, &frmTarea::chooseAndStore);
     connect(boxes_, &MomentBoxes::changed, Image3, [this] { Image3->setEnabled(true); });
-
-    scheduler_ = new TaskScheduler(environment_, this, this);
 }
 
-void frmTarea::offerMissedTasks()
+void frmTarea::offerMissedTasks(core::Environment& environment, core::MainWindowAccess& mainWindow,
+                                TaskScheduler& scheduler)
 {
-    scheduler_->switchOff();                     // no task opens twice while the questions are open
-    mainWindow_.suspendAnniversaryDisplay(true); // no anniversary pops up among the questions
-    for (const QString& name : scheduler_->dueTasks()) {
-        mainWindow_.restoreWindow();
+    scheduler.switchOff();                      // no task opens twice while the questions are open
+    mainWindow.suspendAnniversaryDisplay(true); // no anniversary pops up among the questions
+    for (const QString& name : scheduler.dueTasks()) {
+        mainWindow.restoreWindow();
         QCoreApplication::processEvents();
         const QString question = QStringList{tr("La tarea:"), readableMinute(name.left(12)), tr("No se ha cumplido !!!"),
-                                             tr("Desea ejecutar ?"), QDir::toNativeSeparators(scheduler_->taskPath(name))}
+                                             tr("Desea ejecutar ?"), QDir::toNativeSeparators(scheduler.taskPath(name))}
                                      .join(QStringLiteral("\r\n"));
-        if (environment_.dialogs.message(mainWindow_.mainWindow(), question, {}, core::MessageButtons::YesNo)
+        if (environment.dialogs.message(mainWindow.mainWindow(), question, {}, core::MessageButtons::YesNo)
             == core::MessageAnswer::Yes)
-            scheduler_->run(name);
+            scheduler.run(name);
         else
-            scheduler_->discard(name);
+            scheduler.discard(name);
     }
-    mainWindow_.suspendAnniversaryDisplay(false);
-    scheduler_->switchOnIfTasksWait();
+    mainWindow.suspendAnniversaryDisplay(false);
+    scheduler.switchOnIfTasksWait();
 }
 
 void frmTarea::activate()
@@ -86,13 +86,13 @@ bool frmTarea::chooseAndStore()
         return false;
     }
     QString error;
-    if (!scheduler_->store(due.minuteKey(), *chosen, &error)) {
+    if (!scheduler_.store(due.minuteKey(), *chosen, &error)) {
         environment_.dialogs.message(this, tr("No se pudo guardar la tarea:\n%1").arg(error), {}, core::MessageButtons::Ok,
                                      core::MessageIcon::Exclamation);
         return false;
     }
     QCoreApplication::processEvents();
-    scheduler_->switchOn();
+    scheduler_.switchOn();
     environment_.dialogs.message(this, QDir::toNativeSeparators(*chosen) + QStringLiteral("\r\n\r\nOk !!!"), due.readable(),
                                  core::MessageButtons::Ok, core::MessageIcon::Information);
     hide();

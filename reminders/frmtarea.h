@@ -10,18 +10,19 @@ namespace varen::reminders {
 
 class TaskScheduler;
 
-// The task window: a date and a time, then the program or document to open at that minute. It
-// carries the task scheduler, which runs from the program's start whether or not it is shown.
+// The task window: a date and a time, then the program or document to open at that minute.
+// Storing one wakes the task scheduler, which runs from the program's start without the window.
 class frmTarea final : public MomentWindow {
     Q_OBJECT
 public:
-    frmTarea(core::Environment& environment, core::MainWindowAccess& mainWindow);
+    frmTarea(core::Environment& environment, core::MainWindowAccess& mainWindow, TaskScheduler& scheduler);
 
-    TaskScheduler& scheduler() const { return *scheduler_; }
+    TaskScheduler& scheduler() const { return scheduler_; }
 
     // Offers every task whose minute passed while the program was closed: Yes opens it, No
     // drops it; either way it is done.
-    void offerMissedTasks();
+    static void offerMissedTasks(core::Environment& environment, core::MainWindowAccess& mainWindow,
+                                 TaskScheduler& scheduler);
     void activate() override;
     // Asks for the file, checks the moment and writes the task; true when it was stored.
     bool chooseAndStore();
@@ -29,7 +30,7 @@ public:
 private:
     QLabel* Label3 = nullptr;
     QToolButton* Image3 = nullptr;
-    TaskScheduler* scheduler_ = nullptr;
+    TaskScheduler& scheduler_;
 };
 
 } // namespace varen::reminders

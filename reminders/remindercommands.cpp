@@ -4,6 +4,7 @@
 #include "reminders/frmalarma.h"
 #include "reminders/frmavisoalarma.h"
 #include "reminders/frmtarea.h"
+#include "reminders/taskscheduler.h"
 #include "reminders/wavechoice.h"
 
 #include <QAction>
@@ -32,27 +33,39 @@ ReminderCommands::~ReminderCommands()
 void ReminderCommands::applyStoredMelody()
 {
     melody_ = applyStoredWave(environment_.settings, melodyItem_, melodySetting, melody_);
-    if (alarm_)
-        alarm_->monitor().setMelody(melody_);
+    monitor().setMelody(melody_);
 }
 
-void ReminderCommands::createWindows()
+void ReminderCommands::start()
 {
-    taskWindow()->offerMissedTasks();
-    alarmWindow();
+    frmTarea::offerMissedTasks(environment_, mainWindow_, scheduler());
+    monitor();
+    frmAlarma::cleanUpPastAlarms(environment_, mainWindow_);
+}
+
+AlarmMonitor& ReminderCommands::monitor()
+{
+    if (monitor_)
+        return *monitor_;
+    monitor_ = new AlarmMonitor(environment_, this);
+    monitor_->setMelody(melody_);
+    connect(monitor_, &AlarmMonitor::aboutToRing, this, &ReminderCommands::aboutToRing);
+    connect(monitor_, &AlarmMonitor::closeNotice, this, &ReminderCommands::closeNotice);
+    connect(monitor_, &AlarmMonitor::showNotice, this, &ReminderCommands::showNotice);
+    return *monitor_;
+}
+
+TaskScheduler& ReminderCommands::scheduler()
+{
+    if (!scheduler_)
+        scheduler_ = new TaskScheduler(environment_, mainWindow_.mainWindow(), this);
+    return *scheduler_;
 }
 
 frmAlarma* ReminderCommands::alarmWindow()
 {
-    if (alarm_)
-        return alarm_;
-    alarm_ = new frmAlarma(environment_, mainWindow_);
-    AlarmMonitor& monitor = alarm_->monitor();
-    monitor.setMelody(melody_);
-    connect(&monitor, &AlarmMonitor::aboutToRing, this, &ReminderCommands::aboutToRing);
-    connect(&monitor, &AlarmMonitor::closeNotice, this, &ReminderCommands::closeNotice);
-    connect(&monitor, &AlarmMonitor::showNotice, this, &ReminderCommands::showNotice);
-    alarm_->cleanUpPastAlarms();
+    if (!alarm_)
+        alarm_ = new frmAlarma(environment_, mainWindow_, monitor());
     return alarm_;
 }
 
@@ -61,7 +74,7 @@ frmAvisoAlarma* ReminderCommands::notice() const { return notice_; }
 frmTarea* ReminderCommands::taskWindow()
 {
     if (!task_)
-        task_ = new frmTarea(environment_, mainWindow_);
+        task_ = new frmTarea(environment_, mainWindow_, scheduler());
     return task_;
 }
 
@@ -85,13 +98,12 @@ void ReminderCommands::openTaskWindow()
 void ReminderCommands::chooseMelody()
 {
     melody_ = chooseWave(environment_, mainWindow_, melodyItem_, melodySetting, melody_);
-    if (alarm_)
-        alarm_->monitor().setMelody(melody_);
+    monitor().setMelody(melody_);
 }
 
-void ReminderCommands::minuteTick() { alarmWindow()->monitor().minuteCheck(); }
+void ReminderCommands::minuteTick() { monitor().minuteCheck(); }
 
-void ReminderCommands::alarmSet() { alarmWindow()->monitor().switchOn(); }
+void ReminderCommands::alarmSet() { monitor().switchOn(); }
 
 void ReminderCommands::showNotice(const QString& text)
 {

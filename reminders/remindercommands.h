@@ -10,12 +10,15 @@ class QAction;
 
 namespace varen::reminders {
 
+class AlarmMonitor;
 class frmAlarma;
 class frmAvisoAlarma;
 class frmTarea;
+class TaskScheduler;
 
 // The main window's reminder commands: the alarm editor, the alarm melody, the task window, and
-// keeping the alarm monitor and task scheduler running from the program's start.
+// keeping the alarm monitor and task scheduler running from the program's start. The two windows
+// are made the first time they are wanted: the monitor and the scheduler run without them.
 class ReminderCommands final : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +26,10 @@ public:
                      QObject* parent = nullptr);
     ~ReminderCommands() override;
 
-    // Loading: the stored melody, then the task and alarm windows, hidden, which start their timers.
+    // Loading: the stored melody, then the tasks missed while the program was closed and the alarms
+    // of days gone by, before the monitor and the scheduler go on.
     void applyStoredMelody();
-    void createWindows();
+    void start();
 
     void openAlarmEditor(); // the Alarm menu item and toolbar button
     void openTaskWindow();  // the task scheduler's menu item
@@ -35,6 +39,8 @@ public:
 
     frmAlarma* alarmWindow();
     frmTarea* taskWindow();
+    AlarmMonitor& monitor();
+    TaskScheduler& scheduler();
     frmAvisoAlarma* notice() const;
     const QString& melody() const { return melody_; }
 
@@ -49,6 +55,8 @@ private:
     core::MainWindowAccess& mainWindow_;
     QAction* melodyItem_;
     QString melody_;
+    AlarmMonitor* monitor_ = nullptr;
+    TaskScheduler* scheduler_ = nullptr;
     QPointer<frmAlarma> alarm_;
     QPointer<frmTarea> task_;
     QPointer<frmAvisoAlarma> notice_;

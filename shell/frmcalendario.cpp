@@ -486,7 +486,7 @@ void frmCalendario::mainWindowLoad()
         centreOnScreen();
     dayKeeper_->checkNotesFolder();
 
-    reminders_->createWindows();
+    reminders_->start();
     grid_->goToToday();
 }
 

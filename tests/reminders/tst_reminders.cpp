@@ -213,6 +213,31 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(alarmFile(f, "20261201notes.dat")));
     }
 
+    void alarmsAndTasksRunFromTheStartWithoutTheirWindows()
+    {
+        Fixture f;
+        test::writeBytes(alarmFile(f, "202612131000.dat"), "now");
+        test::writeBytes(taskFile(f, "202612131100.dat"), f.paths.tasksFolder.toUtf8());
+        f.load();
+        const auto reminderWindows = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
+                return qobject_cast<reminders::frmAlarma*>(w) || qobject_cast<reminders::frmTarea*>(w);
+            });
+        };
+        QCOMPARE(reminderWindows(), 0); // made when first opened, not at every start
+        QVERIFY(commands(f).scheduler().isOn());
+        f.clock.set(at(2026, 12, 13, 11, 0));
+        commands(f).scheduler().tick();
+        QCOMPARE(f.shell.opened, QStringList{QDir::toNativeSeparators(f.paths.tasksFolder)});
+        commands(f).monitor().tick();
+        QVERIFY(commands(f).notice() && commands(f).notice()->isVisible());
+        QCOMPARE(reminderWindows(), 0);
+        // The windows, once made, drive the same monitor and scheduler.
+        QCOMPARE(&editor(f)->monitor(), &commands(f).monitor());
+        QCOMPARE(&taskWindow(f)->scheduler(), &commands(f).scheduler());
+    }
+
     void dueAlarmsRingInNameOrderAndTheLastNoticeStaysInUpperCase()
     {
         Fixture f;
