@@ -69,7 +69,7 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(px(3840), px(1530), px(600), px(600));
     Image2->setAutoRaise(true);
-    setStandardIconWhenShown(Image2, QStyle::SP_DialogSaveButton);
+    Image2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Image2->setIconSize(QSize(32, 32));
     connect(Image2, &QToolButton::clicked, this, &frmAlarma::store);
 

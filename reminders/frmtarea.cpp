@@ -36,7 +36,7 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(px(3840), px(900), px(600), px(600));
     Image3->setAutoRaise(true);
-    setStandardIconWhenShown(Image3, QStyle::SP_DirOpenIcon);
+    Image3->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     Image3->setIconSize(QSize(32, 32));
     connect(Image3, &QToolButton::clicked, this, &frmTarea::chooseAndStore);
     connect(boxes_, &MomentBoxes::changed, Image3, [this] { Image3->setEnabled(true); });

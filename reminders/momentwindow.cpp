@@ -3,7 +3,6 @@
 #include "core/twips.h"
 #include "reminders/momentboxes.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,33 +62,9 @@ void MomentWindow::keyPressEvent(QKeyEvent* event)
 
 void MomentWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box hides the window like Esc: the timer it carries must go on.
+    // The close box hides the window like Esc: it is kept for its next opening.
     event->ignore();
     hide();
-}
-
-void MomentWindow::setStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon)
-{
-    class FirstShow final : public QObject {
-    public:
-        FirstShow(QAbstractButton* button, QStyle::StandardPixmap icon) : QObject(button), icon_(icon) {}
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show) {
-                auto* button = static_cast<QAbstractButton*>(watched);
-                button->setIcon(button->style()->standardIcon(icon_));
-                button->removeEventFilter(this);
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        QStyle::StandardPixmap icon_;
-    };
-    button->installEventFilter(new FirstShow(button, icon));
 }
 
 } // namespace varen::reminders

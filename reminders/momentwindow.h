@@ -3,10 +3,8 @@
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
 
-#include <QStyle>
 #include <QWidget>
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -16,8 +14,8 @@ class MomentBoxes;
 class ProgramActivation;
 
 // What the alarm editor and the task window share: a fixed tool window that stays on top, with a
-// heading (Label8) above the date-and-time boxes; Esc and the close box hide it (the timer it
-// carries must go on), and each activation proposes the boxes again.
+// heading (Label8) above the date-and-time boxes; Esc and the close box hide it, and each
+// activation proposes the boxes again.
 class MomentWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +28,6 @@ protected:
 
     void proposeMoment(); // the open day or today, at the current time
     void refuseInvalid(); // the "not valid" message, then the boxes proposed again
-    // The style's picture for the button, looked up when the button is first shown: the windows
-    // are made hidden at start, and finding a picture may search the desktop's icon theme.
-    static void setStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

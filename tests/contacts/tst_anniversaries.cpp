@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.action("mnuAcita")->trigger();
         text(anniversaries(f).window())->setPlainText(QStringLiteral("Christmas Eve"));
         test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "ring");
-        f.window->reminders().alarmWindow()->monitor().tick();
+        f.window->reminders().monitor().tick();
         QCOMPARE(test::readBytes(anniversaryFile(f, "1224.dat")), QByteArray("Christmas Eve"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!anniversaries(f).window());

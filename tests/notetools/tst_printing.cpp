@@ -185,7 +185,7 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "ring");
-        QTimer::singleShot(0, [&f] { f.window->reminders().alarmWindow()->monitor().tick(); });
+        QTimer::singleShot(0, [&f] { f.window->reminders().monitor().tick(); });
         QVERIFY(!f.window->printing().print(QStringLiteral("text"), 9500));
         QCOMPARE(f.printers.printouts, 0);
         QVERIFY(f.window->reminders().notice());
