@@ -16,11 +16,11 @@
 #include "platform/windowsfolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -33,18 +33,18 @@ namespace {
 const QString runValue = QStringLiteral("Varen Calendar");
 const QString noPicture = QStringLiteral("0");
 
-// A font name that this desktop can show, itself or through a substitute of its own: a name it
-// does not know at all gives the default.
-QString usableFamily(const QString& name, const QString& fallback)
+// The family to show `font` in: its own when this desktop shows it, itself or through a substitute
+// of its own; `fallback` when the desktop does not know the name at all and would show its default
+// font. Asked of the font as it will be shown, so that the match is one the window needs anyway.
+QString usableFamily(const QFont& font, const QString& fallback)
 {
+    const QString name = font.family();
     if (name.trimmed().isEmpty())
         return fallback;
-    if (QFontDatabase::hasFamily(name))
+    const QString shown = QFontInfo(font).family();
+    if (shown.compare(name, Qt::CaseInsensitive) == 0)
         return name;
-    const QString substitute = QFontInfo(QFont(name)).family();
-    // What the desktop gives for a name it does not know: matched once, as matching costs.
-    static const QString unknown = QFontInfo(QFont(QStringLiteral("varen-no-such-font-family"))).family();
-    return substitute != unknown ? name : fallback;
+    return shown != QFontInfo(QApplication::font()).family() ? name : fallback;
 }
 
 // The program file as the start entries name it: the running program, without quotes.
@@ -87,7 +87,10 @@ void AppearanceCommands::applyDayFont()
 {
     const QString name = core::readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenName"));
     const QString size = core::readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenSize"));
-    parts_.grid->setDayFont(usableFamily(name, QStringLiteral("Courier")), sizeText(daySizeFromText(size)));
+    const double points = daySizeFromText(size);
+    QFont shown(name);
+    shown.setPointSizeF(points);
+    parts_.grid->setDayFont(usableFamily(shown, QStringLiteral("Courier")), sizeText(points));
 }
 
 void AppearanceCommands::applyNoteFont()
@@ -95,12 +98,13 @@ void AppearanceCommands::applyNoteFont()
     auto read = [this](const char* name) { return core::readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
     calendar::NoteBox* box = parts_.notes->noteBox();
     QFont font = box->font();
-    font.setFamily(usableFamily(read("FuenteTextoTipo"), QStringLiteral("Courier")));
+    font.setFamily(read("FuenteTextoTipo"));
     font.setPointSizeF(noteSizeFromText(read("FuenteTextoSize")));
     font.setBold(styleFromText(read("FuenteTextoBold")));
     font.setItalic(styleFromText(read("FuenteTextoItalic")));
     font.setUnderline(styleFromText(read("FuenteTextoSubrayada")));
     font.setStrikeOut(styleFromText(read("FuenteTextoTachada")));
+    font.setFamily(usableFamily(font, QStringLiteral("Courier")));
     box->setFont(font);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, core::colorFromNumber(storedColor(environment_.settings, "FuenteTextoColor")));

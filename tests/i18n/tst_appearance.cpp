@@ -574,6 +574,8 @@ private Q_SLOTS:
              [](const Fixture& f) { return f.note()->font().family() == QStringLiteral("Liberation Serif"); }},
             {"FuenteTextoTipo", "No Such Font Anywhere 123",
              [](const Fixture& f) { return f.note()->font().family() == QStringLiteral("Courier"); }},
+            {"FuenteTextoTipo", "DejaVu Sans", // the desktop's default font, named: its own
+             [](const Fixture& f) { return f.note()->font().family() == QStringLiteral("DejaVu Sans"); }},
             {"FuenteTextoSize", "18", [](const Fixture& f) { return f.note()->font().pointSizeF() == 18; }},
             {"FuenteTextoSize", "0", [](const Fixture& f) { return f.note()->font().pointSizeF() == 12; }},
             {"FuenteTextoSize", "999", [](const Fixture& f) { return f.note()->font().pointSizeF() == 12; }},
@@ -589,6 +591,8 @@ private Q_SLOTS:
              [](const Fixture& f) { return f.cellOfDay(aWeekday)->font().family() == QStringLiteral("Liberation Sans"); }},
             {"FuenteCalenName", "No Such Font Anywhere 123",
              [](const Fixture& f) { return f.cellOfDay(aWeekday)->font().family() == QStringLiteral("Courier"); }},
+            {"FuenteCalenName", "monospace", // shown through the desktop's substitute
+             [](const Fixture& f) { return f.cellOfDay(aWeekday)->font().family() == QStringLiteral("monospace"); }},
             {"FuenteCalenSize", "8", [](const Fixture& f) { return f.cellOfDay(aWeekday)->font().pointSizeF() == 8; }},
             {"FuenteCalenSize", "14", [](const Fixture& f) { return f.cellOfDay(aWeekday)->font().pointSizeF() == 12; }},
             {"FuenteCalenSize", "0", [](const Fixture& f) { return f.cellOfDay(aWeekday)->font().pointSizeF() == 10; }},
