@@ -2,6 +2,7 @@
 
 #include "calendar/notebox.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 
 namespace varen::calendar {
@@ -14,6 +15,20 @@ NotePage::NotePage(QWidget* parent) : QWidget(parent)
     Text2 = new QPlainTextEdit(QStringLiteral("Haga click en el dia que quiera colocar una nota"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setEnabled(false);
+    // The hint takes its large type when it first shows: a start opens today, so it is hidden by
+    // the time the window shows, and matching a font for it would be work for nothing.
+    Text2->installEventFilter(this);
+}
+
+bool NotePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text2 && event->type() == QEvent::Show) {
+        Text2->removeEventFilter(this);
+        QFont large = Text2->font();
+        large.setPointSize(18);
+        Text2->setFont(large);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool NotePage::dayOpen() const { return !Text1->isHidden(); }

@@ -48,8 +48,8 @@ void setText(const NamedObjects& window, const QString& control, const QString& 
         action->setText(text);
     else if (auto* label = window.find<QLabel>(control))
         label->setText(text);
-    else if (auto* box = window.find<QPlainTextEdit>(control))
-        box->setPlainText(text);
+    else if (auto* box = window.find<QPlainTextEdit>(control); box && box->toPlainText() != text)
+        box->setPlainText(text); // laid out again only when it changes
 }
 
 void setToolTip(const NamedObjects& window, const QString& control, const QString& text)

@@ -224,9 +224,6 @@ void frmCalendario::buildTabStrip(QWidget* client)
         prepareEditMenu();
         menus_->menu(QStringLiteral("mnuEdicion"))->popup(noteBox()->mapToGlobal(at));
     });
-    QFont hintFont = notesPage_->hintBox()->font();
-    hintFont.setPointSize(18);
-    notesPage_->hintBox()->setFont(hintFont);
 
     agendaPage_ = new calendar::AgendaPage(client);
     agendaPage_->setGeometry(pageArea);

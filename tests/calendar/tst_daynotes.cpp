@@ -87,7 +87,9 @@ private Q_SLOTS:
         QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
         QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray("before the change"));
         QVERIFY(!f.note()->isVisible());
-        QVERIFY(f.window->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->isVisible());
+        const auto* hint = f.window->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->font().pointSize(), 18); // the hint's large type, taken as it first shows
     }
 
     // A termination signal is covered end to end, against the real program.
