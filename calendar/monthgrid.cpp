@@ -154,9 +154,12 @@ bool MonthGrid::eventFilter(QObject* watched, QEvent* event)
 
 void MonthGrid::fillLists(const QStringList& monthNames)
 {
-    cmbAnio->clear();
+    QStringList years;
+    years.reserve(2100 - 1900 + 1);
     for (int year = 1900; year <= 2100; ++year)
-        cmbAnio->addItem(QString::number(year));
+        years << QString::number(year);
+    cmbAnio->clear();
+    cmbAnio->addItems(years); // one insertion: the list is told of 201 rows once, not row by row
     const QSignalBlocker quiet(cmbMes);
     cmbMes->clear();
     cmbMes->addItems(monthNames);
