@@ -1,8 +1,8 @@
 #include "platform/systemsound.h"
 
+#include "platform/programmodule.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace varen::platform {
 
@@ -10,19 +10,7 @@ namespace {
 
 using PlayWave = void (*)(const QString& wavePath, QObject* owner);
 
-// The WAVE player module: beside the program in a build folder, in the program's own library
-// folder once installed.
-PlayWave loadWavePlayer()
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {programFolder.filePath(QString::fromLatin1(wavePlayerModule)),
-                                     programFolder.filePath(QStringLiteral("../libexec/varen/") + QString::fromLatin1(wavePlayerModule))}) {
-        QLibrary module(QDir::cleanPath(candidate));
-        if (auto* play = reinterpret_cast<PlayWave>(module.resolve("varenPlayWave")))
-            return play; // the module stays loaded for the rest of the run
-    }
-    return nullptr;
-}
+PlayWave loadWavePlayer() { return reinterpret_cast<PlayWave>(programModuleEntry(wavePlayerModule, "varenPlayWave")); }
 
 } // namespace
 

@@ -17,11 +17,12 @@ deb=$(find "$work" -maxdepth 1 -name 'varen_*.deb' | head -n 1)
 
 [[ $(dpkg-deb -f "$deb" Package) == varen ]] || fail "the package is not named varen"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6printsupport6 libhunspell; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6printsupport6 libhunspell libarchive13; do
     [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/varen ./usr/libexec/varen/uninstall ./usr/libexec/varen/varen-waveplayer.so ./usr/share/varen/readme.txt \
+for file in ./usr/bin/varen ./usr/libexec/varen/uninstall ./usr/libexec/varen/varen-waveplayer.so ./usr/libexec/varen/varen-archive.so \
+    ./usr/share/varen/readme.txt \
     ./usr/share/applications/net.dorvanel.Varen.desktop ./usr/share/metainfo/net.dorvanel.Varen.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/net.dorvanel.Varen.png ./usr/share/icons/hicolor/scalable/apps/net.dorvanel.Varen.svg; do
     grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"

@@ -1,0 +1,25 @@
+#include "platform/programmodule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace varen::platform {
+
+QFunctionPointer programModuleEntry(const char* moduleFile, const char* entry, QString* error)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString file = QString::fromLatin1(moduleFile);
+    QStringList reasons;
+    for (const QString& candidate : {programFolder.filePath(file), programFolder.filePath(QStringLiteral("../libexec/varen/") + file)}) {
+        QLibrary module(QDir::cleanPath(candidate));
+        if (const QFunctionPointer found = module.resolve(entry))
+            return found; // never unloaded: the entry stays valid
+        reasons << module.errorString();
+    }
+    if (error)
+        *error = reasons.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+} // namespace varen::platform
