@@ -2,9 +2,11 @@
 
 #include "shell/drawniconengine.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace varen::shell {
@@ -34,6 +36,9 @@ QPixmap drawChevrons(int size, Pointing pointing, const QColor& ink)
 }
 
 } // namespace
+
+// A style of the same name, not the application's own object, which setStyle() deletes.
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {

@@ -10,6 +10,9 @@ namespace varen::shell {
 // is wide enough never to show it; so the program draws the arrows instead, when they are shown.
 class ProgramStyle final : public QProxyStyle {
 public:
+    // Over the style the application has now: the desktop's, or the one chosen with -style.
+    ProgramStyle();
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

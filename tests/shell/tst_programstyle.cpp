@@ -26,7 +26,11 @@ class ProgramStyleTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QApplication::setStyle(new varen::shell::ProgramStyle); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStringLiteral("Windows")); // as `-style Windows` would choose it
+        QApplication::setStyle(new varen::shell::ProgramStyle);
+    }
 
     // Runs first: nothing else in this process has read a picture file yet.
     void aMenuBarIsMadeWithoutLoadingAnyPictureFormat()
@@ -55,10 +59,11 @@ private Q_SLOTS:
         QVERIFY(dark(down, 8, 12) && !dark(down, 8, 3));
     }
 
-    void everyOtherPictureIsTheDesktopStyles()
+    void everyOtherPictureIsTheChosenStyles()
     {
         auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
         QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("windows"));
         const QImage shown = style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown, style->baseStyle()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage());
