@@ -3,7 +3,6 @@
 #include "shell/drawniconengine.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -24,10 +23,13 @@ QPixmap drawChevrons(int size, Pointing pointing, const QColor& ink)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 16.0, size / 16.0);
     p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (pointing == Pointing::Down)
-        p.translate(16, 0), p.rotate(90);
-    else if (pointing == Pointing::Left)
-        p.translate(16, 16), p.rotate(180);
+    if (pointing == Pointing::Down) {
+        p.translate(16, 0);
+        p.rotate(90);
+    } else if (pointing == Pointing::Left) {
+        p.translate(16, 16);
+        p.rotate(180);
+    }
     for (const qreal left : {3.5, 8.5}) {
         const QPointF arrow[] = {{left, 4.0}, {left + 4.0, 8.0}, {left, 12.0}};
         p.drawPolyline(arrow, 3);
@@ -46,10 +48,10 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
         return QProxyStyle::standardIcon(which, option, widget);
     Pointing pointing = Pointing::Down;
     if (which == SP_ToolBarHorizontalExtensionButton) {
-        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QApplication::isRightToLeft();
         pointing = rightToLeft ? Pointing::Left : Pointing::Right;
     }
-    const QColor ink = (option ? option->palette : QGuiApplication::palette()).color(QPalette::ButtonText);
+    const QColor ink = (option ? option->palette : QApplication::palette()).color(QPalette::ButtonText);
     return drawnIcon([pointing, ink](int size) { return drawChevrons(size, pointing, ink); }, {8, 16, 32});
 }
 
