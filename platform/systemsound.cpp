@@ -8,6 +8,7 @@ namespace varen::platform {
 
 namespace {
 
+constexpr const char* wavePlayerModule = "varen-waveplayer.so";
 using PlayWave = void (*)(const QString& wavePath, QObject* owner);
 
 PlayWave loadWavePlayer() { return reinterpret_cast<PlayWave>(programModuleEntry(wavePlayerModule, "varenPlayWave")); }

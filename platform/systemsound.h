@@ -6,9 +6,7 @@
 
 namespace varen::platform {
 
-inline constexpr const char* wavePlayerModule = "varen-waveplayer.so";
-
-// The desktop's own beep, and WAVE files through Qt Multimedia, in the module wavePlayerModule
+// The desktop's own beep, and WAVE files through Qt Multimedia, in the module varen-waveplayer.so
 // loaded at the first sound. A sound plays to its end; several may play at once.
 class SystemSound final : public QObject, public Sound {
 public:

@@ -70,4 +70,19 @@ QString DrawnIconEngine::key() const { return QStringLiteral("varen-drawn"); }
 
 QIcon drawnIcon(DrawnIconEngine::Draw draw, QList<int> sizes) { return QIcon(new DrawnIconEngine(std::move(draw), std::move(sizes))); }
 
+QIcon gridIcon(std::function<void(QPainter&)> draw, QList<int> sizes)
+{
+    return drawnIcon(
+        [draw = std::move(draw)](int size) {
+            QPixmap picture(size, size);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / 16.0, size / 16.0);
+            draw(painter);
+            return picture;
+        },
+        std::move(sizes));
+}
+
 } // namespace varen::shell

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace varen::shell {
 
 // An icon drawn by the program: each size is drawn the first time it is asked for and kept, so
@@ -34,5 +36,8 @@ private:
 
 // An icon of such an engine, offered at `sizes`.
 QIcon drawnIcon(DrawnIconEngine::Draw draw, QList<int> sizes);
+// The same for a picture drawn on a 16 x 16 grid (antialiased, on a transparent ground), scaled
+// to each size.
+QIcon gridIcon(std::function<void(QPainter&)> draw, QList<int> sizes);
 
 } // namespace varen::shell

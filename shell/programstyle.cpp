@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -14,14 +13,9 @@ namespace {
 
 enum class Pointing { Right, Left, Down };
 
-// Two chevrons, as the style's own pictures show them, drawn on a 16 x 16 grid.
-QPixmap drawChevrons(int size, Pointing pointing, const QColor& ink)
+// Two chevrons, as the style's own pictures show them, on the 16 x 16 grid.
+void drawChevrons(QPainter& p, Pointing pointing, const QColor& ink)
 {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
     p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (pointing == Pointing::Down) {
         p.translate(16, 0);
@@ -34,7 +28,6 @@ QPixmap drawChevrons(int size, Pointing pointing, const QColor& ink)
         const QPointF arrow[] = {{left, 4.0}, {left + 4.0, 8.0}, {left, 12.0}};
         p.drawPolyline(arrow, 3);
     }
-    return picture;
 }
 
 } // namespace
@@ -52,7 +45,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
         pointing = rightToLeft ? Pointing::Left : Pointing::Right;
     }
     const QColor ink = (option ? option->palette : QApplication::palette()).color(QPalette::ButtonText);
-    return drawnIcon([pointing, ink](int size) { return drawChevrons(size, pointing, ink); }, {8, 16, 32});
+    return gridIcon([pointing, ink](QPainter& p) { drawChevrons(p, pointing, ink); }, {8, 16, 32});
 }
 
 } // namespace varen::shell

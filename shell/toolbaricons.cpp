@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace varen::shell {
 
@@ -92,17 +91,7 @@ void drawPicture(QPainter& p, ToolbarPicture picture)
 
 QIcon toolbarIcon(ToolbarPicture picture)
 {
-    return drawnIcon(
-        [picture](int size) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(size / 16.0, size / 16.0);
-            drawPicture(painter, picture);
-            return pixmap;
-        },
-        {16, 24, 32});
+    return gridIcon([picture](QPainter& painter) { drawPicture(painter, picture); }, {16, 24, 32});
 }
 
 } // namespace varen::shell

@@ -76,12 +76,19 @@ TEST(NoteFile, AFailedWriteKeepsTheOldNote)
     EXPECT_FALSE(writeNote(path, QStringLiteral("text")).error.isEmpty());
 }
 
+// A root with the notes folder made and the old notes folder of an earlier installation not yet.
+struct LegacyFolders {
+    QTemporaryDir dir;
+    QString legacy = dir.filePath(QStringLiteral("WINDOWS/dorvnota/"));
+    QString notes = dir.filePath(QStringLiteral("dorvanel/dorvnota/"));
+    LegacyFolders() { QDir().mkpath(notes); }
+};
+
 TEST(LegacyNotes, AreMovedInWithoutOverwritingAnyNote)
 {
-    QTemporaryDir dir;
-    const QString legacy = dir.filePath(QStringLiteral("WINDOWS/dorvnota/"));
-    const QString notes = dir.filePath(QStringLiteral("dorvanel/dorvnota/"));
-    QDir().mkpath(notes);
+    const LegacyFolders folders;
+    const QString& legacy = folders.legacy;
+    const QString& notes = folders.notes;
     writeBytes(legacy + QStringLiteral("20030101.dat"), "old note");
     writeBytes(legacy + QStringLiteral("20030102.dat"), "kept copy");
     writeBytes(legacy + QStringLiteral("readme.txt"), "any file moves");
@@ -102,10 +109,9 @@ TEST(LegacyNotes, AreMovedInWithoutOverwritingAnyNote)
 
 TEST(LegacyNotes, AFolderWithoutDataFilesIsLeftWithItsFiles)
 {
-    QTemporaryDir dir;
-    const QString legacy = dir.filePath(QStringLiteral("WINDOWS/dorvnota/"));
-    const QString notes = dir.filePath(QStringLiteral("dorvanel/dorvnota/"));
-    QDir().mkpath(notes);
+    const LegacyFolders folders;
+    const QString& legacy = folders.legacy;
+    const QString& notes = folders.notes;
     writeBytes(legacy + QStringLiteral("other.txt"), "not a note");
     moveLegacyNotes(legacy, notes);
     EXPECT_EQ(readBytes(legacy + QStringLiteral("other.txt")), QByteArray("not a note"));
@@ -114,16 +120,16 @@ TEST(LegacyNotes, AFolderWithoutDataFilesIsLeftWithItsFiles)
 
 TEST(LegacyNotes, NoOldFolderMeansNothingIsMadeOrMoved)
 {
-    QTemporaryDir dir;
-    const QString legacy = dir.filePath(QStringLiteral("WINDOWS/dorvnota/"));
-    const QString notes = dir.filePath(QStringLiteral("dorvanel/dorvnota/"));
-    QDir().mkpath(notes);
+    const LegacyFolders folders;
+    const QString& legacy = folders.legacy;
+    const QString& notes = folders.notes;
     writeBytes(notes + QStringLiteral("20030101.dat"), "current note");
     moveLegacyNotes(legacy, notes);
     EXPECT_FALSE(QFileInfo::exists(legacy));
     EXPECT_EQ(QDir(notes).entryList(QDir::Files), QStringList{QStringLiteral("20030101.dat")});
 
-    writeBytes(dir.filePath(QStringLiteral("WINDOWS/dorvnota")), "a file where the folder would be");
-    moveLegacyNotes(dir.filePath(QStringLiteral("WINDOWS/dorvnota/")), notes);
-    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("WINDOWS/dorvnota"))), QByteArray("a file where the folder would be"));
+    const QString fileInstead = legacy.chopped(1); // ".../dorvnota", no folder
+    writeBytes(fileInstead, "a file where the folder would be");
+    moveLegacyNotes(legacy, notes);
+    EXPECT_EQ(readBytes(fileInstead), QByteArray("a file where the folder would be"));
 }
