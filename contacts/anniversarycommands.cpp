@@ -81,6 +81,7 @@ void AnniversaryCommands::add()
 void AnniversaryCommands::erase()
 {
     const QString file = anniversaryFile();
+    const int openCell = day_.openDay().selectedCell; // the rebuild below closes the day
     const QString name = QFileInfo(file).fileName();
     if (name.size() == 8 && name.endsWith(QStringLiteral(".dat")) && name.left(4).toInt() > 0) {
         if (window_) {
@@ -95,7 +96,7 @@ void AnniversaryCommands::erase()
     }
     grid_.combos();
     grid_.actualizaCombo();
-    grid_.clickCell(day_.openDay().selectedCell);
+    grid_.clickCell(openCell);
 }
 
 void AnniversaryCommands::find()
@@ -111,7 +112,7 @@ void AnniversaryCommands::find()
         const QString text = anniversary.name.left(2) + u'-' + anniversary.name.mid(2, 2)
             + QStringLiteral("\r\n\r\n*******\r\n\r\n") + anniversary.text + QStringLiteral("\r\n\r\n")
             + tr("DESEA SEGUIR BUSCANDO ?              ");
-        if (environment_.dialogs.message(mainWindow_.mainWindow(), text, title, core::MessageButtons::YesNo,
+        if (environment_.dialogs.message(mainWindow_.mainWindow(), text, title, core::MessageButtons::YesNoDefaultNo,
                                          core::MessageIcon::Information)
             != core::MessageAnswer::Yes)
             return;

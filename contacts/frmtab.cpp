@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
+#include "core/picturereader.h"
 #include "core/settingstable.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
@@ -38,9 +39,11 @@ const QString baseCaption = QStringLiteral("Varen's Phone Notebook");
 
 QChar letterOf(int page) { return QChar(u'A' + page); }
 
+// Light yellow while the box can be used; a disabled box keeps the style's disabled look.
 QPalette yellow(QPalette palette)
 {
-    palette.setColor(QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
     return palette;
 }
 
@@ -129,6 +132,14 @@ void frmTab::buildControls()
     connect(TabRTF, &QTabBar::tabBarClicked, this, [this](int page) {
         if (page >= 0)
             showPage(page);
+    });
+    // The bar shows the page that is open: a click whose page could not open (the contact being
+    // left could not be saved) moves it back.
+    connect(TabRTF, &QTabBar::currentChanged, this, [this](int page) {
+        if (page != page_) {
+            const QSignalBlocker quiet(TabRTF);
+            TabRTF->setCurrentIndex(page_);
+        }
     });
 
     const int listTop = px(60) + TabRTF->sizeHint().height() + px(60);
@@ -247,8 +258,8 @@ QString frmTab::readPage(bool* exact) const
 
 void frmTab::showPage(int page)
 {
-    if (contactChanged_)
-        saveContact();
+    if (contactChanged_ && !saveContact())
+        return; // the user stays on the contact, with what was typed
     page_ = std::clamp(page, 0, 25);
     TabRTF->setCurrentIndex(page_);
     setWindowTitle(baseCaption + QStringLiteral(" - ") + letterOf(page_));
@@ -361,6 +372,10 @@ void frmTab::addContact()
     selectLastContact_ = true;
     setFieldsEnabled(true);
     loadContactPage();
+    // The name prompt gave the activation back to whichever window had it before: the typing
+    // that follows belongs in the new contact's first field, so the notebook takes it.
+    raise();
+    activateWindow();
     texto[0]->setFocus();
     setContactButtonsEnabled(false);
 }
@@ -411,9 +426,13 @@ void frmTab::choosePicture()
 
 void frmTab::showPicture(const QString& path)
 {
-    const QPixmap picture(path); // a file that is no picture shows nothing
-    Image3->setIcon(picture.isNull() ? QIcon()
-                                     : QIcon(picture.scaled(Image3->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // The program's own reader, metafiles included; a file that is no picture shows nothing.
+    core::PictureReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(Image3->iconSize(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage picture = size.isValid() ? reader.read() : QImage();
+    Image3->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
 }
 
 void frmTab::clearFields()

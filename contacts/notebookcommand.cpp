@@ -1,6 +1,7 @@
 #include "contacts/notebookcommand.h"
 
 #include "contacts/frmtab.h"
+#include "core/formregistry.h"
 #include "notetools/printcommands.h"
 #include "notetools/printengine.h"
 
@@ -23,9 +24,7 @@ void NotebookCommand::openNotebook()
             printing_.print(text, notetools::contactsPrintBoxTwips, notebook_);
         });
     }
-    notebook_->show();
-    notebook_->raise();
-    notebook_->activateWindow();
+    core::bringToFront(notebook_);
 }
 
 } // namespace varen::contacts

@@ -6,6 +6,18 @@
 
 namespace varen::core {
 
+namespace {
+
+QList<QPointer<QWidget>> loadedWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << window;
+    return windows;
+}
+
+} // namespace
+
 bool IsFormLoaded(const QWidget* form)
 {
     if (!form)
@@ -14,12 +26,33 @@ bool IsFormLoaded(const QWidget* form)
     return std::find(windows.begin(), windows.end(), form) != windows.end();
 }
 
+bool closeOtherForms(const QWidget* except)
+{
+    bool allClosed = true;
+    for (const QPointer<QWidget>& window : loadedWindows()) {
+        if (!window || window == except)
+            continue;
+        // Deleting a window would skip its close handling; close() runs it, shown or hidden.
+        if (!window->close() && window && window->isVisible())
+            allClosed = false;
+    }
+    return allClosed;
+}
+
+void bringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void unloadAllForms()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        windows << window;
-    for (const QPointer<QWidget>& window : windows) {
+    closeOtherForms(nullptr);
+    for (const QPointer<QWidget>& window : loadedWindows()) {
         if (window && !window->parentWidget()) {
             window->hide();
             delete window.data();

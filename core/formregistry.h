@@ -7,7 +7,17 @@ namespace varen::core {
 // True while the window exists among the program's top-level windows.
 bool IsFormLoaded(const QWidget* form);
 
-// Closes and destroys every top-level window, one after the other.
+// Closes every loaded top-level window but `except` through its own close handling (which keeps
+// what it holds), one after the other. False when a window refused and is still on screen: it
+// holds something the user must see to first (a contact whose save failed), so the caller stays.
+// A window that refuses by hiding itself (kept for its next opening) does not hold the exit.
+bool closeOtherForms(const QWidget* except);
+
+// Shows the window in front and gives it the focus, back from the task bar if the window manager
+// had minimised it: what choosing its menu item again does.
+void bringToFront(QWidget* window);
+
+// Ends the program's windows: closes each through its close handling, then destroys it.
 void unloadAllForms();
 
 } // namespace varen::core

@@ -1,6 +1,7 @@
 #include "core/qtdialogs.h"
 
 #include "core/colors.h"
+#include "core/titlebar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,8 +13,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace varen::core {
 
@@ -24,7 +27,8 @@ QMessageBox::StandardButtons standardButtons(MessageButtons buttons)
     switch (buttons) {
     case MessageButtons::Ok: return QMessageBox::Ok;
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -42,22 +46,43 @@ QMessageBox::Icon standardIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// A message box is as narrow as its text and buttons allow, so that a short text ("Ok") would
-// leave the title bar too narrow for its title next to the window icon and the three buttons:
-// the box is widened to give the title that room, each of the four taking a square of the bar's
-// height, and one more for the bar's margins.
+// A box raised while one of the program's windows stays on top (a tool window, the main window
+// in its always-visible state) would open behind it, and that window would seem frozen: the
+// box stays on top as well.
+void keepAboveTopmostWindows(QWidget& box)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool topmostShown = std::any_of(windows.begin(), windows.end(), [&box](const QWidget* window) {
+        return window != &box && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (topmostShown)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+// A message box is as narrow as its text and buttons allow, so that a short text ("Ok") would leave the
+// title bar too narrow for its title: the box is widened to give the title that room.
 void makeRoomForTitle(QMessageBox& box)
 {
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
-    const QFontMetrics metrics(titleFont);
-    const int square = metrics.height() + 8;
-    const int room = metrics.horizontalAdvance(box.windowTitle()) + 5 * square;
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QMargins margins = grid->contentsMargins() + box.contentsMargins();
-        const int width = room - margins.left() - margins.right();
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins() + box.contentsMargins();
+    grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()) - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// An input box is as wide as its prompt: a long prompt (the cipher's paragraph) wraps instead of
+// widening the box past the screen, and a short one leaves room for the title. Its layout is made
+// only as it shows, so the prompt's own width is what sets the box's.
+void fitPrompt(QInputDialog& box)
+{
+    const QStyle* style = box.style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin) + style->pixelMetric(QStyle::PM_LayoutRightMargin);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+        const int promptWidth = std::min(label->fontMetrics().horizontalAdvance(label->text()), 420);
+        label->setMinimumWidth(std::max(promptWidth, titleBarWidth(box.windowTitle()) - margins));
     }
 }
 
@@ -96,21 +121,31 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
                                  MessageIcon icon)
 {
     QMessageBox box(standardIcon(icon), title.isEmpty() ? applicationTitle_ : title, text, standardButtons(buttons), parent);
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     makeRoomForTitle(box);
+    keepAboveTopmostWindows(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    default:
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo ? MessageAnswer::No
+                                                                                             : MessageAnswer::Ok;
     }
 }
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle_ : title, prompt, QLineEdit::Normal,
-                                                 defaultText, &accepted);
-    return accepted ? std::optional(answer) : std::nullopt;
+    QInputDialog box(parent);
+    box.setWindowTitle(title.isEmpty() ? applicationTitle_ : title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    fitPrompt(box);
+    keepAboveTopmostWindows(box);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter)

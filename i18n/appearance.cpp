@@ -35,7 +35,7 @@ QString styleText(bool on) { return on ? QStringLiteral("True") : QStringLiteral
 bool acceptedPictureName(const QString& path)
 {
     static const QStringList threeLetters{QStringLiteral("ICO"), QStringLiteral("JPG"), QStringLiteral("BMP"),
-                                          QStringLiteral("WMF"), QStringLiteral("GIF")};
+                                          QStringLiteral("WMF"), QStringLiteral("GIF"), QStringLiteral("PNG")};
     const QString upper = path.toUpper();
     return threeLetters.contains(upper.right(3)) || upper.right(4) == QStringLiteral("JPEG");
 }

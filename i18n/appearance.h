@@ -30,7 +30,7 @@ bool styleFromText(const QString& text);
 QString styleText(bool on); // "True" or "False", as the note font command stores them
 
 // A background picture's name is taken when it ends, in any letter case, in ICO, JPG, BMP, WMF,
-// GIF or JPEG.
+// GIF or JPEG, or in PNG, which the program shows as well.
 bool acceptedPictureName(const QString& path);
 // The stored "FotoFondo": the picture's path, or nothing for "0" or no value.
 std::optional<QString> storedPicturePath(const QString& text);

@@ -78,9 +78,11 @@ AppearanceCommands::AppearanceCommands(core::Environment& environment, core::Mai
 
 void AppearanceCommands::applyStartAtLogin()
 {
-    // The entry itself is not looked at: the check mark tells the stored choice.
+    // Checked when this data root asked for it and the desktop's entry is still its own: another
+    // root may have taken the one entry over since.
     parts_.mnuInicio->setChecked(core::readOrStoreDefault(environment_.settings, QStringLiteral("InicioWindows"))
-                                 != QStringLiteral("0"));
+                                     != QStringLiteral("0")
+                                 && platform::autostartEntryIsFor(platform::varenRoot()));
 }
 
 void AppearanceCommands::applyDayFont()
@@ -172,10 +174,16 @@ void AppearanceCommands::choosePicture()
 {
     const bool wasChecked = !parts_.mnuPielFoto->isChecked(); // the click turned the check mark
     parts_.mnuPielFoto->setChecked(wasChecked);
+    // Text 23's kinds, and PNG, which the program shows as well.
+    const QString filter = lengua(currentLanguage(), 23).filter + QStringLiteral("|PNG|*.PNG");
     const auto chosen = withTopmostOff<std::optional<QString>>(
-        [this] { return environment_.dialogs.openFile(window_.mainWindow(), {}, lengua(currentLanguage(), 23).filter); });
-    if (!chosen || !acceptedPictureName(*chosen))
+        [this, &filter] { return environment_.dialogs.openFile(window_.mainWindow(), {}, filter); });
+    if (!chosen)
         return;
+    if (!acceptedPictureName(*chosen)) {
+        tell(tr("El fondo no puede mostrar esta clase de imagen: %1").arg(QDir::toNativeSeparators(*chosen)));
+        return;
+    }
     environment_.settings.write(QStringLiteral("FotoFondo"), *chosen);
     QString error;
     if (showPicture(*chosen, error))
@@ -295,6 +303,10 @@ void AppearanceCommands::toggleStartAtLogin()
 {
     const bool on = parts_.mnuInicio->isChecked();
     QString error;
+    if (on && !mayTakeOverStartEntry()) {
+        parts_.mnuInicio->setChecked(false);
+        return;
+    }
     if (on) {
         setStartAtLogin(true);
         if (!writeStartEntry(error)) {
@@ -319,6 +331,23 @@ void AppearanceCommands::setStartAtLogin(bool on)
         environment_.settings.writeSetting(core::RootKey::LocalMachine, core::runKey + u'\\', runValue, programPath());
     else
         environment_.settings.deleteSettingValue(core::RootKey::LocalMachine, core::runKey, runValue);
+}
+
+bool AppearanceCommands::mayTakeOverStartEntry()
+{
+    // The desktop has one start entry for the organiser: when it starts another data root, that
+    // root's start at login ends if this one takes it.
+    const std::optional<QString> other = platform::autostartEntryRoot();
+    if (!other || platform::autostartEntryIsFor(platform::varenRoot()))
+        return true;
+    const QString named
+        = other->isEmpty() ? QDir::toNativeSeparators(platform::autostartEntryPath()) : QDir::toNativeSeparators(*other);
+    return environment_.dialogs.message(window_.mainWindow(),
+                                        tr("El organizador ya se ejecuta al inicio con los datos de %1.\n"
+                                           "¿Ejecutarlo al inicio con estos datos en su lugar?")
+                                            .arg(named),
+                                        {}, core::MessageButtons::YesNo, core::MessageIcon::Question)
+        == core::MessageAnswer::Yes;
 }
 
 bool AppearanceCommands::writeStartEntry(QString& error)

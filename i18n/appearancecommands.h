@@ -73,6 +73,7 @@ private:
     void applyNoteColors(quint32 background);
     void setWindowBackground(quint32 colour);
     void tell(const QString& text);
+    bool mayTakeOverStartEntry(); // asks when the entry starts another data root
     bool writeStartEntry(QString& error);
     bool removeStartEntry(QString& error); // true when no entry of this root is left
     void setStartAtLogin(bool on);

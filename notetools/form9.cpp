@@ -73,7 +73,10 @@ Form9::Form9(core::Environment& environment, core::MainWindowAccess& window, cal
     Command5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Command5->setGeometry(px(120), px(1320), px(500), px(360));
     connect(Command5, &QToolButton::clicked, this, &Form9::unload);
-    Label3 = label("Label3", QRect(px(700), px(1380), px(3400), px(285)));
+    // Two lines tall, wrapping: the progress and the Replace All summary show whole in every language.
+    Label3 = label("Label3", QRect(px(700), px(1380), px(3400), px(570)));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setToolTip(QStringLiteral("Exit - Salir"));
 
     // The window's load.

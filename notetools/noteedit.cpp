@@ -72,16 +72,4 @@ QString leadingPart(const QString& storedText, int characters)
     return storedText.left(keep);
 }
 
-MailLink mailLinkForNote(const QString& storedText, int largestBody)
-{
-    MailLink link;
-    QString body = storedText;
-    if (body.size() > largestBody) {
-        body = leadingPart(body, largestBody);
-        link.cut = true;
-    }
-    link.address = QUrl::fromEncoded("mailto:?body=" + QUrl::toPercentEncoding(body), QUrl::StrictMode);
-    return link;
-}
-
 } // namespace varen::notetools

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 
 namespace varen::notetools {
 
@@ -31,14 +30,5 @@ enum class InsertChoice {
 InsertChoice insertChoice(int noteLength, qint64 fileLength, int limit);
 // The first `characters` of a stored text, never cutting a line break in two.
 QString leadingPart(const QString& storedText, int characters);
-
-// A new mail with the note as its body, cut so that the address stays within what a mail link
-// can carry; `cut` tells whether the note had to be cut.
-struct MailLink {
-    QUrl address;
-    bool cut = false;
-};
-inline constexpr int largestMailBody = 1800;
-MailLink mailLinkForNote(const QString& storedText, int largestBody = largestMailBody);
 
 } // namespace varen::notetools

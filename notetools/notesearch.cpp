@@ -1,5 +1,6 @@
 #include "notetools/notesearch.h"
 
+#include "calendar/notefile.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
 
@@ -13,58 +14,93 @@ namespace varen::notetools {
 
 namespace {
 
-// A note file is at most a few dozen kilobytes; a file far beyond that is no note to search.
-constexpr qint64 largestSearchedFileBytes = 4 * 1024 * 1024;
+// The search's capital of one character: its capital, but a character of the 8-bit code page
+// whose capital is not in it ("µ", "ƒ") keeps itself, so that a term and a note folded alike meet
+// whichever way the note is stored.
+char16_t searchCapital(char16_t c)
+{
+    if (QChar::isSurrogate(c))
+        return c; // folding one half alone would break its pair
+    const char16_t capital = QChar(c).toUpper().unicode();
+    if (capital == c)
+        return c;
+    const bool inCodePage = varen::core::fitsWindows1252(QString(QChar(c)));
+    return inCodePage && !varen::core::fitsWindows1252(QString(QChar(capital))) ? c : capital;
+}
 
-// Capitals of the first 256 characters, looked up rather than asked of the character tables.
+// The search capitals of the first 256 characters, looked up rather than worked out each time.
 const std::array<char16_t, 256>& latinCapitals()
 {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> capitals{};
         for (int c = 0; c < 256; ++c)
-            capitals[c] = QChar(static_cast<char16_t>(c)).toUpper().unicode();
+            capitals[c] = searchCapital(static_cast<char16_t>(c));
         return capitals;
     }();
     return table;
 }
 
-// Capitals of the 8-bit code page's characters, byte for byte; a letter whose capital is not in
-// the code page keeps itself (a term holding such a capital is looked for through the text path).
+// The same capitals for the code page's bytes, byte for byte.
 const std::array<char, 256>& codePageCapitals()
 {
     static const std::array<char, 256> table = [] {
         std::array<char, 256> capitals{};
         for (int b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
-            const QString capital = varen::core::fromWindows1252(QByteArray(1, byte)).toUpper();
-            const QByteArray back = varen::core::toWindows1252(capital);
-            capitals[b] = capital.size() == 1 && varen::core::fitsWindows1252(capital) ? back[0] : byte;
+            const QString character = varen::core::fromWindows1252(QByteArray(1, byte));
+            const QString capital(QChar(searchCapital(character.at(0).unicode())));
+            capitals[b] = varen::core::fitsWindows1252(capital) ? varen::core::toWindows1252(capital)[0] : byte;
         }
         return capitals;
     }();
     return table;
 }
 
+// A position in a file's text as the note box stores it: a lone CR or a lone LF is one CR LF
+// there, so it counts two.
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
+template <typename Text> qsizetype storedPosition(const Text& text, qsizetype filePosition)
+{
+    qsizetype stored = filePosition;
+    for (qsizetype i = 0; i < filePosition; ++i) {
+        const char16_t c = unit(text[i]);
+        const bool loneCr = c == u'\r' && (i + 1 >= text.size() || unit(text[i + 1]) != u'\n');
+        const bool loneLf = c == u'\n' && (i == 0 || unit(text[i - 1]) != u'\r');
+        if (loneCr || loneLf)
+            ++stored;
+    }
+    return stored;
+}
+
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-// 0-based position of the term in one note file, -1 when it is not there or the file cannot be
-// read. A file in the code page is folded and searched as bytes, one byte to a character; a
+// Where the term lies in one note file, as the note box would store the note: -1 when it is not
+// there, nothing when the file is no note the day could open (unreadable, or larger than a note
+// is read). A file in the code page is folded and searched as bytes, one byte to a character; a
 // UTF-8 file goes through the text.
-qsizetype findInNoteFile(const QString& path, const QString& foldedTerm, const QByteArray& foldedTermBytes, bool termFitsCodePage)
+std::optional<qsizetype> findInNoteFile(const QString& path, const QString& foldedTerm, const QByteArray& foldedTermBytes,
+                                        bool termFitsCodePage)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestSearchedFileBytes)
-        return -1;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > calendar::largestNoteFileBytes)
+        return std::nullopt;
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith(utf8Bom))
-        return findFolded(foldedForSearch(varen::core::decodeText(bytes)), foldedTerm);
+    if (bytes.startsWith(utf8Bom)) {
+        const QString text = varen::core::decodeText(bytes);
+        const qsizetype at = findFolded(foldedForSearch(text), foldedTerm);
+        return at < 0 ? at : storedPosition(text, at);
+    }
     if (!termFitsCodePage)
         return -1; // a character outside the code page is in no file written in it
     const auto& capitals = codePageCapitals();
-    char* data = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
+    QByteArray folded = bytes;
+    char* data = folded.data();
+    for (qsizetype i = 0; i < folded.size(); ++i)
         data[i] = capitals[static_cast<unsigned char>(data[i])];
-    return QByteArrayView(bytes).indexOf(QByteArrayView(foldedTermBytes));
+    const qsizetype at = QByteArrayView(folded).indexOf(QByteArrayView(foldedTermBytes));
+    return at < 0 ? at : storedPosition(bytes, at);
 }
 
 } // namespace
@@ -77,8 +113,7 @@ QString foldedForSearch(const QString& text)
     QChar* to = folded.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = from[i].unicode();
-        // A surrogate stays as it is: folding it alone would break its pair.
-        to[i] = c < 256 ? QChar(capitals[c]) : (QChar::isSurrogate(c) ? QChar(c) : QChar(c).toUpper());
+        to[i] = QChar(c < 256 ? capitals[c] : searchCapital(c));
     }
     return folded;
 }
@@ -106,8 +141,10 @@ std::optional<NoteMatch> NoteSearch::scanFrom(int first, const QString& notesFol
         ++searchFileIndex_;
         if (progress)
             progress(i);
-        const qsizetype at
-            = searchText_.isEmpty() ? -1 : findInNoteFile(notesFolder + notes[i], searchText_, termBytes, termFitsCodePage);
+        const std::optional<qsizetype> found = findInNoteFile(notesFolder + notes[i], searchText_, termBytes, termFitsCodePage);
+        if (!found)
+            ++unsearched_;
+        const qsizetype at = found.value_or(-1);
         if (at >= 0) {
             matchStart_ = static_cast<int>(at);
             matchLength_ = static_cast<int>(searchText_.size());
@@ -124,6 +161,7 @@ std::optional<NoteMatch> NoteSearch::fullSearch(const QString& notesFolder, cons
         return std::nullopt;
     // The scan leaves the index on the matched file: one less than every scanned file counts.
     searchFileIndex_ = -1;
+    unsearched_ = 0;
     auto match = scanFrom(0, notesFolder, notes, progress);
     if (!match)
         searchFileIndex_ = static_cast<int>(notes.size());

@@ -32,6 +32,9 @@ public:
     int matchStart() const { return matchStart_; }
     int matchLength() const { return matchLength_; }
     bool searchLeftNote() const { return searchLeftNote_; }
+    // Notes the scans since the last full search could not look into: unreadable, or too large
+    // for a note. They hold no match, and the user is told how many there were.
+    int unsearchedNotes() const { return unsearched_; }
     // A selection in the note handed over as the current match.
     void takeSelection(const QString& selected, int start, int length);
 
@@ -51,6 +54,7 @@ private:
     int matchStart_ = 0;
     int matchLength_ = 0;
     bool searchLeftNote_ = false;
+    int unsearched_ = 0;
 };
 
 } // namespace varen::notetools

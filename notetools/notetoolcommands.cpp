@@ -23,9 +23,11 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QUrl>
 
 namespace varen::notetools {
 
@@ -86,6 +88,9 @@ void NoteToolCommands::resumeAnniversaries(bool suspended)
 {
     if (suspended)
         window_.suspendAnniversaryDisplay(false);
+    // The display was off for the whole command: no notice comes afterwards for a day the
+    // command opened, the found day or today.
+    Q_EMIT anniversaryNoticeCancelled();
 }
 
 QStringList NoteToolCommands::noteList() const
@@ -137,6 +142,7 @@ void NoteToolCommands::fullSearch()
         Q_EMIT nextMatchAvailable(false);
         const i18n::LenguaEntry notFound = i18n::lengua(i18n::currentLanguage(), 42, context);
         message(notFound.messageText, notFound.messageTitle, notFound.icon);
+        tellUnsearchedNotes(notFound.messageTitle);
         grid_.goToToday();
     } else {
         Q_EMIT nextMatchAvailable(true);
@@ -150,6 +156,14 @@ void NoteToolCommands::fullSearch()
     hideProgress();
     day_.setFindSelectionTaken(false);
     resumeAnniversaries(suspended);
+}
+
+void NoteToolCommands::tellUnsearchedNotes(const QString& title)
+{
+    if (search_.unsearchedNotes() > 0)
+        message(tr("%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.")
+                    .arg(search_.unsearchedNotes()),
+                title, MessageIcon::Exclamation);
 }
 
 void NoteToolCommands::nextMatch()
@@ -190,6 +204,7 @@ void NoteToolCommands::nextMatch()
     context.searchText = search_.searchText();
     const i18n::LenguaEntry finished = i18n::lengua(i18n::currentLanguage(), 13, context);
     message(finished.messageText, finished.messageTitle, finished.icon);
+    tellUnsearchedNotes(finished.messageTitle);
     Q_EMIT nextMatchAvailable(false);
     grid_.goToToday();
     Q_EMIT anniversaryNoticeCancelled();
@@ -239,8 +254,9 @@ void NoteToolCommands::cipher()
         return;
     const QString text = storedText(box());
     const i18n::LenguaEntry tooLong = i18n::lengua(i18n::currentLanguage(), 18);
-    // Every character becomes at least a digit and a space.
-    if (text.size() * 2 > calendar::noteCharacterLimit) {
+    // The longest note the prompt's warning promises to cipher; a longer one is refused before it.
+    constexpr qsizetype longestCipheredNote = 6143;
+    if (text.size() > longestCipheredNote) {
         message(tooLong.messageText, tooLong.messageTitle, tooLong.icon);
         return;
     }
@@ -258,6 +274,8 @@ void NoteToolCommands::cipher()
     const auto number = answer ? readCipherNumber(*answer) : std::nullopt;
     if (!number)
         return;
+    // Up to five characters for each one: with some numbers even a note within the warning's
+    // length would pass the note's limit and lose its end, so it is refused with the same text.
     if (cipherRefusal(text, *number, calendar::noteCharacterLimit) != CipherRefusal::None) {
         message(tooLong.messageText, tooLong.messageTitle, tooLong.icon);
         return;
@@ -292,10 +310,8 @@ void NoteToolCommands::decipher()
     if (reading.status != core::TextFileReading::Status::Read)
         return; // no ciphered file to read: nothing changes
     const Deciphered result = decipherText(reading.text, *number);
-    if (result.outcome != Deciphered::Outcome::Done) {
-        message(tr("Con ese número la nota no se puede descifrar: la nota queda como está."), {}, MessageIcon::Exclamation);
-        return;
-    }
+    if (result.outcome != Deciphered::Outcome::Done)
+        return; // a wrong number, or no ciphered note: the box and the file stay as they are
     {
         const WaitCursor hourglass;
         // One step of the box's undo history: Undo brings the ciphered text back.
@@ -444,6 +460,8 @@ void NoteToolCommands::saveNoteAsFile()
     std::optional<QString> path;
     const i18n::Language language = i18n::currentLanguage();
     withTopmostOff([&] { path = environment_.dialogs.saveFile(parentWidget(), i18n::lengua(language, 48).messageText, {}, {}); });
+    if (path && !path->isEmpty() && QFileInfo(*path).suffix().isEmpty() && !path->endsWith(u'.'))
+        path->append(QStringLiteral(".TXT")); // the dialog's default extension
     if (path && !path->isEmpty()) {
         const core::WriteOutcome written
             = core::writeFileAtomically(*path, core::encodeText(core::trimSpaces(storedText(box()))));
@@ -462,7 +480,6 @@ void NoteToolCommands::saveNoteAsFile()
 
 void NoteToolCommands::mailNote()
 {
-    const QString text = storedText(box());
     if (noteShown()) {
         selectAll();
         box().copy();
@@ -472,12 +489,8 @@ void NoteToolCommands::mailNote()
         message(tr("Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo"), {},
                 MessageIcon::Information);
     }
-    const MailLink link = mailLinkForNote(noteShown() ? text : QString());
-    if (link.cut)
-        message(tr("La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está "
-                   "en el portapapeles."),
-                {}, MessageIcon::Information);
-    if (!environment_.shell.openAddress(link.address))
+    // A new, empty mail: the note reaches its body through the clipboard, once.
+    if (!environment_.shell.openAddress(QUrl(QStringLiteral("mailto:"))))
         message(tr("No se encontró un programa de correo para escribir el mensaje."), {}, MessageIcon::Exclamation);
 }
 

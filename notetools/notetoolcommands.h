@@ -70,7 +70,7 @@ public:
 Q_SIGNALS:
     void nextMatchAvailable(bool available); // mnuBuscarSig
     void selectAllAvailable(bool available); // mnuSeleccionar, and mnuAnular the other way
-    void anniversaryNoticeCancelled();       // the search ended on today: no anniversary notice
+    void anniversaryNoticeCancelled();       // a search opened a day: no anniversary notice for it
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +83,7 @@ private:
     void withTopmostOff(const std::function<void()>& dialog);
     void showProgress(int count);
     void hideProgress();
+    void tellUnsearchedNotes(const QString& title); // after the search's last message
     bool suspendAnniversaries();
     void resumeAnniversaries(bool suspended);
     bool openNoteDay(const QString& key); // true when that day is open afterwards

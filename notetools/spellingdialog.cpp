@@ -21,6 +21,10 @@ SpellingDialog::SpellingDialog(core::Environment& environment, SpellChecker& che
     auto* notKnown = new QLabel(tr("No está en el diccionario:"), this);
     lblPalabra = new QLabel(this);
     lblPalabra->setObjectName(QStringLiteral("lblPalabra"));
+    // A very long word shows its beginning, and whole in the tooltip, rather than widening the
+    // dialog past the screen.
+    lblPalabra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPalabra->setMinimumWidth(lblPalabra->fontMetrics().horizontalAdvance(QString(16, u'M')));
     txtCambiar = new QLineEdit(this);
     txtCambiar->setObjectName(QStringLiteral("txtCambiar"));
     auto* suggested = new QLabel(tr("Sugerencias:"), this);
@@ -79,6 +83,7 @@ bool SpellingDialog::showNextWord()
     note_.setTextCursor(caret);
     const QString misspelt = text.mid(word.start, word.length);
     lblPalabra->setText(misspelt);
+    lblPalabra->setToolTip(misspelt);
     lstSugerencias->clear();
     lstSugerencias->addItems(checker_.suggestions(misspelt));
     txtCambiar->setText(lstSugerencias->count() > 0 ? lstSugerencias->item(0)->text() : misspelt);

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace varen::platform {
 
 QString autostartEntryPath()
@@ -16,16 +14,29 @@ QString autostartEntryPath()
     return QDir(config).filePath(QStringLiteral("autostart/varen.desktop"));
 }
 
-QString autostartRootLine(const QString& root) { return QStringLiteral("X-Varen-Root=") + QDir::cleanPath(root); }
+namespace {
+const QString rootLinePrefix = QStringLiteral("X-Varen-Root=");
+}
+
+QString autostartRootLine(const QString& root) { return rootLinePrefix + QDir::cleanPath(root); }
 
 bool autostartEntryIsFor(const QString& root)
 {
+    const std::optional<QString> named = autostartEntryRoot();
+    return named && !named->isEmpty() && autostartRootLine(*named) == autostartRootLine(root);
+}
+
+std::optional<QString> autostartEntryRoot()
+{
     QFile entry(autostartEntryPath());
     if (!entry.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
-    const QString ours = autostartRootLine(root);
-    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.trimmed() == ours; });
+        return std::nullopt;
+    for (const QString& line : QString::fromUtf8(entry.read(64 * 1024)).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(rootLinePrefix))
+            return trimmed.mid(rootLinePrefix.size());
+    }
+    return QString();
 }
 
 bool removeAutostartEntry(const QString& root)

@@ -1,6 +1,7 @@
 #include "platform/desktopshell.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -18,7 +19,7 @@ bool DesktopShell::open(const QString& path)
 
 bool DesktopShell::start(const QString& program, const QStringList& arguments)
 {
-    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+    return !program.isEmpty() && QProcess::startDetached(program, arguments, QDir::homePath());
 }
 
 bool DesktopShell::openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }

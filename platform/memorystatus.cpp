@@ -46,6 +46,7 @@ std::optional<MemoryFigures> parseMeminfo(const QByteArray& text)
     figures.totalVirtual = values.value("CommitLimit");
     const quint64 committed = values.value("Committed_AS");
     figures.availableVirtual = committed < figures.totalVirtual ? figures.totalVirtual - committed : 0;
+    figures.committedVirtual = committed;
     return figures;
 }
 

@@ -16,6 +16,7 @@ struct MemoryFigures {
     quint64 availablePageFile = 0;
     quint64 totalVirtual = 0;
     quint64 availableVirtual = 0; // 0 when more is committed than the limit
+    quint64 committedVirtual = 0; // what is committed, which may pass the limit
 };
 
 class MemoryStatus {

@@ -16,6 +16,7 @@ public:
     // A web or mail address, in the desktop's browser or mail program.
     virtual bool openAddress(const QUrl& address) = 0;
     // A program with its arguments, each one argument of its own: nothing passes through a shell.
+    // It starts in the user's home folder, as a program started from the desktop's menu does.
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
 };
 

@@ -52,7 +52,7 @@ void AlarmMonitor::tick()
     if (folder_.stillQuiet(minute))
         return;
     ticking_ = true;
-    QStringList due = dueNames(core::listDataFiles(environment_.paths.alarmsFolder), minute);
+    QStringList due = dueNamesOfDay(core::listDataFiles(environment_.paths.alarmsFolder), minute);
     due.removeIf([this](const QString& name) { return rung_.contains(name); });
     if (due.isEmpty())
         folder_.foundNothingDue();

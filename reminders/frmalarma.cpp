@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,9 +78,11 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAlarma::store);
-    // Enter stores from any box but the message, where it starts a new line.
+    // "Grabar" is the default button: Enter stores from every box, the message included, where
+    // Ctrl+Enter starts a new line.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::returnPressed, this, &frmAlarma::store);
+    Text6->installEventFilter(this);
 }
 
 void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWindowAccess& mainWindow)
@@ -95,6 +98,20 @@ void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWind
                                  tr("ALARMA"), core::MessageButtons::Ok, core::MessageIcon::Information);
     for (const MissedAlarm& alarm : missed)
         QFile::remove(folder + alarm.name); // one that stays is tried again at the next start
+}
+
+bool frmAlarma::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Text6 || event->type() != QEvent::KeyPress)
+        return MomentWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    if (key->modifiers().testFlag(Qt::ControlModifier))
+        Text6->insertPlainText(QStringLiteral("\n"));
+    else
+        store();
+    return true;
 }
 
 void frmAlarma::activate()

@@ -36,6 +36,9 @@ public:
 Q_SIGNALS:
     void stored();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* Label3 = nullptr;
     calendar::NoteBox* Text6 = nullptr;

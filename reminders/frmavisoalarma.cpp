@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/textcodec.h"
+#include "core/titlebar.h"
 #include "core/twips.h"
 
 #include <QCloseEvent>
@@ -27,7 +28,8 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     setObjectName(QStringLiteral("frmAvisoAlarma"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Varen's Attention"));
-    setFixedSize(px(windowWidth), px(windowHeight));
+    // Widened where the title bar would cut the title short.
+    setFixedSize(std::max(px(windowWidth), core::titleBarWidth(windowTitle())), px(windowHeight));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

@@ -1,5 +1,6 @@
 #include "reminders/remindercommands.h"
 
+#include "core/formregistry.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
 #include "reminders/frmavisoalarma.h"
@@ -39,8 +40,9 @@ void ReminderCommands::applyStoredMelody()
 void ReminderCommands::start()
 {
     frmTarea::offerMissedTasks(environment_, mainWindow_, scheduler());
-    monitor();
+    // The alarms of earlier days are listed and deleted before the monitor runs: they never ring.
     frmAlarma::cleanUpPastAlarms(environment_, mainWindow_);
+    monitor();
 }
 
 AlarmMonitor& ReminderCommands::monitor()
@@ -81,18 +83,14 @@ frmTarea* ReminderCommands::taskWindow()
 void ReminderCommands::openAlarmEditor()
 {
     frmAlarma* editor = alarmWindow();
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    core::bringToFront(editor);
     editor->Text5->setFocus();
 }
 
 void ReminderCommands::openTaskWindow()
 {
     frmTarea* window = taskWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    core::bringToFront(window);
 }
 
 void ReminderCommands::chooseMelody()

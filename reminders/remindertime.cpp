@@ -45,6 +45,13 @@ QStringList dueNames(const QStringList& names, const QString& key)
     return due;
 }
 
+QStringList dueNamesOfDay(const QStringList& names, const QString& minuteKey)
+{
+    QStringList due = dueNames(names, minuteKey);
+    due.removeIf([&](const QString& name) { return QStringView(name).left(8) != QStringView(minuteKey).left(8); });
+    return due;
+}
+
 QStringList namesBeforeDay(const QStringList& names, const QString& key)
 {
     QStringList past;

@@ -19,6 +19,9 @@ QString readableMinute(const QString& minuteKey);
 bool isReminderName(const QString& name);
 // Reminders whose minute is the given one or earlier, in name order.
 QStringList dueNames(const QStringList& names, const QString& minuteKey);
+// Reminders of the given minute's day whose minute is that one or earlier, in name order: an
+// alarm of an earlier day is never rung, it is listed and deleted at start.
+QStringList dueNamesOfDay(const QStringList& names, const QString& minuteKey);
 // Reminders of days before the given one, in name order.
 QStringList namesBeforeDay(const QStringList& names, const QString& dayKey);
 bool hasNameOfDay(const QStringList& names, const QString& dayKey);

@@ -22,6 +22,7 @@
 #include "reminders/clockcommands.h"
 #include "reminders/remindercommands.h"
 #include "shell/appicon.h"
+#include "shell/editshortcuts.h"
 #include "shell/mainmenus.h"
 #include "shell/toolbaricons.h"
 #include "shell/traycontroller.h"
@@ -341,6 +342,10 @@ void frmCalendario::wireCommands()
 
     connect(menus_->menu(QStringLiteral("mnuArchivo")), &QMenu::aboutToShow, this, &frmCalendario::prepareFileMenu);
     connect(menus_->menu(QStringLiteral("mnuEdicion")), &QMenu::aboutToShow, this, &frmCalendario::prepareEditMenu);
+    new EditShortcuts(noteBox(),
+                      {menus_->action(QStringLiteral("mnuPegar")), menus_->action(QStringLiteral("mnuSeleccionar")),
+                       menus_->action(QStringLiteral("mnuAnular"))},
+                      [this] { prepareEditMenu(); });
     connect(menus_->menu(QStringLiteral("mnuHerramientas")), &QMenu::aboutToShow, this, &frmCalendario::prepareToolsMenu);
     connect(menus_->menu(QStringLiteral("mnuSkin")), &QMenu::aboutToShow, this, &frmCalendario::prepareSkinMenu);
 }
@@ -406,6 +411,8 @@ void frmCalendario::wireLaunchers()
             [this] { launchers_->mailToMaker(this); });
     connect(toolbarButtons_[6], &QAction::triggered, launchers_, &LauncherCommands::help);
     connect(toolbarButtons_[7], &QAction::triggered, launchers_, &LauncherCommands::about);
+    // A ringing alarm's notice is not to open behind the launcher, which stays on top.
+    connect(reminders_, &reminders::ReminderCommands::aboutToRing, launchers_, &LauncherCommands::closeWebSites);
     connect(menus_->action(QStringLiteral("mnuViewer")), &QAction::triggered, viewers_,
             &utilities::ViewerCommands::openImageViewer);
     connect(menus_->action(QStringLiteral("mnuOffline")), &QAction::triggered, viewers_,

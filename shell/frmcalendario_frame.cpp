@@ -7,6 +7,7 @@
 #include "calendar/notepage.h"
 #include "contacts/anniversarycommands.h"
 #include "core/filehelpers.h"
+#include "core/formregistry.h"
 #include "i18n/language.h"
 #include "shell/frmcalendario.h"
 #include "shell/mainmenus.h"
@@ -266,6 +267,12 @@ void frmCalendario::closeEvent(QCloseEvent* event)
         return;
     }
     anniversaries_->dayLeaving(); // an anniversary being written is kept
+    // Every other window keeps what it holds through its own close handling (an edited contact,
+    // the connection log's last line); one that cannot, and stays on screen, keeps the program.
+    if (!core::closeOtherForms(this)) {
+        event->ignore();
+        return;
+    }
     tray_->remove();
     QMainWindow::closeEvent(event);
     if (event->isAccepted())

@@ -1,7 +1,8 @@
 #include "shell/frmwelcome.h"
 
-#include "shell/appicon.h"
 #include "core/twips.h"
+#include "shell/appicon.h"
+#include "utilities/makerlinks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,10 +65,12 @@ frmWelcome::frmWelcome(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Framele
     addLabel("Label5", QString(), QRect(12, 186, 10, 14));
     QPalette link = colours;
     link.setColor(QPalette::WindowText, QColor(80, 160, 255));
-    for (auto [name, text, top] : {std::tuple{"lblWWW", "www.dorvanel.example", 188}, std::tuple{"lblMailto", "varen@dorvanel.example", 203}}) {
-        QLabel* label = addLabel(name, QString::fromLatin1(text), QRect(12, top, 260, 15));
+    const utilities::MakerLinks maker = utilities::builtMakerLinks();
+    for (auto [name, text, top] : {std::tuple{"lblWWW", maker.webPage, 188}, std::tuple{"lblMailto", maker.mailAddress, 203}}) {
+        QLabel* label = addLabel(name, text, QRect(12, top, 260, 15));
         label->setPalette(link);
         label->setCursor(Qt::PointingHandCursor);
+        label->setVisible(!text.isEmpty());
     }
 }
 

@@ -6,14 +6,41 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace varen::utilities {
 
 using core::px;
 
-frmCache::frmCache(core::Environment& environment, const QStringList& addresses, QWidget* parent)
+namespace {
+
+constexpr int horizontalExtentTwips = 50000; // what the list scrolls across
+constexpr qsizetype entriesPerShare = 500;   // listed between two turns of the event loop
+
+// Every row as wide as the list's horizontal extent, so that the scroll bar reaches the end of
+// the longest address.
+class WideRows final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(natural.width(), px(horizontalExtentTwips)), natural.height()};
+    }
+};
+
+} // namespace
+
+frmCache::frmCache(core::Environment& environment, std::function<QStringList()> readAddresses, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       environment_(environment)
 {
@@ -33,17 +60,18 @@ frmCache::frmCache(core::Environment& environment, const QStringList& addresses,
     colours.setColor(QPalette::Text, Qt::cyan);
     List1->setPalette(colours);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    List1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     List1->setUniformItemSizes(true);
-    for (const QString& address : addresses) {
-        auto* item = new QListWidgetItem(address, List1);
-        item->setToolTip(address);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked); // the check boxes are there to mark entries, nothing more
-    }
-    List1->sortItems();
+    List1->setItemDelegate(new WideRows(List1));
+    Bar1 = new QProgressBar(this);
+    Bar1->setObjectName(QStringLiteral("Bar1"));
+    Bar1->setRange(0, 0); // busy until the addresses are read
+    Bar1->setTextVisible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(List1);
+    layout->addWidget(Bar1);
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const auto url = addressUrl(item->text());
@@ -56,6 +84,51 @@ frmCache::frmCache(core::Environment& environment, const QStringList& addresses,
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height() - px(300)) / 2);
     }
+
+    filling_ = new QTimer(this);
+    filling_->setInterval(0);
+    connect(filling_, &QTimer::timeout, this, &frmCache::addNextShare);
+    startReading(std::move(readAddresses));
+}
+
+void frmCache::startReading(std::function<QStringList()> readAddresses)
+{
+    // The reader owns what it reads until the window takes it; a window closed meanwhile simply
+    // never takes it, and the thread ends on its own.
+    auto read = std::make_shared<QStringList>();
+    QThread* reader = QThread::create([read, readAddresses = std::move(readAddresses)] {
+        *read = readAddresses();
+        std::sort(read->begin(), read->end());
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, read] {
+        pending_ = std::move(*read);
+        Bar1->setRange(0, static_cast<int>(std::max<qsizetype>(pending_.size(), 1)));
+        Bar1->setValue(0);
+        filling_->start();
+    });
+    reader->start();
+}
+
+void frmCache::addNextShare()
+{
+    const qsizetype end = std::min(pending_.size(), listed_ + entriesPerShare);
+    List1->setUpdatesEnabled(false);
+    for (; listed_ < end; ++listed_) {
+        auto* item = new QListWidgetItem(pending_[listed_], List1);
+        item->setToolTip(pending_[listed_]);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked); // the check boxes are there to mark entries, nothing more
+    }
+    List1->setUpdatesEnabled(true);
+    Bar1->setValue(static_cast<int>(listed_));
+    if (listed_ < pending_.size())
+        return;
+    filling_->stop();
+    pending_.clear();
+    Bar1->hide();
+    filled_ = true;
+    Q_EMIT listFilled();
 }
 
 void frmCache::closeEvent(QCloseEvent* event)

@@ -5,7 +5,9 @@
 #include "utilities/picturefiles.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 
 namespace varen::utilities {
@@ -53,6 +55,24 @@ bool frmImagen::showPicture(const QString& path)
     // The 400 twips above the box are the title bar, which Qt leaves out of the window's size.
     setFixedSize(px(view.windowWidth), px(view.windowHeight - 400));
     return true;
+}
+
+void frmImagen::placeOnScreen()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    // A screen smaller than the view shows the picture's top left part, as a larger picture does.
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize room = area.size() - decoration;
+    if (width() > room.width() || height() > room.height())
+        setFixedSize(size().boundedTo(room));
+    const QRect frame = frameGeometry();
+    // Moved in by the least that shows it whole.
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    move(pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
 } // namespace varen::utilities

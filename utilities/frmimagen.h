@@ -16,6 +16,8 @@ public:
 
     // Loads the picture; false (the previous picture stays) when it cannot be read.
     bool showPicture(const QString& path);
+    // Moves the window in so that the whole of it is on its screen.
+    void placeOnScreen();
 
 Q_SIGNALS:
     void backToBrowser();

@@ -79,7 +79,7 @@ void frmMemoria::tick()
     for (std::size_t k = 0; k < rows.size(); ++k) {
         rows[k].first->setText(lines[k].text);
         rows[k].second->setRange(0, std::max(barValue(lines[k].total), 1));
-        rows[k].second->setValue(barValue(lines[k].used));
+        rows[k].second->setValue(barValue(std::min(lines[k].used, lines[k].total))); // a bar is full at most
     }
 }
 

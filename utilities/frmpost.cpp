@@ -26,7 +26,7 @@ FrmPost::FrmPost(core::Environment& environment)
     setObjectName(QStringLiteral("FrmPost"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Varen's Post-It"));
-    resize(px(widthTwips), px(heightTwips));
+    setFixedSize(px(widthTwips), px(heightTwips));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);

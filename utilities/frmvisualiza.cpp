@@ -6,6 +6,7 @@
 #include "utilities/frmimagen.h"
 #include "utilities/picturefiles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -77,7 +78,14 @@ frmVisualiza::frmVisualiza(core::Environment& environment, std::function<QString
     });
     connect(File1, &QListWidget::itemClicked, this, &frmVisualiza::preview);
     connect(File1, &QListWidget::itemActivated, this, &frmVisualiza::openFullView);
+    // Esc on the open drive list closes the list only: the list may close itself on the key before
+    // the window's Esc runs, so a list closed in this same turn of the event loop counts as open.
+    Drive1->view()->window()->installEventFilter(this);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (Drive1->view()->isVisible() || driveListJustClosed_) {
+            Drive1->hidePopup();
+            return;
+        }
         hide();
         full_->hide();
     });
@@ -165,11 +173,17 @@ void frmVisualiza::openFullView()
     full_->show();
     if (!full_->showPicture(path))
         tell(tr("No se puede mostrar la imagen: %1").arg(path));
+    full_->placeOnScreen();
     full_->raise();
+    full_->activateWindow(); // Enter and Esc go to the picture at once
 }
 
 bool frmVisualiza::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Drive1->view()->window() && event->type() == QEvent::Hide) {
+        driveListJustClosed_ = true;
+        QTimer::singleShot(0, this, [this] { driveListJustClosed_ = false; });
+    }
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
         openFullView();
     return QWidget::eventFilter(watched, event);

@@ -48,6 +48,7 @@ private:
     QListWidget* File1 = nullptr;
     QLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
+    bool driveListJustClosed_ = false;
     QPointer<frmImagen> full_; // a window of its own, which the program's end may delete first
     QString folder_;
 };

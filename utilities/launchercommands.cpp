@@ -69,6 +69,12 @@ void LauncherCommands::openWebSites()
     webSites_->activateWindow();
 }
 
+void LauncherCommands::closeWebSites()
+{
+    if (webSites_)
+        webSites_->cancel();
+}
+
 QString LauncherCommands::program(Launcher launcher) const
 {
     return findProgram(launcherCandidates(launcher), options_.searchPath());
@@ -108,7 +114,7 @@ void LauncherCommands::startProgram(const QString& path, const QStringList& argu
 {
     if (path.isEmpty())
         tell(tr("No se encontró ninguno de estos programas: %1").arg(candidates.join(QStringLiteral(", "))));
-    else if (!(arguments.isEmpty() ? environment_.shell.open(path) : environment_.shell.start(path, arguments)))
+    else if (!environment_.shell.start(path, arguments))
         tell(tr("No se pudo iniciar el programa: %1").arg(path));
 }
 

@@ -36,6 +36,7 @@ public:
     ~LauncherCommands() override;
 
     void openWebSites();              // mnuOpenNet
+    void closeWebSites();             // as Esc: nothing saved
     void calculator();                // mnuCalcula
     void textEditor();                // mnuBlock
     void terminal();                  // mnuDOS

@@ -5,8 +5,8 @@
 
 namespace varen::utilities {
 
-// The maker's web page and mail address, chosen when the program is built (VAREN_MAKER_WEB,
-// VAREN_MAKER_MAIL); an empty one hides its menu item and link.
+// The project's web page and mail address, chosen when the program is built (VAREN_MAKER_WEB,
+// VAREN_MAKER_MAIL, with the project's own as defaults); an empty one hides its menu item and link.
 struct MakerLinks {
     QString webPage;
     QString mailAddress;

@@ -18,12 +18,11 @@ QString prefixOf(MemoryKind kind)
     return {};
 }
 
-MemoryLine lineOf(MemoryKind kind, quint64 total, quint64 available, const QLocale& locale)
+MemoryLine lineOf(MemoryKind kind, quint64 total, quint64 used, const QLocale& locale)
 {
     QLocale decimals(locale);
     decimals.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto twoDecimals = [&](double value) { return decimals.toString(value, 'f', 2); };
-    const quint64 used = total - std::min(available, total);
     const double share = total == 0 ? 0.0 : 100.0 * static_cast<double>(used) / static_cast<double>(total);
     const QString megabytes = QStringLiteral(" MB   ");
     return {used, total,
@@ -36,9 +35,13 @@ MemoryLine lineOf(MemoryKind kind, quint64 total, quint64 available, const QLoca
 
 std::array<MemoryLine, 3> memoryLines(const platform::MemoryFigures& figures, const QLocale& locale)
 {
-    return {lineOf(MemoryKind::Physical, figures.totalPhysical, figures.availablePhysical, locale),
-            lineOf(MemoryKind::Virtual, figures.totalVirtual, figures.availableVirtual, locale),
-            lineOf(MemoryKind::PageFile, figures.totalPageFile, figures.availablePageFile, locale)};
+    const auto usedOf = [](quint64 total, quint64 available) { return total - std::min(available, total); };
+    // More may be committed than the limit allows: the line then says how much, past 100 %.
+    const quint64 usedVirtual = std::max(figures.committedVirtual, usedOf(figures.totalVirtual, figures.availableVirtual));
+    return {
+        lineOf(MemoryKind::Physical, figures.totalPhysical, usedOf(figures.totalPhysical, figures.availablePhysical), locale),
+        lineOf(MemoryKind::Virtual, figures.totalVirtual, usedVirtual, locale),
+        lineOf(MemoryKind::PageFile, figures.totalPageFile, usedOf(figures.totalPageFile, figures.availablePageFile), locale)};
 }
 
 } // namespace varen::utilities

@@ -81,10 +81,9 @@ FullView fullView(QSize pixels, const QString& fileName)
     FullView view;
     const int width = pixels.width() * twipsPerPixel;
     const int height = pixels.height() * twipsPerPixel;
-    view.tooltip = QStringLiteral("Imagen : %1 - ancho %2 alto %3")
-                       .arg(fileName)
-                       .arg(static_cast<int>(width / 15.05))
-                       .arg(static_cast<int>(height / 15.06));
+    // The picture's own size in pixels: the twips worked back through 15.05 and 15.06 would say
+    // 199 x 99 for a picture of 200 x 100.
+    view.tooltip = QStringLiteral("Imagen : %1 - ancho %2 alto %3").arg(fileName).arg(pixels.width()).arg(pixels.height());
     view.boxWidth = std::min(width, widestBox);
     view.boxHeight = std::min(height, highestBox);
     view.windowWidth = view.boxWidth;

@@ -1,33 +1,14 @@
 #include "utilities/siteaddress.h"
 
-#include <QRegularExpression>
-
 namespace varen::utilities {
-
-namespace {
-
-// A scheme is a letter followed by letters, digits, "+", "-" or "."; then a colon. A host name
-// with a port ("example.org:80", "localhost:8080") looks the same, so a name with a dot, or one
-// followed by digits, is a scheme only when "//" comes after the colon.
-bool hasScheme(const QString& text)
-{
-    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    const auto match = scheme.match(text);
-    if (!match.hasMatch())
-        return false;
-    const QString rest = match.captured(2);
-    if (rest.startsWith(QStringLiteral("//")))
-        return true;
-    return !match.captured(1).contains(u'.') && !(rest.size() > 0 && rest[0].isDigit());
-}
-
-} // namespace
 
 QString completeAddress(const QString& typed)
 {
+    // Only web addresses reach the browser: any other text, "file:" and "javascript:" addresses
+    // included, becomes the host part of an http address. The scheme's letters may be capitals.
     const QString text = typed.trimmed();
-    if (text.isEmpty() || hasScheme(text))
+    if (text.isEmpty() || text.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
+        || text.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
         return text;
     return QStringLiteral("http://") + text;
 }

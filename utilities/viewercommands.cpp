@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 
 namespace varen::utilities {
 
@@ -56,9 +55,7 @@ void ViewerCommands::openCacheViewer()
         onTopBeforeCache_ = mainWindow_.alwaysOnTop();
         if (onTopBeforeCache_)
             mainWindow_.setAlwaysOnTop(false);
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        cacheViewer_ = new frmCache(environment_, cachedAddresses(userCacheHome()));
-        QGuiApplication::restoreOverrideCursor();
+        cacheViewer_ = new frmCache(environment_, [cacheHome = userCacheHome()] { return cachedAddresses(cacheHome); });
         connect(cacheViewer_, &frmCache::closed, this, [this] {
             if (onTopBeforeCache_)
                 mainWindow_.setAlwaysOnTop(true);

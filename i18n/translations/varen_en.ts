@@ -1171,10 +1171,6 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>Oppress the combination CTRL + V ( or right click - Paste ) in the body of your mail client&apos;s message</translation>
     </message>
     <message>
-        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
-        <translation>The note cannot be deciphered with that number: the note stays as it is.</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>The note holds characters the cipher cannot represent: the note stays as it is.</translation>
     </message>
@@ -1191,16 +1187,16 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>The note could not be saved in %1 (%2): the note is still in the note box.</translation>
     </message>
     <message>
-        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
-        <translation>The note is too long for a mail link: the message carries only its beginning; the whole note is on the clipboard.</translation>
-    </message>
-    <message>
         <source>No se encontró un programa de correo para escribir el mensaje.</source>
         <translation>No mail program was found to write the message.</translation>
     </message>
     <message>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>The dictionary of the current language is not installed: the note stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
+        <translation>%1 notes could not be searched: they cannot be read or are too large to be notes.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1465,16 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>El archivo no existe</source>
         <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>El organizador ya se ejecuta al inicio con los datos de %1.
+¿Ejecutarlo al inicio con estos datos en su lugar?</source>
+        <translation>The organiser already runs at login with the data of %1.
+Run it at login with this data instead?</translation>
+    </message>
+    <message>
+        <source>El fondo no puede mostrar esta clase de imagen: %1</source>
+        <translation>The background cannot show this kind of picture: %1</translation>
     </message>
 </context>
 <context>

@@ -1171,10 +1171,6 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Opprimez la combinaison CTRL + V ( ou déclic droit - Coller ) dans le corps du message de votre client du courrier</translation>
     </message>
     <message>
-        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
-        <translation>La note ne peut pas être déchiffrée avec ce nombre : la note reste telle quelle.</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>La note contient des caractères que le chiffrement ne peut pas représenter : la note reste telle quelle.</translation>
     </message>
@@ -1191,16 +1187,16 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Impossible d&apos;enregistrer la note dans %1 (%2) : la note reste dans le carré de notes.</translation>
     </message>
     <message>
-        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
-        <translation>La note est trop longue pour un lien de courrier : le message n&apos;en porte que le début ; la note entière est dans le presse-papiers.</translation>
-    </message>
-    <message>
         <source>No se encontró un programa de correo para escribir el mensaje.</source>
         <translation>Aucun programme de courrier n&apos;a été trouvé pour écrire le message.</translation>
     </message>
     <message>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>Le dictionnaire de la langue courante n&apos;est pas installé : la note reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
+        <translation>%1 notes n&apos;ont pas pu être cherchées : elles sont illisibles ou trop grandes pour être des notes.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1465,16 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>El archivo no existe</source>
         <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>El organizador ya se ejecuta al inicio con los datos de %1.
+¿Ejecutarlo al inicio con estos datos en su lugar?</source>
+        <translation>L&apos;organiseur s&apos;exécute déjà au démarrage avec les données de %1.
+L&apos;exécuter au démarrage avec ces données à la place ?</translation>
+    </message>
+    <message>
+        <source>El fondo no puede mostrar esta clase de imagen: %1</source>
+        <translation>Le fond ne peut pas afficher ce genre d&apos;image : %1</translation>
     </message>
 </context>
 <context>

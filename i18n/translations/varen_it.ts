@@ -1171,10 +1171,6 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Opprima la combinazione CTRL + V ( o clic destra - Incollare ) nel corpo della comunicazione del Suo cliente della posta</translation>
     </message>
     <message>
-        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
-        <translation>Con quel numero la nota non si può decifrare: la nota resta com&apos;è.</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>La nota contiene caratteri che la cifratura non può rappresentare: la nota resta com&apos;è.</translation>
     </message>
@@ -1191,16 +1187,16 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Impossibile salvare la nota in %1 (%2): la nota resta nella piazza di note.</translation>
     </message>
     <message>
-        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
-        <translation>La nota è troppo lunga per un collegamento di posta: il messaggio ne porta solo l&apos;inizio; la nota intera è negli appunti.</translation>
-    </message>
-    <message>
         <source>No se encontró un programa de correo para escribir el mensaje.</source>
         <translation>Non è stato trovato un programma di posta per scrivere il messaggio.</translation>
     </message>
     <message>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>Il dizionario della lingua corrente non è installato: la nota resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
+        <translation>%1 note non si sono potute cercare: non si possono leggere o sono troppo grandi per essere note.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1465,16 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>El archivo no existe</source>
         <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>El organizador ya se ejecuta al inicio con los datos de %1.
+¿Ejecutarlo al inicio con estos datos en su lugar?</source>
+        <translation>L&apos;agenda si avvia già all&apos;accesso con i dati di %1.
+Avviarla all&apos;accesso con questi dati invece?</translation>
+    </message>
+    <message>
+        <source>El fondo no puede mostrar esta clase de imagen: %1</source>
+        <translation>Lo sfondo non può mostrare questo tipo di immagine: %1</translation>
     </message>
 </context>
 <context>

@@ -1171,10 +1171,6 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Oprima a combinação CTRL + V ( ou clique direito - Colar) no corpo do mensagem de seu cliente de correio</translation>
     </message>
     <message>
-        <source>Con ese número la nota no se puede descifrar: la nota queda como está.</source>
-        <translation>Com esse número a nota não pode ser decifrada: a nota fica como está.</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>A nota tem caracteres que a cifra não pode representar: a nota fica como está.</translation>
     </message>
@@ -1191,16 +1187,16 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>Não foi possível guardar a nota em %1 (%2): a nota continua na praça de notas.</translation>
     </message>
     <message>
-        <source>La nota es demasiado larga para un enlace de correo: el mensaje lleva sólo su principio; la nota entera está en el portapapeles.</source>
-        <translation>A nota é longa demais para um link de correio: a mensagem leva só o começo; a nota inteira está na área de transferência.</translation>
-    </message>
-    <message>
         <source>No se encontró un programa de correo para escribir el mensaje.</source>
         <translation>Não foi encontrado um programa de correio para escrever a mensagem.</translation>
     </message>
     <message>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>O dicionário do idioma atual não está instalado: a nota fica como está.</translation>
+    </message>
+    <message>
+        <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
+        <translation>%1 notas não puderam ser procuradas: não se podem ler ou são grandes demais para serem notas.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1465,16 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>El archivo no existe</source>
         <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>El organizador ya se ejecuta al inicio con los datos de %1.
+¿Ejecutarlo al inicio con estos datos en su lugar?</source>
+        <translation>O organizador já é executado no início com os dados de %1.
+Executá-lo no início com estes dados em vez disso?</translation>
+    </message>
+    <message>
+        <source>El fondo no puede mostrar esta clase de imagen: %1</source>
+        <translation>O fundo não pode mostrar este tipo de imagem: %1</translation>
     </message>
 </context>
 <context>

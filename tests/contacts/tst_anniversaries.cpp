@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(anniversaryFile(f, "1213.dat")));
         QVERIFY(QFile::exists(anniversaryFile(f, "1214.dat")));
         QVERIFY(f.dialogs.shown.isEmpty());
-        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213")); // the day was opened again
+        QCOMPARE(f.window->dayOpenInNoteEditor(), QStringLiteral("20261213")); // the day was opened again
         QVERIFY(f.cellOfDay(13)->palette().color(QPalette::WindowText) != QColor(Qt::white));
         QCOMPARE(f.cellOfDay(14)->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
@@ -184,7 +184,9 @@ private Q_SLOTS:
         f.action("mnuBuscarCita")->trigger();
         QCOMPARE(f.dialogs.prompts.last(), QStringLiteral("Buscar Aniversario: Ingrese Texto"));
         QCOMPARE(f.dialogs.shown.size(), 4);
-        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("01-01\r\n\r\n*******\r\n\r\nANA AND FRIENDS\r\n\r\nDESEA SEGUIR BUSCANDO ?              "));
+        QCOMPARE(f.dialogs.shown[0].buttons, core::MessageButtons::YesNoDefaultNo); // Enter answers No
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QStringLiteral("01-01\r\n\r\n*******\r\n\r\nANA AND FRIENDS\r\n\r\nDESEA SEGUIR BUSCANDO ?              "));
         QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Buscar Cita"));
         QCOMPARE(f.dialogs.shown[3].text, QStringLiteral("Finalizada la búsqueda del texto: ANA"));
 

@@ -1,13 +1,16 @@
-#include "../support/mainwindow.h"
-
 #include "contacts/frmtab.h"
 #include "contacts/notebookcommand.h"
+
+#include "../support/mainwindow.h"
+#include "../support/metafilebuilder.h"
+#include "../support/undeletable.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -130,6 +133,40 @@ private Q_SLOTS:
         QVERIFY(!button(notebook, "cmdImpre")->isEnabled());
     }
 
+    void anEditIsKeptOnEveryWayOutAndAFailedSaveKeepsTheUserOnIt()
+    {
+        Fixture f;
+        const QByteArray stored = "[BOB]\r\n" + emptyFields;
+        test::writeBytes(page(f, 'B'), stored);
+        f.load();
+        contacts::frmTab* notebook = openNotebook(f);
+        notebook->showPage(1);
+        auto* tabs = notebook->findChild<QTabBar*>(QStringLiteral("TabRTF"));
+        QTest::keyClicks(field(notebook, 0), QStringLiteral("555"));
+        {
+            test::Undeletable stuck(page(f, 'B'));
+            QVERIFY(stuck.made());
+            // A click on another letter: the save fails, is told, and the contact stays.
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+            QCOMPARE(f.dialogs.shown.size(), 1);
+            QCOMPARE(tabs->currentIndex(), 1);
+            QCOMPARE(notebook->windowTitle(), QStringLiteral("Varen's Phone Notebook - B"));
+            QCOMPARE(field(notebook, 0)->text(), QStringLiteral("555"));
+            QVERIFY(notebook->contactChanged());
+            // Ending the organiser: the notebook cannot keep the edit, so the program stays.
+            QVERIFY(!f.window->close());
+            QVERIFY(f.window->isVisible());
+            QVERIFY(notebook->isVisible());
+            QCOMPARE(field(notebook, 0)->text(), QStringLiteral("555"));
+        }
+        QCOMPARE(test::readBytes(page(f, 'B')), stored);
+        // Once the page can be written, ending the organiser with the notebook open keeps the edit.
+        QPointer<contacts::frmTab> open = notebook;
+        QVERIFY(f.window->close());
+        QCOMPARE(test::readBytes(page(f, 'B')), "[BOB]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
+        QTRY_VERIFY(open.isNull());
+    }
+
     void aPageInUtf8KeepsEveryContactInItsPlace()
     {
         Fixture f;
@@ -213,6 +250,47 @@ private Q_SLOTS:
         button(notebook, "Image3")->click(); // cancelled
         QCOMPARE(f.settings.read(QStringLiteral("FotoFono")), QStringLiteral("0"));
         QVERIFY(button(notebook, "Image3")->icon().isNull());
+
+        // A metafile is drawn by the program's own reader.
+        const QString metafile = f.root.file(QStringLiteral("photo.wmf"));
+        test::writeBytes(
+            metafile,
+            test::MetafileBuilder(QRect(0, 0, 100, 100), 96)
+                .record(0x02FC, {0, test::MetafileBuilder::colourLow(255, 0), test::MetafileBuilder::colourHigh(0), 0})
+                .record(0x012D, {0})
+                .record(0x041B, {100, 100, 0, 0})
+                .objects(1)
+                .bytes());
+        f.dialogs.files << metafile;
+        button(notebook, "Image3")->click();
+        QVERIFY(!button(notebook, "Image3")->icon().isNull());
+    }
+
+    void aMinimisedNotebookComesBackWhenItsItemIsChosenAgain()
+    {
+        Fixture f;
+        f.load();
+        contacts::frmTab* notebook = openNotebook(f);
+        notebook->showMinimized();
+        QVERIFY(notebook->isMinimized());
+        QCOMPARE(openNotebook(f), notebook);
+        QVERIFY(!notebook->isMinimized());
+        QVERIFY(notebook->isVisible());
+    }
+
+    void disabledFieldsAndButtonsLookDisabled()
+    {
+        Fixture f;
+        f.load();
+        contacts::frmTab* notebook = openNotebook(f); // an empty page: nothing can be typed or deleted
+        QVERIFY(!field(notebook, 0)->isEnabled());
+        const QPalette colours = field(notebook, 0)->palette();
+        QVERIFY(colours.color(QPalette::Disabled, QPalette::Base) != colours.color(QPalette::Active, QPalette::Base));
+        QToolButton* erase = button(notebook, "cmdBorrar");
+        QVERIFY(!erase->isEnabled());
+        const QImage disabled = erase->grab().toImage();
+        erase->setEnabled(true);
+        QVERIFY(erase->grab().toImage() != disabled);
     }
 };
 

@@ -252,12 +252,13 @@ e2e_window_size()
 }
 
 # e2e_find_window PID TITLE SIZE: prints the id of a visible window of the process with exactly
-# that title and client size WIDTHxHEIGHT; 1 when there is none.
+# that title and client size WIDTHxHEIGHT (a pattern: "*x83" takes any width); 1 when there is none.
 e2e_find_window()
 {
     local pid=$1 title=$2 size=$3 id
     for id in $(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null || true); do
-        if [[ $(e2e_window_size "$id") == "$size" ]]; then
+        # shellcheck disable=SC2053 # the size is a pattern
+        if [[ $(e2e_window_size "$id") == $size ]]; then
             printf '%s\n' "$id"
             return 0
         fi

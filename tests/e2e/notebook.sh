@@ -48,7 +48,8 @@ close_notebook()
 e2e_start_varen first "$varen"
 window=$E2E_WINDOW
 
-# Add: the name is asked for; then the phone number goes into the first field.
+# Add: the name is asked for; then the phone number typed at once goes into the first field,
+# not into the main window's note.
 open_notebook
 xdotool mousemove --window "$notebook" 24 132 click 1
 e2e_wait 10 any_window_titled "New Contact" || e2e_fail "Add asked for no name"
@@ -56,7 +57,7 @@ e2e_press_key "$(first_window_titled "New Contact")" a
 xdotool type --delay 30 "na"
 xdotool key Return
 e2e_wait 10 test -s "$page" || e2e_fail "the new contact was not written to $page"
-xdotool mousemove --window "$notebook" 190 168 click 1
+sleep 0.5 # the name prompt has gone and the window manager has moved the activation
 xdotool type --delay 30 "555 1234"
 e2e_screenshot "$notebook" "$out/notebook.png"
 close_notebook # keeps the contact being edited
@@ -81,11 +82,17 @@ xdotool type --delay 10 "$pdf"
 xdotool key Return
 e2e_wait 20 test -s "$pdf" || e2e_fail "no PDF was written to $pdf"
 [[ $(head -c 4 "$pdf") == "%PDF" ]] || e2e_fail "$pdf is no PDF file"
-close_notebook
+
+# A second number typed, then the organiser ended with the notebook still open: the notebook's
+# own closing keeps the edit.
+timeout 5 xdotool windowactivate --sync "$notebook" >/dev/null 2>&1 || true
+xdotool mousemove --window "$notebook" 456 168 click 1 # the phone / fax field
+xdotool type --delay 30 "777"
 e2e_close_varen "$E2E_VAREN" "$window"
 
-expected=$'[ANA]\r\na=555 1234b=c=d=e=f=g=h=i=j=k=l=m=n='
+! grep -rqs 555 "$VAREN_ROOT/dorvanel/dorvnota" || e2e_fail "the number typed after Add went into the day's note"
+expected=$'[ANA]\r\na=555 1234b=777c=d=e=f=g=h=i=j=k=l=m=n='
 [[ $(od -An -tx1 "$page" | tr -d ' \n') == $(printf '%s' "$expected" | od -An -tx1 | tr -d ' \n') ]] \
     || e2e_fail "$page holds $(od -c "$page" | head -5), not the bytes of $(printf '%q' "$expected")"
 
-echo "PASS: a contact added in the notebook is in its page file, and without a printer the notebook prints to a PDF file"
+echo "PASS: a contact added in the notebook takes the typing that follows and is in its page file, an edit is kept when the organiser ends with the notebook open, and without a printer the notebook prints to a PDF file"

@@ -30,7 +30,7 @@ data="$VAREN_ROOT/dorvanel"
 mkdir -p "$data/dorvalar" "$data/dorvtask"
 note="$data/dorvnota/$(date +%Y%m%d).dat"
 NOTICE_TITLE="Varen's Attention"
-NOTICE_SIZE="185x83" # 2775 x 1245 twips
+NOTICE_SIZE="*x83" # 2775 x 1245 twips, widened to show its title whole
 
 # The desktop's handler for documents: records what it was asked to open.
 handlers="$E2E_WORK/bin"

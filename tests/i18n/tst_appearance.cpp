@@ -274,7 +274,7 @@ private Q_SLOTS:
         f.action("mnuPielFoto")->trigger();
         QCOMPARE(f.dialogs.fileFilters.last(),
                  QStringLiteral("Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows "
-                                "Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO"));
+                                "Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO|PNG|*.PNG"));
         QCOMPARE(f.stored("FotoFondo"), photo);
         QCOMPARE(f.stored("ColorFondo"), QStringLiteral("255")); // the colour stays around the picture
         QVERIFY(f.action("mnuPielFoto")->isChecked());
@@ -304,6 +304,7 @@ private Q_SLOTS:
             writePicture(folder + QStringLiteral("c.Jpg"), Qt::red),
             writePicture(folder + QStringLiteral("d.ico"), Qt::red, {32, 32}),
             writeMetafile(folder + QStringLiteral("e.wmf"), Qt::red),
+            writePicture(folder + QStringLiteral("f.png"), Qt::red),
         };
         for (const QString& path : pictures) {
             QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
@@ -317,16 +318,19 @@ private Q_SLOTS:
         }
     }
 
-    void otherPictureNamesChangeNothing()
+    void otherPictureNamesChangeNothingAndAreTold()
     {
         Fixture f;
         f.load();
-        for (const char* name : {"photo.png", "photo.tif", "photo.jpe"}) {
+        for (const char* name : {"photo.tif", "photo.jpe"}) {
+            f.dialogs.shown.clear();
             f.dialogs.files << writePicture(f.root.file(QString::fromLatin1(name)), Qt::red);
             f.action("mnuPielFoto")->trigger();
             QCOMPARE(f.stored("FotoFondo"), QStringLiteral("0"));
             QVERIFY(f.picture()->pixmap().isNull());
             QVERIFY(!f.action("mnuPielFoto")->isChecked());
+            QCOMPARE(f.dialogs.shown.size(), 1);
+            QVERIFY(f.dialogs.shown[0].text.contains(QString::fromLatin1(name)));
         }
     }
 
@@ -501,6 +505,29 @@ private Q_SLOTS:
         f.action("mnuInicio")->trigger();
         QVERIFY(!f.action("mnuInicio")->isChecked());
         QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
+    void anotherRootsStartEntryIsTakenOverOnlyWhenTheUserSaysSo()
+    {
+        Fixture f;
+        const QByteArray other = "[Desktop Entry]\nExec=varen\nX-Varen-Root=/somewhere/else\n";
+        test::writeBytes(platform::autostartEntryPath(), other);
+        f.settings.write(QStringLiteral("InicioWindows"), QStringLiteral("1"));
+        f.load();
+        QVERIFY(!f.action("mnuInicio")->isChecked()); // the entry is another root's
+
+        f.dialogs.answers << core::MessageAnswer::No;
+        f.action("mnuInicio")->trigger();
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown[0].buttons, core::MessageButtons::YesNo);
+        QVERIFY(f.dialogs.shown[0].text.contains(QStringLiteral("/somewhere/else")));
+        QVERIFY(!f.action("mnuInicio")->isChecked());
+        QCOMPARE(test::readBytes(platform::autostartEntryPath()), other);
+
+        f.dialogs.answers << core::MessageAnswer::Yes;
+        f.action("mnuInicio")->trigger();
+        QVERIFY(f.action("mnuInicio")->isChecked());
+        QVERIFY(platform::autostartEntryIsFor(platform::varenRoot()));
     }
 
     void theDefaultRootIsNotNamedInTheCommand()

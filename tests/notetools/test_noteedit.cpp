@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -93,19 +92,4 @@ TEST(NoteEdit, AHugeFileIsReadOnlyAsFarAsANoteCouldHold)
     EXPECT_GE(file.length, 200LL * 1024 * 1024);
     EXPECT_LE(file.text.size(), 4 * 28000 + 16);
     EXPECT_EQ(file.text, QString(file.text.size(), u'x'));
-}
-
-TEST(NoteEdit, MailLinkCarriesTheNoteOrItsBeginning)
-{
-    const QString note = QStringLiteral("Hola & adiós\r\n100% ?=#");
-    const MailLink link = mailLinkForNote(note);
-    EXPECT_FALSE(link.cut);
-    EXPECT_EQ(link.address.scheme(), QStringLiteral("mailto"));
-    EXPECT_TRUE(link.address.path().isEmpty());
-    EXPECT_EQ(QUrlQuery(link.address).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), note);
-
-    const QString longNote = QString(5000, u'z');
-    const MailLink longLink = mailLinkForNote(longNote, 1800);
-    EXPECT_TRUE(longLink.cut);
-    EXPECT_EQ(QUrlQuery(longLink.address).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), QString(1800, u'z'));
 }

@@ -112,6 +112,7 @@ TEST_F(NoteSearchFolder, UnreadableAndOddFilesHoldNoMatchAndDoNotStopTheScan)
     const auto match = search.fullSearch(folder(), notes);
     ASSERT_TRUE(match);
     EXPECT_EQ(match->fileIndex, 4);
+    EXPECT_EQ(search.unsearchedNotes(), 2) << "the missing first note and the folder";
 
     const QString longTerm = QString(500, u'q');
     note("20250101.dat", "a" + QByteArray(500, 'Q') + "b");
@@ -120,6 +121,25 @@ TEST_F(NoteSearchFolder, UnreadableAndOddFilesHoldNoMatchAndDoNotStopTheScan)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->fileIndex, 0);
     EXPECT_EQ(found->matchStart, 1);
+}
+
+TEST_F(NoteSearchFolder, ANoteTooLargeToOpenIsNeverFoundAndIsCounted)
+{
+    // A match is only reported in a note the day can open: one beyond a note's size is counted.
+    note("20250101.dat", QByteArray(2 * 1024 * 1024, 'x') + " term");
+    note("20250102.dat", "nothing");
+    note("20250103.dat", "a term");
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat")};
+    NoteSearch search;
+    search.setSearchText(QStringLiteral("term"));
+    const auto match = search.fullSearch(folder(), notes);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->fileIndex, 2);
+    EXPECT_EQ(search.unsearchedNotes(), 1);
+    EXPECT_FALSE(search.nextMatch(QStringLiteral("a term"), folder(), notes));
+    EXPECT_EQ(search.unsearchedNotes(), 1) << "counted once, since the full search";
+    search.fullSearch(folder(), notes);
+    EXPECT_EQ(search.unsearchedNotes(), 1) << "counted anew by a new search";
 }
 
 TEST_F(NoteSearchFolder, FindsAccentedCapitalsInEitherFileEncoding)
@@ -138,6 +158,61 @@ TEST_F(NoteSearchFolder, FindsAccentedCapitalsInEitherFileEncoding)
         NoteSearch search;
         search.setSearchText(QString::fromUtf8(c.term));
         const auto match = search.fullSearch(folder(), notes);
+        ASSERT_TRUE(match) << c.term;
+        EXPECT_EQ(match->fileIndex, c.file) << c.term;
+        EXPECT_EQ(match->matchStart, c.at) << c.term;
+    }
+}
+
+TEST_F(NoteSearchFolder, AMatchIsPlacedAsTheBoxStoresTheNoteWhateverItsLineBreaks)
+{
+    // The box shows every break as one CR LF, so a match is placed counting each break two.
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int at;
+    };
+    const Case cases[] = {
+        {"CR LF", "uno\r\ndos\r\ntres pan cuatro", 15},
+        {"LF", "uno\ndos\ntres pan cuatro", 15},
+        {"CR", "uno\rdos\rtres pan cuatro", 15},
+        {"mixed", "uno\rdos\r\ntres pan cuatro", 15},
+        {"UTF-8 with LF", "\xEF\xBB\xBFu\xC3\xB1o\ndos\ntres pan cuatro", 15},
+        {"break at the start", "\npan cuatro", 2},
+    };
+    for (const Case& c : cases) {
+        note("20250101.dat", c.bytes);
+        NoteSearch search;
+        search.setSearchText(QStringLiteral("pan cuatro"));
+        const auto match = search.fullSearch(folder(), {QStringLiteral("20250101.dat")});
+        ASSERT_TRUE(match) << c.what;
+        EXPECT_EQ(match->matchStart, c.at) << c.what;
+        EXPECT_EQ(search.matchLength(), 10) << c.what;
+    }
+}
+
+TEST_F(NoteSearchFolder, LettersWhoseCapitalsAreOutsideTheCodePageAreFound)
+{
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat")};
+    note("20250101.dat", "tomar 500 \xb5g de \x83olato");                  // code page: µ and ƒ
+    note("20250102.dat", "\xEF\xBB\xBF\xC2\xB5G y \xC6\x92 \xE2\x82\xAC"); // UTF-8
+    struct Case {
+        const char* term;
+        int file;
+        int at;
+    };
+    const Case cases[] = {{"500 µg", 0, 6}, {"500 µG", 0, 6}, {"ƒolato", 0, 16}, {"FOLATO", -1, 0}, {"µg y ƒ €", 1, 0}};
+    NoteSearch shown;
+    shown.setSearchText(QString::fromUtf8("500 µg ƒ"));
+    EXPECT_EQ(shown.searchText(), QString::fromUtf8("500 µG ƒ")); // as the messages show it
+    for (const Case& c : cases) {
+        NoteSearch search;
+        search.setSearchText(QString::fromUtf8(c.term));
+        const auto match = search.fullSearch(folder(), notes);
+        if (c.file < 0) {
+            EXPECT_FALSE(match) << c.term;
+            continue;
+        }
         ASSERT_TRUE(match) << c.term;
         EXPECT_EQ(match->fileIndex, c.file) << c.term;
         EXPECT_EQ(match->matchStart, c.at) << c.term;

@@ -1,3 +1,4 @@
+#include "contacts/anniversarycommands.h"
 #include "notetools/form9.h"
 #include "notetools/notetoolcommands.h"
 
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -88,6 +90,41 @@ private Q_SLOTS:
         QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213"));
         QVERIFY(!f.action("mnuBuscarSig")->isEnabled());
         QVERIFY(f.action("mnuIcita")->isChecked());
+    }
+
+    void noAnniversaryPopsUpOverADayTheSearchOpened()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261105"), "cena con Ana");
+        test::writeBytes(f.noteFile("20261120"), "otra cena");
+        test::writeBytes(f.paths.anniversariesFolder + QStringLiteral("1105.dat"), "Ana's birthday");
+        test::writeBytes(f.paths.anniversariesFolder + QStringLiteral("1120.dat"), "Bob's birthday");
+        test::writeBytes(f.paths.anniversariesFolder + QStringLiteral("1213.dat"), "today's");
+        test::writeBytes(f.paths.anniversariesFolder + QStringLiteral("1205.dat"), "a day the user opens");
+        f.load();
+        QVERIFY(f.action("mnuIcita")->isChecked());
+        auto* timer4 = f.window->findChild<QTimer*>(QStringLiteral("Timer4"));
+        QVERIFY(timer4);
+        const auto noNoticeComes = [&] {
+            QVERIFY(!timer4->isActive());
+            QTest::qWait(1100);
+            QVERIFY(!f.window->anniversaries().window());
+        };
+        timer4->stop();
+        f.dialogs.inputs << QStringLiteral("cena");
+        f.action("mnuBuscar")->trigger(); // the found day
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261105"));
+        noNoticeComes();
+        f.action("mnuBuscarSig")->trigger(); // F3: the next note's day
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261120"));
+        noNoticeComes();
+        f.dialogs.inputs << QStringLiteral("ausente");
+        f.action("mnuBuscar")->trigger(); // not found: today
+        QCOMPARE(f.window->openDay().selectedDate, QStringLiteral("20261213"));
+        noNoticeComes();
+        QVERIFY(f.action("mnuIcita")->isChecked());
+        f.openDay(5); // a day the user opens still shows its anniversary
+        QTRY_VERIFY(f.window->anniversaries().window());
     }
 
     void aSearchThatFindsNothingShowsTodayAndASelectionPrefillsThePrompt()
@@ -278,6 +315,35 @@ private Q_SLOTS:
         QCOMPARE(f.note()->storedLength(), 28000);
     }
 
+    void editKeysTypedInTheNoteRunTheMenuCommands()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), QByteArray(27990, 'x'));
+        f.load();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.note()->setFocus();
+        f.note()->moveCursor(QTextCursor::End);
+        // Ctrl+V with the clipboard filled after the Edit menu last opened: the menu's Paste, its
+        // check and text 44.
+        f.prepare("mnuEdicion");
+        QGuiApplication::clipboard()->setText(QStringLiteral("0123456789abcdefghij"));
+        QTest::keyClick(f.note(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.note()->storedLength(), 28000);
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("PEGAR TEXTO"));
+
+        QTest::keyClick(f.note(), Qt::Key_A, Qt::ControlModifier); // the menu's Select All
+        QCOMPARE(f.note()->textCursor().selectedText().size(), f.note()->toPlainText().size());
+        QVERIFY(!f.action("mnuSeleccionar")->isEnabled());
+        QVERIFY(f.action("mnuAnular")->isEnabled());
+        QTest::keyClick(f.note(), Qt::Key_Q, Qt::ControlModifier); // Drop Selection: the caret at the end
+        QVERIFY(!f.note()->textCursor().hasSelection());
+        QCOMPARE(f.note()->textCursor().position(), f.note()->toPlainText().size());
+        QVERIFY(f.action("mnuSeleccionar")->isEnabled());
+        QVERIFY(!f.action("mnuAnular")->isEnabled());
+    }
+
     void addDateInsertsTheNotesDayInTheLanguagesOrder()
     {
         Fixture f;
@@ -352,16 +418,15 @@ private Q_SLOTS:
         QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray(" 77  106  105  100  8  15  100  244  106 "));
         QVERIFY(f.window->openDay().noteDirty);
 
-        f.dialogs.inputs << QStringLiteral("700"); // 77 xor 700 is beyond the code page
+        f.dialogs.inputs << QStringLiteral("700"); // 77 xor 700 is beyond the code page: silently nothing
         f.action("mnuDescifrar")->trigger();
         QCOMPARE(f.note()->toPlainText(), ciphered);
-        QCOMPARE(f.dialogs.shown.size(), 1);
-        QCOMPARE(f.dialogs.shown[0].text,
-                 QStringLiteral("Con ese número la nota no se puede descifrar: la nota queda como está."));
+        QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray(" 77  106  105  100  8  15  100  244  106 "));
+        QVERIFY(f.dialogs.shown.isEmpty());
 
         f.dialogs.inputs << QStringLiteral("word");
         f.action("mnuDescifrar")->trigger(); // not a number: silently nothing
-        QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(f.dialogs.shown.isEmpty());
 
         f.dialogs.inputs << QStringLiteral("5");
         f.action("mnuDescifrar")->trigger();
@@ -371,18 +436,36 @@ private Q_SLOTS:
         QCOMPARE(f.note()->toPlainText(), ciphered);
     }
 
-    void cipherRefusesANoteWhoseCipheredFormWouldNotFit()
+    void cipherTakesUpTo6143CharactersAndRefusesWhatWouldNotFitWithText18()
     {
-        Fixture f;
-        test::writeBytes(f.noteFile("20261213"), QByteArray(7001, '\xe9')); // 7001 times é: 782 with 999
-        f.load();
-        f.dialogs.inputs << QStringLiteral("999");
-        f.action("mnuCifrar")->trigger();
-        QCOMPARE(f.dialogs.shown.size(), 1);
-        QVERIFY(f.dialogs.shown[0].text.startsWith(QStringLiteral("IMPORTANTE: el texto a cifrar")));
-        QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("CIFRAR TEXTO"));
-        QCOMPARE(test::readBytes(f.noteFile("20261213")), QByteArray(7001, '\xe9'));
-        QCOMPARE(f.note()->toPlainText(), QString(7001, QChar(0xe9)));
+        struct Case {
+            const char* what;
+            QByteArray note;
+            bool prompted;
+            bool ciphered;
+        };
+        const Case cases[] = {
+            {"6143 characters", QByteArray(6143, '\xe9'), true, true},                             // é xor 999 is 782: four each
+            {"6144 characters", QByteArray(6144, '\xe9'), false, false},                           // refused before the prompt
+            {"3000 empty lines", QByteArray(3000 * 2, '\r').replace("\r\r", "\r\n"), true, false}, // five each
+        };
+        for (const Case& c : cases) {
+            Fixture f;
+            test::writeBytes(f.noteFile("20261213"), c.note);
+            f.load();
+            f.dialogs.inputs << QStringLiteral("999");
+            f.action("mnuCifrar")->trigger();
+            QCOMPARE(f.dialogs.prompts.size(), c.prompted ? 1 : 0);
+            if (c.ciphered) {
+                QVERIFY2(f.dialogs.shown.isEmpty(), c.what);
+                QVERIFY2(f.note()->toPlainText().startsWith(QStringLiteral("782 782 ")), c.what);
+                continue;
+            }
+            QCOMPARE(f.dialogs.shown.size(), 1);
+            QVERIFY2(f.dialogs.shown[0].text.startsWith(QStringLiteral("IMPORTANTE: el texto a cifrar")), c.what);
+            QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("CIFRAR TEXTO"));
+            QCOMPARE(test::readBytes(f.noteFile("20261213")), c.note);
+        }
     }
 
     void insertATextFileAtTheCaret()
@@ -487,20 +570,24 @@ private Q_SLOTS:
         f.action("mnuGuardar")->trigger();
         QCOMPARE(test::readBytes(out), QByteArray("guardar esto"));
         QCOMPARE(f.dialogs.shown.value(1).text, QStringLiteral("Se ha guardado la nota actual en: ") + out);
+
+        // A name without an extension takes the dialog's default one.
+        f.dialogs.files << f.root.file(QStringLiteral("sin extension"));
+        f.action("mnuGuardar")->trigger();
+        QCOMPARE(test::readBytes(f.root.file(QStringLiteral("sin extension.TXT"))), QByteArray("guardar esto"));
+        QVERIFY(!QFile::exists(f.root.file(QStringLiteral("sin extension"))));
     }
 
-    void mailingTheNoteOpensAMailWithItAsBody()
+    void mailingTheNoteStartsAnEmptyMailAndLeavesTheNoteOnTheClipboard()
     {
         Fixture f;
         f.load();
         Fixture::type(f.note(), QStringLiteral("nota & más"));
         f.action("mnuNotaMail")->trigger();
-        QCOMPARE(f.shell.addresses.size(), 1);
-        QCOMPARE(f.shell.addresses[0].scheme(), QStringLiteral("mailto"));
-        QCOMPARE(QUrlQuery(f.shell.addresses[0]).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-                 QStringLiteral("nota & más"));
+        QCOMPARE(f.shell.addresses, QList<QUrl>{QUrl(QStringLiteral("mailto:"))}); // the note goes in once, by pasting
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nota & más"));
         QCOMPARE(f.dialogs.shown.size(), 1);
+        QVERIFY(f.dialogs.shown[0].text.startsWith(QStringLiteral("Pegue la Nota con CTRL + V")));
 
         f.shell.opens = false; // no mail program: said, nothing lost
         f.action("mnuNotaMail")->trigger();
@@ -536,6 +623,58 @@ private Q_SLOTS:
         });
         f.window->noteTools().spellCheck();
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("Teh cat and the dgo"));
+    }
+
+    void theSpellingDialogWithAVeryLongWordFitsOnTheScreen()
+    {
+        Fixture f;
+        f.load();
+        f.action("mnuIngles")->trigger();
+        const QString word = QString(100, u'q');
+        f.note()->setPlainText(word);
+        bool fits = false;
+        whenModalOpens("frmOrtografia", [&](QWidget* dialog) {
+            fits = dialog->screen()->availableGeometry().width() >= dialog->frameGeometry().width();
+            QCOMPARE(control<QLabel>(dialog, "lblPalabra")->toolTip(), word); // whole where it does not fit
+            QTest::mouseClick(control<QPushButton>(dialog, "cmdCancelar"), Qt::LeftButton);
+        });
+        f.window->noteTools().spellCheck();
+        QVERIFY(fits);
+    }
+
+    void theFindAndReplaceMessagesShowWholeInEveryLanguage()
+    {
+        Fixture f;
+        f.load();
+        for (const char* item : {"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano", "mnuPortugues"}) {
+            f.action(item)->trigger();
+            f.openDay(14);
+            QTest::keyClicks(f.note(), QStringLiteral("uno dos uno dos"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last language's window
+            f.action("mnuBuscarActual")->trigger();
+            notetools::Form9* window = form9(f);
+            QVERIFY(window);
+            control<QLineEdit>(window, "txtBuscar")->setText(QStringLiteral("uno"));
+            control<QLineEdit>(window, "txtRemplazar")->setText(QStringLiteral("tres"));
+            window->replaceAll();
+            auto* summary = control<QLabel>(window, "Label3");
+            QVERIFY2(!summary->text().isEmpty(), item);
+            // The summary and the progress text before it: wrapped within the label's width, every
+            // line inside its height, no word wider than the label.
+            const QString progress
+                = QCoreApplication::translate("varen::notetools::Form9", "Reemplazando todas las ocurrencias del texto ...");
+            for (const QString& text : {summary->text(), progress}) {
+                summary->setText(text);
+                QVERIFY2(summary->heightForWidth(summary->width()) <= summary->height(), qPrintable(text));
+                for (const QString& piece : text.split(u' '))
+                    QVERIFY2(summary->fontMetrics().horizontalAdvance(piece) <= summary->width(), qPrintable(piece));
+            }
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+            window->close();
+            f.note()->clear();
+        }
+        f.action("mnuEspaniol")->trigger();
     }
 
     void withoutADictionaryTheSpellCheckSaysSoAndKeepsTheNote()

@@ -59,6 +59,7 @@ TEST(Meminfo, OddTextsGiveNothingOrSafeFigures)
                                    "SwapTotal: 10 kB\nSwapFree: 20 kB\n");
     ASSERT_TRUE(over);
     EXPECT_EQ(over->availableVirtual, 0u);
+    EXPECT_EQ(over->committedVirtual, 900u * 1024) << "what is committed, past the limit";
     EXPECT_EQ(over->availablePhysical, over->totalPhysical) << "available is at most the total";
     EXPECT_EQ(over->availablePageFile, over->totalPageFile);
 

@@ -69,6 +69,19 @@ TEST(AlarmMonitor, RingsEveryDueAlarmOnceInNameOrderAndLeavesTheRest)
     EXPECT_EQ(f.events, (QStringList{QStringLiteral("close"), QStringLiteral("show: next minute")}));
 }
 
+TEST(AlarmMonitor, AnAlarmOfAnEarlierDayNeverRings)
+{
+    MonitorFixture f;
+    varen::test::writeBytes(f.alarm("202612122330.dat"), "yesterday");
+    varen::test::writeBytes(f.alarm("202611131000.dat"), "last month");
+    f.monitor.tick();
+    EXPECT_TRUE(f.events.isEmpty());
+    EXPECT_EQ(f.sound.beeps, 0);
+    // They are left for the start's clean-up, which lists them before it deletes them.
+    EXPECT_TRUE(QFile::exists(f.alarm("202612122330.dat")));
+    EXPECT_TRUE(QFile::exists(f.alarm("202611131000.dat")));
+}
+
 TEST(AlarmMonitor, AClockThatJumpsRingsWhatCameDueOnceAndNothingAfterItGoesBack)
 {
     MonitorFixture f;

@@ -65,18 +65,23 @@ TEST(ReminderNames, OnlyTheDueMinuteFormIsOurs)
 {
     using varen::reminders::isReminderName;
     EXPECT_TRUE(isReminderName(QStringLiteral("202612131000.dat")));
-    for (const char* name : {"2026121310.dat", "2026121310001.dat", "20261213100a.dat", "item12131000.dat",
-                             "202612131000.DAT", "202612131000.dat.tmp", "20261213notes.dat", ""})
+    for (const char* name : {"2026121310.dat", "2026121310001.dat", "20261213100a.dat", "item12131000.dat", "202612131000.DAT",
+                             "202612131000.dat.tmp", "20261213notes.dat", ""})
         EXPECT_FALSE(isReminderName(QString::fromLatin1(name))) << name;
 }
 
 TEST(ReminderNames, DueBeforeDayAndOfDayCompareTheirMinutesAsText)
 {
-    const QStringList names{QStringLiteral("202612141000.dat"), QStringLiteral("202612131000.dat"), QStringLiteral("202612120800.dat"),
-                            QStringLiteral("202612131001.dat"), QStringLiteral("2026121309001.dat"), QStringLiteral("20261212old.dat")};
+    const QStringList names{QStringLiteral("202612141000.dat"),  QStringLiteral("202612131000.dat"),
+                            QStringLiteral("202612120800.dat"),  QStringLiteral("202612131001.dat"),
+                            QStringLiteral("2026121309001.dat"), QStringLiteral("20261212old.dat")};
     EXPECT_EQ(varen::reminders::dueNames(names, QStringLiteral("202612131000")),
               (QStringList{QStringLiteral("202612120800.dat"), QStringLiteral("202612131000.dat")}));
-    EXPECT_EQ(varen::reminders::namesBeforeDay(names, QStringLiteral("20261213")), QStringList{QStringLiteral("202612120800.dat")});
+    EXPECT_EQ(varen::reminders::dueNamesOfDay(names, QStringLiteral("202612131000")),
+              QStringList{QStringLiteral("202612131000.dat")});
+    EXPECT_TRUE(varen::reminders::dueNamesOfDay(names, QStringLiteral("202612150000")).isEmpty());
+    EXPECT_EQ(varen::reminders::namesBeforeDay(names, QStringLiteral("20261213")),
+              QStringList{QStringLiteral("202612120800.dat")});
     EXPECT_TRUE(varen::reminders::hasNameOfDay(names, QStringLiteral("20261214")));
     EXPECT_FALSE(varen::reminders::hasNameOfDay(names, QStringLiteral("20261215")));
     EXPECT_FALSE(varen::reminders::hasNameOfDay({QStringLiteral("20261215x.dat")}, QStringLiteral("20261215")));

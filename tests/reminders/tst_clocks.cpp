@@ -278,6 +278,22 @@ private Q_SLOTS:
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
+    void endingTheOrganiserLogsTheOpenConnection()
+    {
+        Fixture f;
+        f.settings.write(QStringLiteral("ConexionInicio"), QStringLiteral("1"));
+        f.connectivity.online = true;
+        f.load();
+        QTRY_VERIFY(clocks(f).connectionTimer());
+        reminders::onLineTimer* timer = clocks(f).connectionTimer();
+        timer->tick();
+        f.clock.set(f.clock.now().addSecs(42));
+        timer->tick();
+        QVERIFY(f.window->close());
+        const QString log = f.paths.dataRoot + QStringLiteral("logTime.txt");
+        QVERIFY2(test::readBytes(log).endsWith("\r\nConexion's Time: 0:42\r\n"), test::readBytes(log).constData());
+    }
+
     void aLogThatCannotBeWrittenIsToldOnce()
     {
         Fixture f;

@@ -1,5 +1,6 @@
 #include "../support/mainwindow.h"
 
+#include "core/titlebar.h"
 #include "platform/desktopshell.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
@@ -111,6 +112,22 @@ private Q_SLOTS:
         QCOMPARE(QDir(f.paths.alarmsFolder).entryList(QDir::Files).size(), stored ? 1 : 0);
     }
 
+    void aMinimisedEditorComesBackWhenItsItemIsChosenAgain()
+    {
+        Fixture f;
+        f.load();
+        for (const char* item : {"mnuOKalarma", "mnuTarea"}) {
+            f.action(item)->trigger();
+            QWidget* window
+                = QString::fromLatin1(item) == QStringLiteral("mnuTarea") ? static_cast<QWidget*>(taskWindow(f)) : editor(f);
+            window->showMinimized();
+            QVERIFY(window->isMinimized());
+            f.action(item)->trigger();
+            QVERIFY2(!window->isMinimized(), item);
+            QVERIFY2(window->isVisible(), item);
+        }
+    }
+
     void theEditorStoresTheDateTimeAndMessageAndAsksBeforeReplacing()
     {
         Fixture f;
@@ -147,6 +164,19 @@ private Q_SLOTS:
         f.dialogs.answers << core::MessageAnswer::Yes;
         QVERIFY(window->store());
         QCOMPARE(test::readBytes(file), QByteArray("2004-03-15\t09:05\r\n\r\nOther"));
+
+        // Enter in the message stores, as the default button does; Ctrl+Enter starts a line.
+        f.action("mnuOKalarma")->trigger();
+        typeMoment(window, {"2004", "03", "15", "09", "10"});
+        auto* message = box<QPlainTextEdit>(window, "Text6");
+        message->clear();
+        QTest::keyClicks(message, QStringLiteral("Two"));
+        QTest::keyClick(message, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(message, QStringLiteral("lines"));
+        QTest::keyClick(message, Qt::Key_Return);
+        QCOMPARE(test::readBytes(f.paths.alarmsFolder + QStringLiteral("200403150910.dat")),
+                 QByteArray("2004-03-15\t09:10\r\n\r\nTwo\r\nlines"));
+        QVERIFY(!window->isVisible());
     }
 
     void aFailedWriteIsToldAndKeepsTheEditorOpenWithWhatWasTyped()
@@ -252,6 +282,9 @@ private Q_SLOTS:
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<reminders::frmAvisoAlarma*>(w); }), 1);
         QCOMPARE(notice->windowTitle(), QStringLiteral("Varen's Attention"));
+        QVERIFY(notice->width() >= core::titleBarWidth(notice->windowTitle())); // the title shows whole
+        QVERIFY(notice->width() >= 2775 / 15);
+        QCOMPARE(notice->height(), 1245 / 15);
         QCOMPARE(box<QPlainTextEdit>(notice, "Text1")->toPlainText(), QStringLiteral("2026-12-13\t09:30\n\nCAF\u00c9 WITH ANA"));
         QCOMPARE(f.sound.beeps, 6);
         QVERIFY(QDir(f.paths.alarmsFolder).isEmpty());
@@ -438,6 +471,17 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(test::readBytes(marker)).trimmed(), program);
         QVERIFY(!shell.open(QStringLiteral("sh")));            // a bare name is never looked up
         QVERIFY(!shell.open(root.file(QStringLiteral("gone")))); // nor a file that is not there
+
+        // A program started from a launcher starts in the user's home folder.
+        const QString home = root.file(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const QString where = root.file(QStringLiteral("where"));
+        QVERIFY(shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > '%1'").arg(where)}));
+        qputenv("HOME", previousHome);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(where) && !test::readBytes(where).isEmpty(), 10000);
+        QCOMPARE(QString::fromUtf8(test::readBytes(where)).trimmed(), QDir(home).canonicalPath());
     }
 };
 

@@ -2,11 +2,12 @@
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/snapshotarchive.h"
+#include "i18n/language.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
 #include "shell/mainmenus.h"
 #include "shell/startupsequence.h"
-#include "i18n/language.h"
+#include "utilities/makerlinks.h"
 
 #include "../support/filesizelimit.h"
 #include "../support/scripted.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -63,6 +65,11 @@ private Q_SLOTS:
         QVERIFY(welcome->optIngles->isChecked());
         QVERIFY(!start.startup.mainWindow());
         QVERIFY(welcome->windowFlags() & Qt::WindowStaysOnTopHint);
+        // The project's own address and mail, as the build sets them, never a made-up one.
+        const utilities::MakerLinks maker = utilities::builtMakerLinks();
+        QVERIFY(!maker.webPage.isEmpty() && !maker.mailAddress.isEmpty());
+        QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("lblWWW"))->text(), maker.webPage);
+        QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("lblMailto"))->text(), maker.mailAddress);
 
         confirmWithEnter(start.startup);
         QCOMPARE(start.hiveValue(QStringLiteral("Idioma")), QStringLiteral("1"));
@@ -173,7 +180,7 @@ private Q_SLOTS:
             bool checked;
         };
         const Case cases[] = {
-            {"InicioWindows", "1", "mnuInicio", true},
+            {"InicioWindows", "1", "mnuInicio", false}, // without a start entry of its own root
             {"RelojInicio", "1", "mnuInicioReloj", true},
             {"ConexionInicio", "sí", "mnuConexionInicio", true}, // any text but "0"
             {"MostrarCita", "0", "mnuIcita", false},

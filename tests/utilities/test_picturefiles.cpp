@@ -30,12 +30,12 @@ TEST(PictureFiles, TheFullViewKeepsSmallPicturesCentredAndCutsLargeOnes)
     };
     const Case cases[] = {
         // 3000 x 1500 twips: narrower than 5000, so centred in a window 5000 wide.
-        {{200, 100}, 1000, 3000, 1500, 5000, 1900, "Imagen : p.png - ancho 199 alto 99"},
+        {{200, 100}, 1000, 3000, 1500, 5000, 1900, "Imagen : p.png - ancho 200 alto 100"},
         // Larger than 800 x 600: cut to 12000 x 9000 twips; the tooltip keeps the picture's size.
-        {{1000, 700}, 0, 12000, 9000, 12000, 9400, "Imagen : p.png - ancho 996 alto 697"},
-        {{800, 600}, 0, 12000, 9000, 12000, 9400, "Imagen : p.png - ancho 797 alto 597"},
-        {{400, 2000}, 0, 6000, 9000, 6000, 9400, "Imagen : p.png - ancho 398 alto 1992"},
-        {{1, 1}, 2492, 15, 15, 5000, 415, "Imagen : p.png - ancho 0 alto 0"},
+        {{1000, 700}, 0, 12000, 9000, 12000, 9400, "Imagen : p.png - ancho 1000 alto 700"},
+        {{800, 600}, 0, 12000, 9000, 12000, 9400, "Imagen : p.png - ancho 800 alto 600"},
+        {{400, 2000}, 0, 6000, 9000, 6000, 9400, "Imagen : p.png - ancho 400 alto 2000"},
+        {{1, 1}, 2492, 15, 15, 5000, 415, "Imagen : p.png - ancho 1 alto 1"},
     };
     for (const auto& c : cases) {
         const FullView view = fullView(c.pixels, QStringLiteral("p.png"));

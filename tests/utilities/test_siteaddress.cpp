@@ -4,7 +4,7 @@
 
 using namespace varen::utilities;
 
-TEST(SiteAddress, ABareHostGetsHttpAndAnAddressWithItsSchemeIsKept)
+TEST(SiteAddress, OnlyAWebAddressIsKeptAndAnythingElseGetsHttp)
 {
     struct Case {
         const char* typed;
@@ -20,9 +20,12 @@ TEST(SiteAddress, ABareHostGetsHttpAndAnAddressWithItsSchemeIsKept)
         {"https://example.org", "https://example.org"},
         {"HTTP://EXAMPLE.ORG", "HTTP://EXAMPLE.ORG"},
         {"Https://example.org", "Https://example.org"},
-        {"ftp://files.example.org", "ftp://files.example.org"},
-        {"mailto:someone@example.org", "mailto:someone@example.org"},
-        {"about:blank", "about:blank"},
+        {"ftp://files.example.org", "http://ftp://files.example.org"},
+        {"mailto:someone@example.org", "http://mailto:someone@example.org"},
+        {"about:blank", "http://about:blank"},
+        {"file:///etc/passwd", "http://file:///etc/passwd"},
+        {"javascript:alert(1)", "http://javascript:alert(1)"},
+        {"httpx://example.org", "http://httpx://example.org"},
         {"", ""},
         {"   ", ""},
     };
@@ -59,10 +62,11 @@ TEST(SiteAddress, UserTextStaysOneAddressAndNothingElse)
     }
 }
 
-TEST(SiteAddress, AMailAddressStaysAMailAddress)
+TEST(SiteAddress, AnotherSchemeNeverReachesTheBrowserAsItself)
 {
-    const auto url = addressUrl(completeAddress(QStringLiteral("mailto:someone@example.org")));
-    ASSERT_TRUE(url.has_value());
-    EXPECT_EQ(url->scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(url->path(), QStringLiteral("someone@example.org"));
+    for (const char* typed : {"mailto:someone@example.org", "file:///etc/passwd", "javascript:alert(1)"}) {
+        const auto url = addressUrl(completeAddress(QString::fromLatin1(typed)));
+        if (url)
+            EXPECT_EQ(url->scheme(), QStringLiteral("http")) << typed;
+    }
 }

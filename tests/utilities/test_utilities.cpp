@@ -79,6 +79,19 @@ TEST(MemoryLines, LargeMachinesShowNoGroupSeparator)
               "Memoria Fisica Usada (RAM) : 68719.48 MB   100.00%   Total => 68719.48 MB   ");
 }
 
+TEST(MemoryLines, MoreCommittedThanTheLimitShowsTheTrueFigures)
+{
+    InLanguage spanish;
+    platform::MemoryFigures f;
+    f.totalPhysical = 1000000;
+    f.totalVirtual = 2000000000;
+    f.availableVirtual = 0;
+    f.committedVirtual = 3000000000;
+    const auto line = memoryLines(f, QLocale(QLocale::English, QLocale::UnitedStates))[1];
+    EXPECT_EQ(line.text.toStdString(), "Memoria Virtual Usada : 3000.00 MB   150.00%   Total => 2000.00 MB   ");
+    EXPECT_EQ(line.used, 3000000000u);
+}
+
 struct Ending : ::testing::Test {
     test::ScriptedProcessTable table;
     test::FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};

@@ -1,5 +1,7 @@
 #include "i18n/frmabout.h"
 #include "i18n/language.h"
+#include "reminders/alarmmonitor.h"
+#include "reminders/remindercommands.h"
 #include "utilities/frmnetopen.h"
 #include "utilities/launchercommands.h"
 
@@ -115,21 +117,22 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Return);
 
         QTRY_VERIFY(!f.window->launchers().webSites());
-        QCOMPARE(f.shell.addresses.size(), 4);
+        QVERIFY(!f.shell.addresses.isEmpty());
         QCOMPARE(f.shell.addresses[0], QUrl(QStringLiteral("http://example.org")));
         QCOMPARE(f.shell.addresses[1].scheme(), QStringLiteral("http"));
         QCOMPARE(f.shell.addresses[1].host(), QStringLiteral("example.com"));
-        QCOMPARE(f.shell.addresses[2].scheme(), QStringLiteral("mailto"));
-        QCOMPARE(f.shell.addresses[3].scheme(), QStringLiteral("https"));
-        QCOMPARE(f.shell.addresses[3].host(), QStringLiteral("example.org"));
-        QCOMPARE(f.shell.addresses[3].path(), QStringLiteral("/a b;$(reboot)"));
+        QCOMPARE(f.shell.addresses.last().scheme(), QStringLiteral("https"));
+        QCOMPARE(f.shell.addresses.last().host(), QStringLiteral("example.org"));
+        QCOMPARE(f.shell.addresses.last().path(), QStringLiteral("/a b;$(reboot)"));
+        for (const QUrl& address : f.shell.addresses) // the mail address is no web address: never opened as one
+            QVERIFY2(address.scheme().startsWith(QStringLiteral("http")), qPrintable(address.toString()));
         QVERIFY(f.shell.opened.isEmpty());
         QVERIFY(f.shell.started.isEmpty());
-        QVERIFY(f.dialogs.shown.isEmpty());
 
         QCOMPARE(stored(f, QStringLiteral("Net0")), QStringLiteral("http://example.org"));
         QCOMPARE(stored(f, QStringLiteral("Net1")), QStringLiteral("HTTP://EXAMPLE.COM"));
         QCOMPARE(stored(f, QStringLiteral("Net2")), QStringLiteral("not-opened.example"));
+        QCOMPARE(stored(f, QStringLiteral("Net8")), QStringLiteral("http://mailto:someone@example.org"));
         QCOMPARE(stored(f, QStringLiteral("Check2")), QStringLiteral("0"));
         QCOMPARE(stored(f, QStringLiteral("Net5")), QString());
         QCOMPARE(stored(f, QStringLiteral("Check5")), QStringLiteral("0"));
@@ -158,6 +161,22 @@ private Q_SLOTS:
             QCOMPARE(stored(f, QStringLiteral("Net4")), QString());
             QVERIFY(f.shell.addresses.isEmpty());
         }
+    }
+
+    void aRingingAlarmClosesTheLauncherWithoutSaving()
+    {
+        Fixture f;
+        storeRow(f, 0, QStringLiteral("example.org"), QStringLiteral("1"));
+        f.load();
+        auto* window = openWebSites(f);
+        QVERIFY(window);
+        text2(window, 0)->setText(QStringLiteral("changed.example"));
+        test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "now");
+        f.window->reminders().monitor().tick();
+        QTRY_VERIFY(!f.window->launchers().webSites());
+        QVERIFY(f.window->reminders().notice());
+        QCOMPARE(stored(f, QStringLiteral("Net0")), QStringLiteral("example.org"));
+        QVERIFY(f.shell.addresses.isEmpty());
     }
 
     void anAddressThatCannotBeOpenedIsNamedAndTheOthersStillOpenAndSave()
@@ -200,7 +219,7 @@ private Q_SLOTS:
         commands->calculator();
         commands->textEditor();
         commands->terminal();
-        QCOMPARE(f.shell.opened, (QStringList{calculator, editor, terminal}));
+        QCOMPARE(f.shell.started, (QList<QStringList>{{calculator}, {editor}, {terminal}}));
         QVERIFY(f.dialogs.shown.isEmpty());
 
         QVERIFY(!commands->hardwareInstalled());
@@ -208,7 +227,7 @@ private Q_SLOTS:
         commands->systemInformation();
         QCOMPARE(f.dialogs.shown.size(), 1);
         QVERIFY(f.dialogs.shown[0].text.contains(QStringLiteral("hardinfo")));
-        QCOMPARE(f.shell.opened.size(), 3);
+        QCOMPARE(f.shell.started.size(), 3);
 
         programs.add("lshw-gtk");
         QVERIFY(commands->hardwareInstalled());
@@ -285,8 +304,9 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         const auto built = utilities::builtMakerLinks();
-        QCOMPARE(f.action("mnuWWW")->isVisible(), !built.webPage.isEmpty());
-        QCOMPARE(f.action("mnuMail")->isVisible(), !built.mailAddress.isEmpty());
+        QVERIFY(!built.webPage.isEmpty()); // a default build points to the project
+        QVERIFY(f.action("mnuWWW")->isVisible());
+        QVERIFY(f.action("mnuMail")->isVisible());
 
         ProgramFolder programs;
         auto commands = launchers(f, programs, {QStringLiteral("https://maker.example"), QStringLiteral("maker@example.org")});

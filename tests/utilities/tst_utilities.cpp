@@ -91,6 +91,8 @@ private Q_SLOTS:
             utilities::FrmPost* note = notes[k];
             QVERIFY(note->isVisible());
             QCOMPARE(note->windowTitle(), QStringLiteral("Varen's Post-It"));
+            QCOMPARE(note->minimumSize(), QSize(3225 / 15, 1185 / 15)); // a fixed size: no border to drag
+            QCOMPARE(note->maximumSize(), note->minimumSize());
             QVERIFY(note->txtPost->toPlainText().isEmpty());
             QCOMPARE(note->noteColour(), QColor(0, 255, 255));
             QVERIFY(note->mnuFijar->isChecked());

@@ -9,6 +9,7 @@
 #include "../support/mainwindow.h"
 #include "../support/metafilebuilder.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using namespace varen;
 using Fixture = test::MainWindowFixture;
@@ -323,21 +331,31 @@ private Q_SLOTS:
         auto* picture = full->findChild<QLabel*>(QStringLiteral("Picture1"));
         QCOMPARE(full->width(), px(5000));
         QCOMPARE(picture->geometry(), QRect(px(1000), 0, 200, 100));
-        QCOMPARE(picture->toolTip(), QStringLiteral("Imagen : small.png - ancho 199 alto 99"));
+        QCOMPARE(picture->toolTip(), QStringLiteral("Imagen : small.png - ancho 200 alto 100"));
 
         v.doubleClick(QStringLiteral("LARGE.PNG"));
         QCOMPARE(picture->geometry(), QRect(0, 0, 800, 600));
-        QCOMPARE(full->width(), 800);
-        QCOMPARE(picture->toolTip(), QStringLiteral("Imagen : LARGE.PNG - ancho 996 alto 697"));
+        // 800 pixels wide, or as wide as the screen leaves room for, showing the picture's left part.
+        const int room = full->screen()->availableGeometry().width() - (full->frameGeometry().width() - full->width());
+        QCOMPARE(full->width(), std::min(800, room));
+        QCOMPARE(picture->toolTip(), QStringLiteral("Imagen : LARGE.PNG - ancho 1000 alto 700"));
 
         // A picture that cannot be read leaves the previous one, and the user is told.
         v.doubleClick(QStringLiteral("damaged.jpg"));
-        QCOMPARE(picture->toolTip(), QStringLiteral("Imagen : LARGE.PNG - ancho 996 alto 697"));
+        QCOMPARE(picture->toolTip(), QStringLiteral("Imagen : LARGE.PNG - ancho 1000 alto 700"));
         QCOMPARE(v.f.dialogs.shown.size(), 1);
         QVERIFY(v.f.dialogs.shown[0].text.contains(QStringLiteral("damaged.jpg")));
 
-        full->activateWindow();
+        // The full view opened active, and whole on the screen.
         QVERIFY(QTest::qWaitForWindowActive(full));
+        QVERIFY2(full->screen()->availableGeometry().contains(full->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 in %5 %6")
+                                .arg(full->frameGeometry().x())
+                                .arg(full->frameGeometry().y())
+                                .arg(full->frameGeometry().width())
+                                .arg(full->frameGeometry().height())
+                                .arg(full->screen()->availableGeometry().width())
+                                .arg(full->screen()->availableGeometry().height())));
         QTest::keyClick(full, Qt::Key_Escape);
         QVERIFY(!full->isVisible());
         QVERIFY(v.window->isVisible());
@@ -373,7 +391,19 @@ private Q_SLOTS:
     void escHidesBothWindowsAndTheCloseBoxEndsThem()
     {
         Viewer v;
+        // Esc on the open drive list closes the list, not the viewer.
+        auto* drives = v.window->findChild<QComboBox*>(QStringLiteral("Drive1"));
+        v.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v.window));
+        drives->showPopup();
+        QTRY_VERIFY(drives->view()->isVisible());
+        QTest::keyClick(drives->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!drives->view()->isVisible());
+        QTest::qWait(20); // the next key comes in a later turn of the event loop
+        QVERIFY(v.window->isVisible());
+
         v.doubleClick(QStringLiteral("small.png"));
+        QVERIFY(QTest::qWaitForWindowActive(v.window->fullView())); // the full view takes the focus
         v.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(v.window));
         QTest::keyClick(v.window, Qt::Key_Escape);
@@ -407,7 +437,9 @@ private Q_SLOTS:
         utilities::frmCache* viewer = f.window->viewers().cacheViewer();
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Varen's CacheIE"));
-        QVERIFY(QGuiApplication::overrideCursor() == nullptr); // the pointer is normal again
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr); // never an hourglass: the window stays live
+        QTRY_VERIFY(viewer->filled());
+        QVERIFY(viewer->findChild<QProgressBar*>(QStringLiteral("Bar1"))->isHidden());
         auto* list = viewer->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("http://b.example/"));
@@ -422,7 +454,45 @@ private Q_SLOTS:
         f.load();
         QVERIFY(!f.action("mnuOffline")->isVisible());
         f.window->viewers().openCacheViewer();
+        QTRY_VERIFY(f.window->viewers().cacheViewer()->filled());
         QCOMPARE(f.window->viewers().cacheViewer()->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);
+    }
+
+    void aLargeCacheFillsWhileTheWindowAnswersAndScrollsAcross()
+    {
+        Fixture f;
+        f.load();
+        struct Reading {
+            QStringList addresses;
+            std::atomic<bool> release = false;
+        };
+        auto reading = std::make_shared<Reading>(); // shared with the reader, whatever the test's outcome
+        for (int k = 0; k < 30000; ++k)
+            reading->addresses << QStringLiteral("http://site%1.example/").arg(29999 - k, 5, 10, QLatin1Char('0'));
+        const auto releaseAtTheEnd = qScopeGuard([reading] { reading->release = true; });
+        auto* viewer = new utilities::frmCache(f.environment, [reading] {
+            while (!reading->release) // the reading takes as long as the test wants
+                QThread::msleep(5);
+            return reading->addresses;
+        });
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        auto* bar = viewer->findChild<QProgressBar*>(QStringLiteral("Bar1"));
+        QVERIFY(bar->isVisible()); // busy while the addresses are read
+        bool answered = false;
+        QTimer::singleShot(0, viewer, [&] { answered = true; });
+        QTRY_VERIFY(answered); // the window's thread runs events meanwhile
+        reading->release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->filled(), 30000);
+        auto* list = viewer->findChild<QListWidget*>(QStringLiteral("List1"));
+        QCOMPARE(list->count(), 30000);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("http://site00000.example/"));
+        QVERIFY(!bar->isVisible());
+        QScrollBar* across = list->horizontalScrollBar();
+        QVERIFY(across->maximum() > 0);
+        across->setValue(across->maximum());
+        QCOMPARE(across->value(), across->maximum());
+        delete viewer;
     }
 
     void closingTheCacheViewerPutsTheMainWindowBackOnTop()
