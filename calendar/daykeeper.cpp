@@ -7,6 +7,7 @@
 #include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
+#include "core/boxtext.h"
 #include "core/filehelpers.h"
 #include "core/textcodec.h"
 #include "core/writefailure.h"
@@ -199,7 +200,7 @@ std::optional<DayKeeper::Failure> DayKeeper::storeNote()
         day_.noteDirty = false;
         return std::nullopt;
     }
-    if (storedNoteText(noteBox()->toPlainText()).isEmpty()) {
+    if (storedNoteText(core::boxText(*noteBox())).isEmpty()) {
         // An emptied note (spaces only included) is removed, not kept as an empty file that would
         // still mark its day.
         const QFileInfo file(day_.noteFile);
@@ -212,7 +213,7 @@ std::optional<DayKeeper::Failure> DayKeeper::storeNote()
         grid_.unmarkDay(QDate::fromString(day_.selectedDate, QStringLiteral("yyyyMMdd")));
         return std::nullopt;
     }
-    const core::WriteOutcome outcome = writeNote(day_.noteFile, noteBox()->toPlainText(), writeLimit_);
+    const core::WriteOutcome outcome = writeNote(day_.noteFile, core::boxText(*noteBox()), writeLimit_);
     if (!outcome.ok)
         return Failure{day_.noteFile, outcome.error}; // the note stays in the box and stays modified
     day_.noteDirty = false;
@@ -299,7 +300,7 @@ void DayKeeper::keepAtForcedEnd()
     if (const auto failure = storeAgenda())
         unsaved << tr("Agenda %1:").arg(day_.selectedDate) + u'\n' + agenda_.slotTexts().join(u'\n');
     if (const auto failure = storeNote())
-        unsaved << tr("Nota %1:").arg(day_.selectedDate) + u'\n' + noteBox()->toPlainText();
+        unsaved << tr("Nota %1:").arg(day_.selectedDate) + u'\n' + core::boxText(*noteBox());
     if (unsaved.isEmpty())
         return;
     // Nobody can be asked: the text goes to a rescue copy beside the data folders, or failing

@@ -1,5 +1,6 @@
 #include "contacts/frmcita.h"
 
+#include "core/boxtext.h"
 #include "core/colors.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
@@ -80,7 +81,7 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     Text1->setFocus();
 }
 
-QString frmCita::text() const { return core::toFileText(Text1->toPlainText()); }
+QString frmCita::text() const { return core::toFileText(core::boxText(*Text1)); }
 
 void frmCita::confirm() { close(); }
 

@@ -122,6 +122,14 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             << Qt::endl;
         return organiserIsOpen;
     }
+    // A request that cannot take the lock could meet the organiser starting meanwhile: it does nothing.
+    if (!lock.held()) {
+        err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                           "No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.")
+                   .arg(QDir::toNativeSeparators(windows.drive + QStringLiteral("varen.lock")), lock.error())
+            << Qt::endl;
+        return commandFailed;
+    }
     const core::DataPaths paths = core::prepareDataFolders(windows);
     const QString& option = request->option;
     const QString file = request->takesFile ? QFileInfo(given.at(1)).absoluteFilePath() : QString();

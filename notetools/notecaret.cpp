@@ -1,13 +1,14 @@
 #include "notetools/notecaret.h"
 
 #include "calendar/notebox.h"
+#include "core/boxtext.h"
 #include "core/textcodec.h"
 
 #include <QTextCursor>
 
 namespace varen::notetools {
 
-QString storedText(const calendar::NoteBox& box) { return core::toFileText(box.toPlainText()); }
+QString storedText(const calendar::NoteBox& box) { return core::toFileText(core::boxText(box)); }
 
 int storedSelectionStart(const calendar::NoteBox& box)
 {

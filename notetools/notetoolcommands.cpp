@@ -5,6 +5,7 @@
 #include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "core/atomicfile.h"
+#include "core/boxtext.h"
 #include "core/filehelpers.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
@@ -317,7 +318,7 @@ void NoteToolCommands::decipher()
         // One step of the box's undo history: Undo brings the ciphered text back.
         replaceNote(box(), result.text);
     }
-    const core::WriteOutcome written = calendar::writeNote(file, box().toPlainText());
+    const core::WriteOutcome written = calendar::writeNote(file, core::boxText(box()));
     if (!written.ok)
         day_.reportWriteFailure(file, written.error);
 }

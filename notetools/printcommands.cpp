@@ -3,6 +3,7 @@
 #include "calendar/agendapage.h"
 #include "calendar/daykeeper.h"
 #include "calendar/notebox.h"
+#include "core/boxtext.h"
 #include "core/textcodec.h"
 #include "notetools/frmimprimir.h"
 #include "notetools/printengine.h"
@@ -15,7 +16,7 @@ PrintCommands::PrintCommands(core::Environment& environment, core::MainWindowAcc
 {
 }
 
-void PrintCommands::printNote() { print(core::toFileText(day_.noteBox()->toPlainText()), mainPrintBoxTwips); }
+void PrintCommands::printNote() { print(core::toFileText(core::boxText(*day_.noteBox())), mainPrintBoxTwips); }
 
 void PrintCommands::printAgenda()
 {

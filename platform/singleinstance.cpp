@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,10 +13,13 @@ namespace varen::platform {
 SingleInstanceLock::SingleInstanceLock(const QString& lockFile)
 {
     fd_ = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
         return;
+    }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd_);
         fd_ = -1;
     }

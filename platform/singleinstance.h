@@ -16,10 +16,14 @@ public:
     // False only when another live process holds the lock; a lock file that cannot be made
     // (an unwritable root) does not stop the program, which reports that problem itself.
     bool acquired() const { return !heldElsewhere_; }
+    // True while this object holds the lock; what kept it from taking one is in error().
+    bool held() const { return fd_ >= 0; }
+    const QString& error() const { return error_; }
 
 private:
     int fd_ = -1;
     bool heldElsewhere_ = false;
+    QString error_;
 };
 
 } // namespace varen::platform

@@ -1,32 +1,69 @@
 #include "reminders/connectionlog.h"
 
 #include "core/textcodec.h"
-#include "core/textfile.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varen::reminders {
 
 namespace {
-constexpr qint64 largestLog = 64LL * 1024 * 1024;
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+// How a new line goes into the log: in the form the log already has, UTF-8 behind its mark, or
+// the code page; a new log takes the form of its first line.
+QByteArray lineBytes(const QString& line, const QByteArray& logStart)
+{
+    const QString text = line + QStringLiteral("\r\n");
+    if (logStart.startsWith(utf8Mark))
+        return text.toUtf8();
+    if (!logStart.isEmpty() || core::fitsWindows1252(text))
+        return core::toWindows1252(text);
+    return core::encodeText(text);
+}
+
+QString failure(const QString& logPath, int error)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(logPath), QString::fromLocal8Bit(std::strerror(error)));
+}
+
 } // namespace
 
 core::WriteOutcome appendToConnectionLog(const QString& logPath, const QStringList& lines)
 {
     if (lines.isEmpty())
         return {true, {}};
-    const core::TextFileReading log = core::readTextFile(logPath, largestLog);
-    if (!log.readExactly()) {
-        const QString why = log.error.isEmpty()
-            ? QCoreApplication::translate("varen::reminders::ConnectionLog", "no se puede leer")
-            : log.error;
-        return {false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(logPath), why)};
+    QByteArray logStart;
+    {
+        QFile existing(logPath);
+        if (existing.open(QIODevice::ReadOnly))
+            logStart = existing.read(utf8Mark.size());
     }
-    QString text = log.text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return core::writeFileAtomically(logPath, core::encodeText(text));
+    // Only ever appended to, one write a line: the lines already there are never rewritten, and a
+    // folder that cannot take a new file still lets the log grow.
+    const int fd = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {false, failure(logPath, errno)};
+    core::WriteOutcome outcome{true, {}};
+    for (const QString& line : lines) {
+        const QByteArray bytes = lineBytes(line, logStart);
+        const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+        if (written != bytes.size()) {
+            outcome = {false, failure(logPath, written < 0 ? errno : ENOSPC)};
+            break;
+        }
+        if (logStart.isEmpty())
+            logStart = bytes.left(utf8Mark.size());
+    }
+    if (::close(fd) != 0 && outcome.ok)
+        outcome = {false, failure(logPath, errno)};
+    return outcome;
 }
 
 } // namespace varen::reminders

@@ -6,9 +6,9 @@
 
 namespace varen::reminders {
 
-// Appends lines (CR LF after each) to the connection log "logTime.txt" in the data root. The
-// file is written whole through the atomic writer; a log that cannot be read exactly (a folder
-// in its place, unreadable, damaged, too large) is never written over, and the outcome says why.
+// Appends lines (CR LF after each) to the connection log "logTime.txt" in the data root, one
+// write a line at the log's end: what the log holds is never rewritten. A log that cannot be
+// written (a folder in its place, no room) is told by the outcome.
 core::WriteOutcome appendToConnectionLog(const QString& logPath, const QStringList& lines);
 
 } // namespace varen::reminders

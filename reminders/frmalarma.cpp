@@ -2,6 +2,7 @@
 
 #include "calendar/notebox.h"
 #include "core/atomicfile.h"
+#include "core/boxtext.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
 #include "reminders/alarmfile.h"
@@ -138,7 +139,7 @@ bool frmAlarma::store()
             != core::MessageAnswer::Yes)
             return false;
     }
-    const QString content = editorAlarmContent(due, core::toFileText(Text6->toPlainText()));
+    const QString content = editorAlarmContent(due, core::toFileText(core::boxText(*Text6)));
     const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
     if (!written.ok) {
         // Nothing was set: the editor stays open with what was typed, so that it can be stored again.

@@ -1565,6 +1565,10 @@ Run it at login with this data instead?</translation>
         <source>No existe el archivo %1</source>
         <translation>The file %1 does not exist</translation>
     </message>
+    <message>
+        <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
+        <translation>Could not take the lock %1 (%2): nothing was done.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

@@ -1565,6 +1565,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>No existe el archivo %1</source>
         <translation>Le fichier %1 n&apos;existe pas</translation>
     </message>
+    <message>
+        <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
+        <translation>Le verrou %1 n&apos;a pas pu être pris (%2) : rien n&apos;a été fait.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

@@ -1565,6 +1565,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>No existe el archivo %1</source>
         <translation>Il file %1 non esiste</translation>
     </message>
+    <message>
+        <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
+        <translation>Non è stato possibile prendere il blocco %1 (%2): non è stato fatto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

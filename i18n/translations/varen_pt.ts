@@ -1565,6 +1565,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>No existe el archivo %1</source>
         <translation>O arquivo %1 não existe</translation>
     </message>
+    <message>
+        <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
+        <translation>Não foi possível obter o bloqueio %1 (%2): nada foi feito.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

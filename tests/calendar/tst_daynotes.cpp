@@ -40,6 +40,30 @@ private Q_SLOTS:
         QVERIFY(f.action("mnuBorrar")->isEnabled());
     }
 
+    void charactersATextBoxWouldTurnAreStoredAsRead()
+    {
+        // A no-break space; a UTF-8 note without its mark, read as the code page ("à" and "Р" end
+        // in the byte of a no-break space); a line separator in a UTF-8 note.
+        const std::pair<const char*, QByteArray> notes[] = {
+            {"20261201", QByteArray("a\xA0" "b and 5\xA0km")},
+            {"20261202", QByteArray("d\xC3\xA0 \xD0\xA0")},
+            {"20261203", QByteArray("\xEF\xBB\xBFx\xE2\x80\xA8y")},
+        };
+        Fixture f;
+        for (const auto& [key, bytes] : notes)
+            test::writeBytes(f.noteFile(key), bytes);
+        f.load();
+        for (const auto& [key, bytes] : notes) {
+            f.openDay(QString::fromLatin1(key).right(2).toInt());
+            f.note()->moveCursor(QTextCursor::End);
+            QTest::keyClick(f.note(), Qt::Key_Z);
+            QTest::keyClick(f.note(), Qt::Key_Backspace);
+            QVERIFY(f.window->openDay().noteDirty);
+            f.openDay(20); // leaving the day stores its note
+            QCOMPARE(test::readBytes(f.noteFile(key)), bytes);
+        }
+    }
+
     void anEmptyCellChangesNothing()
     {
         Fixture f;

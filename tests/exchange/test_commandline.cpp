@@ -120,4 +120,16 @@ TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
     EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
 }
 
+TEST(CommandLine, RefusesWhenTheLockCannotBeTaken)
+{
+    test::TempRoot root;
+    // A folder where the lock file should be: no lock can be taken, so nothing may be written.
+    ASSERT_TRUE(QDir().mkpath(platform::windowsFolders().drive + QStringLiteral("varen.lock")));
+    const CommandRun refused = run({QStringLiteral("--backup")});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("varen.lock"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("dorvanel")))) << "no folder was made";
+}
+
 } // namespace

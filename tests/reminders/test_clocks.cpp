@@ -7,9 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,27 +166,79 @@ TEST_F(LogFixture, AFolderInTheLogsPlaceIsReportedAndKept)
     EXPECT_EQ(varen::test::readBytes(log + QStringLiteral("/inside.txt")), QByteArray("kept"));
 }
 
-TEST_F(LogFixture, AReadOnlyOrUnreadableLogIsReportedAndKept)
+// Keeps a folder from taking new files while it lives: read-only for a user, immutable for root
+// (whom permissions do not stop). The files already in it can still be written.
+class FolderTakingNoNewFile {
+public:
+    explicit FolderTakingNoNewFile(const QString& folder) : folder_(folder)
+    {
+        if (::geteuid() != 0) {
+            made_ = ::chmod(QFile::encodeName(folder_).constData(), 0555) == 0;
+            return;
+        }
+        made_ = setImmutable(true);
+    }
+    ~FolderTakingNoNewFile()
+    {
+        if (made_ && ::geteuid() != 0)
+            ::chmod(QFile::encodeName(folder_).constData(), 0755);
+        else if (made_)
+            setImmutable(false);
+    }
+    bool made() const { return made_; }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    QString folder_;
+    bool made_ = false;
+};
+
+TEST_F(LogFixture, AFolderThatTakesNoNewFileStillTakesNewLines)
 {
-    // A log that cannot be replaced.
+    const QString kept = root.file(QStringLiteral("kept/logTime.txt"));
+    varen::test::writeBytes(kept, "old\r\n");
+    {
+        FolderTakingNoNewFile folder(QFileInfo(kept).absolutePath());
+        if (!folder.made())
+            GTEST_SKIP() << "this file system lets every folder take new files";
+        EXPECT_TRUE(appendToConnectionLog(kept, {QStringLiteral("Start: a"), QStringLiteral("Conexion's Time: 0:05")}).ok);
+    }
+    EXPECT_EQ(varen::test::readBytes(kept), QByteArray("old\r\nStart: a\r\nConexion's Time: 0:05\r\n"));
+}
+
+TEST_F(LogFixture, ALogThatCannotBeWrittenIsReportedAndKept)
+{
     const QString locked = root.file(QStringLiteral("locked/logTime.txt"));
     varen::test::writeBytes(locked, "old\r\n");
     {
         varen::test::Undeletable readOnly(locked);
+        if (::geteuid() != 0)
+            ::chmod(QFile::encodeName(locked).constData(), 0444);
         if (!readOnly.made())
-            GTEST_SKIP() << "this file system lets every file be replaced";
+            GTEST_SKIP() << "this file system lets every file be written";
         EXPECT_FALSE(appendToConnectionLog(locked, {QStringLiteral("Start: a")}).ok);
+        ::chmod(QFile::encodeName(locked).constData(), 0644);
     }
     EXPECT_EQ(varen::test::readBytes(locked), QByteArray("old\r\n"));
+}
 
-    // An unreadable log is not written over (the superuser reads anything).
-    if (::geteuid() == 0)
-        return;
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0000), 0);
-    const auto unreadable = appendToConnectionLog(locked, {QStringLiteral("Start: a")});
-    ::chmod(QFile::encodeName(locked).constData(), 0644);
-    EXPECT_FALSE(unreadable.ok);
-    EXPECT_EQ(varen::test::readBytes(locked), QByteArray("old\r\n"));
+TEST_F(LogFixture, ALineOutsideTheCodePageStartsAUtf8LogAndJoinsOne)
+{
+    ASSERT_TRUE(appendToConnectionLog(log, {QStringLiteral("Start: 14/12/2026 \u4e2d")}).ok);
+    ASSERT_TRUE(appendToConnectionLog(log, {QStringLiteral("Conexion's Time: 0:01 \u00e9")}).ok);
+    EXPECT_EQ(varen::test::readBytes(log),
+              QByteArray("\xEF\xBB\xBFStart: 14/12/2026 \xE4\xB8\xAD\r\nConexion's Time: 0:01 \xC3\xA9\r\n"));
 }
 
 } // namespace
