@@ -11,6 +11,7 @@
 #include "core/filehelpers.h"
 #include "core/textcodec.h"
 #include "core/writefailure.h"
+#include "platform/rescuefile.h"
 #include "i18n/language.h"
 
 #include <QCoreApplication>
@@ -304,12 +305,16 @@ void DayKeeper::keepAtForcedEnd()
     if (unsaved.isEmpty())
         return;
     // Nobody can be asked: the text goes to a rescue copy beside the data folders, or failing
-    // that in the temporary folder, and the way to it is written to standard error.
+    // that in a folder of the user's own in the temporary folder, and the way to it is written to
+    // standard error. A new file for the user alone, never written through a link.
     const QString name = QStringLiteral("unsaved-%1.txt").arg(environment_.clock.now().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     const QByteArray bytes = core::encodeText(core::toFileText(unsaved.join(QStringLiteral("\n\n"))));
-    for (const QString& folder : {environment_.paths.dataRoot, QDir::tempPath() + u'/'}) {
-        if (core::writeFileAtomically(folder + name, bytes).ok) {
-            qWarning("Text that could not be stored was kept in %s", qPrintable(QDir::toNativeSeparators(folder + name)));
+    for (const QString& folder : {environment_.paths.dataRoot, platform::privateTemporaryFolder()}) {
+        if (folder.isEmpty())
+            continue;
+        const QString written = platform::writeNewPrivateFile(folder, name, bytes);
+        if (!written.isEmpty()) {
+            qWarning("Text that could not be stored was kept in %s", qPrintable(QDir::toNativeSeparators(written)));
             day_.noteDirty = false;
             day_.agendaDirty = false;
             return;

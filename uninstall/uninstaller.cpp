@@ -79,6 +79,18 @@ QSet<QString> moveAllFiles(const QString& source, const QString& target)
 
 bool holdsDataFile(const QString& folder) { return core::fileExists(folder + QStringLiteral("*.dat")); }
 
+// A folder of the data that is a link to somewhere else is never entered: the link itself goes,
+// and whatever it points to stays whole.
+void removeLinkedFolders(const QStringList& folders)
+{
+    for (QString folder : folders) {
+        while (folder.endsWith(u'/'))
+            folder.chop(1);
+        if (QFileInfo(folder).isSymLink())
+            QFile::remove(folder);
+    }
+}
+
 void removeFolderWithoutDataFiles(const QString& folder)
 {
     if (QFileInfo(folder).isDir() && !holdsDataFile(folder))
@@ -289,6 +301,10 @@ void runUninstall(core::SettingsStore& settings, const platform::WindowsFolders&
     bool dataLeft = false;
     if (!windows.windowsDir.isEmpty()) {
         const core::DataPaths paths = core::dataPathsFor(windows);
+        QStringList dataFolders{paths.dataRoot, windows.drive + QStringLiteral("backups")};
+        for (const QString& folder : subfolders)
+            dataFolders << paths.dataRoot + folder;
+        removeLinkedFolders(dataFolders);
         for (const QString& file : {paths.anniversaryListFile(), paths.contactsPrintoutFile(), paths.connectionLogFile()})
             if (core::fileExists(file))
                 QFile::remove(file);

@@ -11,16 +11,20 @@
 #include "calendar/notepage.h"
 #include "i18n/captiontable.h"
 #include "i18n/translations.h"
+#include "platform/rescuefile.h"
 
 #include "../support/testenvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace varen;
 
@@ -264,7 +268,39 @@ private Q_SLOTS:
         const QStringList rescued = QDir(f.paths.dataRoot).entryList({QStringLiteral("unsaved-*.txt")});
         QCOMPARE(rescued.size(), 1);
         QVERIFY(test::readBytes(f.paths.dataRoot + rescued.first()).contains("precious words"));
+        QCOMPARE(QFileInfo(f.paths.dataRoot + rescued.first()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                 QFileDevice::Permissions{});
         QVERIFY(f.dialogs.shown.isEmpty()); // nobody to ask
+    }
+
+    void aRescueCopyIsNeverWrittenThroughAPlantedLink()
+    {
+        // Another user plants a link where a rescue copy would go: what it points to stays whole,
+        // and the copy goes to a new file of the user's own.
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral(".bashrc"));
+        test::writeBytes(victim, "the user's own file");
+        const QString folder = platform::privateTemporaryFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString planted = folder + QStringLiteral("unsaved-test.txt");
+        QFile::remove(planted);
+        QVERIFY(QFile::link(victim, planted));
+        const QString written = platform::writeNewPrivateFile(folder, QStringLiteral("unsaved-test.txt"), "rescued");
+        QFile::remove(planted);
+        QCOMPARE(test::readBytes(victim), QByteArray("the user's own file"));
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(test::readBytes(written), QByteArray("rescued"));
+        QCOMPARE(QFileInfo(written).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFileDevice::Permissions{});
+        QFile::remove(written);
+
+        // A link in the place of the private folder itself is no folder of ours.
+        QTemporaryDir tempHome;
+        const QByteArray previousTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tempHome.path()));
+        QVERIFY(QFile::link(elsewhere.path(), tempHome.filePath(QStringLiteral("varen-%1").arg(::geteuid()))));
+        QVERIFY(platform::privateTemporaryFolder().isEmpty());
+        qputenv("TMPDIR", previousTemp);
     }
 
     void typingOverASelectionKeepsTheNoteWithinItsLimit_data()

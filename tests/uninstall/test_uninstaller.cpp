@@ -140,6 +140,28 @@ TEST_F(UninstallTest, TheSnapshotsGoWithTheNotesAndStayWithThem)
     }
 }
 
+TEST_F(UninstallTest, ALinkedFolderIsRemovedAsALinkAndWhatItPointsToStaysWhole)
+{
+    for (const auto answer : {core::MessageAnswer::Yes, core::MessageAnswer::No}) {
+        QTemporaryDir elsewhere;
+        writeBytes(elsewhere.filePath(QStringLiteral("photo.jpg")), "a photo");
+        writeBytes(elsewhere.filePath(QStringLiteral("letters/letter.dat")), "a letter");
+        withData();
+        // The snapshots and the contacts folder are links to the user's other folders.
+        QDir(paths.contactsFolder).removeRecursively();
+        ASSERT_TRUE(QFile::link(elsewhere.path(), paths.contactsFolder.chopped(1)));
+        ASSERT_TRUE(QFile::link(elsewhere.path(), windows.drive + QStringLiteral("backups")));
+        dialogs.answers << answer;
+        run();
+        EXPECT_EQ(readBytes(elsewhere.filePath(QStringLiteral("photo.jpg"))), QByteArray("a photo"));
+        EXPECT_EQ(readBytes(elsewhere.filePath(QStringLiteral("letters/letter.dat"))), QByteArray("a letter"));
+        EXPECT_FALSE(QFileInfo(paths.contactsFolder.chopped(1)).isSymLink());
+        EXPECT_FALSE(QFileInfo(windows.drive + QStringLiteral("backups")).isSymLink());
+        dialogs.shown.clear();
+        paths = core::prepareDataFolders(windows);
+    }
+}
+
 TEST_F(UninstallTest, ALanguageOutsideTheFiveAsksNothingAndKeepsTheNotes)
 {
     withData();
