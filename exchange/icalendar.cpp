@@ -435,7 +435,12 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
     } else if (kind == QStringLiteral("alarm")) {
         changes.addReminder(paths.alarmsFolder, at, toDataText(description), origin);
     } else if (kind == QStringLiteral("task")) {
-        changes.addReminder(paths.tasksFolder, at, description, origin);
+        // A task starts a program: it comes only from the user's own task window, never from a
+        // file that anyone may have sent.
+        report.skipped << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar",
+                                              "una tarea que abriría %1 no se importa; las tareas se programan en su ventana")
+                      .arg(description.trimmed());
     } else {
         report.skipped << origin + QStringLiteral(": ")
                 + QCoreApplication::translate("varen::exchange::ICalendar", "clase desconocida %1").arg(kind);

@@ -1753,6 +1753,10 @@ Run it at login with this data instead?</translation>
         <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
         <translation>%1 «%2»: the calendar has nowhere to put it</translation>
     </message>
+    <message>
+        <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
+        <translation>a task that would open %1 is not imported; tasks are scheduled in their window</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1753,6 +1753,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
         <translation>%1 «%2» : le calendrier n&apos;a pas où le mettre</translation>
     </message>
+    <message>
+        <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
+        <translation>une tâche qui ouvrirait %1 n&apos;est pas importée ; les tâches se programment dans leur fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

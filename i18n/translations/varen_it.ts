@@ -1753,6 +1753,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
         <translation>%1 «%2»: il calendario non ha dove metterlo</translation>
     </message>
+    <message>
+        <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
+        <translation>un&apos;attività che aprirebbe %1 non viene importata; le attività si programmano nella loro finestra</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

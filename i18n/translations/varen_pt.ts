@@ -1753,6 +1753,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>%1 «%2»: el calendario no tiene dónde ponerlo</source>
         <translation>%1 «%2»: o calendário não tem onde pô-lo</translation>
     </message>
+    <message>
+        <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
+        <translation>uma tarefa que abriria %1 não é importada; as tarefas são programadas na sua janela</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

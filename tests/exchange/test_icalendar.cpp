@@ -120,8 +120,13 @@ TEST_F(ICalendar, ExportThenImportIntoAnEmptyRootGivesTheSameFilesByteForByte)
     const core::DataPaths to = pathsUnder(root_.file(QStringLiteral("empty")));
     const exchange::ExchangeReport imported = exchange::importCalendar(to, file);
     ASSERT_TRUE(imported.ok) << imported.error.toStdString();
-    EXPECT_EQ(imported.skipped, QStringList());
+    // A task starts a program: an imported one is left out, with the program named.
+    ASSERT_EQ(imported.skipped.size(), 1);
+    EXPECT_TRUE(imported.skipped[0].contains(QStringLiteral("/home/ana/informe semanal.odt")));
     EXPECT_EQ(imported.changed, QStringList());
+    EXPECT_TRUE(QDir(to.tasksFolder).isEmpty(QDir::Files)) << "nothing will start the program";
+    QDir(to.tasksFolder).removeRecursively();
+    QDir(from.tasksFolder).removeRecursively();
     const auto expected = calendarFiles(from);
     const auto got = calendarFiles(to);
     ASSERT_EQ(got.keys(), expected.keys());
