@@ -70,7 +70,8 @@ int tell(const ExchangeReport& report, QTextStream& out, QTextStream& err)
     for (const QString& line : report.skipped)
         out << QCoreApplication::translate("varen::exchange::CommandLine", "Omitido: %1").arg(line) << Qt::endl;
     out << QCoreApplication::translate("varen::exchange::CommandLine", "Hecho: %1").arg(report.count) << Qt::endl;
-    return 0;
+    // What could not be written is listed above and not counted; the request did not succeed.
+    return report.failedWrites > 0 ? commandFailed : 0;
 }
 
 // An import changes the data: a snapshot is taken first, and without it nothing is imported.

@@ -13,6 +13,7 @@ struct ExchangeReport {
     int count = 0;
     QStringList skipped; // left out, with the reason
     QStringList changed; // taken in, but not exactly as they were
+    int failedWrites = 0; // files that could not be written; what they were to hold is not counted
 };
 
 // A file given to an import: far larger than any calendar or address book of a person is refused.

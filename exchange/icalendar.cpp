@@ -155,7 +155,7 @@ public:
             return;
         }
         slotText = joined;
-        ++report_.count;
+        added(path);
     }
 
     void addToNote(QDate day, const QString& text, const QString& origin)
@@ -187,7 +187,7 @@ public:
             return;
         }
         note = joined;
-        ++report_.count;
+        added(path);
     }
 
     void addToAnniversary(const QString& monthDay, const QString& text, const QString& origin)
@@ -210,7 +210,7 @@ public:
             return;
         }
         anniversary = anniversary.isEmpty() ? addition : anniversary + QStringLiteral("\r\n") + addition;
-        ++report_.count;
+        added(path);
     }
 
     // An alarm or a task: a file of its own for its minute, never over one that is there.
@@ -230,10 +230,12 @@ public:
             return;
         }
         const core::WriteOutcome written = core::writeFileAtomically(path, bytes);
-        if (written.ok)
+        if (written.ok) {
             ++report_.count;
-        else
+        } else {
+            ++report_.failedWrites;
             report_.skipped << origin + QStringLiteral(": ") + written.error;
+        }
     }
 
     void write()
@@ -256,10 +258,21 @@ private:
         return true;
     }
 
+    // An item is counted as it goes into a day's file; a file that cannot be written takes its
+    // items back out of the count.
+    void added(const QString& path)
+    {
+        ++report_.count;
+        ++addedTo_[path];
+    }
+
     void tell(const QString& path, const core::WriteOutcome& written)
     {
-        if (!written.ok)
-            report_.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + written.error;
+        if (written.ok)
+            return;
+        ++report_.failedWrites;
+        report_.count -= addedTo_.value(path);
+        report_.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + written.error;
     }
 
     const core::DataPaths& paths_;
@@ -267,6 +280,7 @@ private:
     QMap<QString, QStringList> agendas_;
     QMap<QString, QString> notes_;
     QMap<QString, QString> anniversaries_;
+    QMap<QString, int> addedTo_; // items added to each day's file, not yet written
 };
 
 // Text as read from a file. iCalendar text breaks its lines with "\n" alone and holds no other

@@ -451,6 +451,7 @@ ExchangeReport importContacts(const QString& contactsFolder, const QString& file
         }
         const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
         if (!written.ok) {
+            ++report.failedWrites;
             for (const CardContact& contact : page.value())
                 report.skipped << contact.name + QStringLiteral(": ") + written.error;
             continue;

@@ -132,4 +132,21 @@ TEST(CommandLine, RefusesWhenTheLockCannotBeTaken)
     EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("dorvanel")))) << "no folder was made";
 }
 
+TEST(CommandLine, AnImportWhoseWritesFailEndsNonZeroAndCountsOnlyWhatWasStored)
+{
+    test::TempRoot root;
+    const QString file = root.file(QStringLiteral("in.ics"));
+    test::writeBytes(file, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\nSUMMARY:Fiesta\r\nEND:VEVENT\r\n"
+                           "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261221T100000\r\nSUMMARY:Dentista\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n");
+    // The agenda cannot be written: a file where its folder should be.
+    test::writeBytes(root.file(QStringLiteral("dorvanel/dorvagen")), "not a folder");
+    const CommandRun imported = run({QStringLiteral("--import-ical"), file});
+    EXPECT_EQ(imported.status, exchange::commandFailed);
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("Done: 1")) || imported.out.contains(QStringLiteral("Hecho: 1")))
+        << imported.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root.file(QStringLiteral("dorvanel/dorvnota/20261220.dat"))));
+}
+
 } // namespace
