@@ -1,6 +1,7 @@
 #include "exchange/backupkeeper.h"
 
 #include "core/atomicfile.h"
+#include "exchange/restorejournal.h"
 #include "exchange/snapshotarchive.h"
 #include "platform/privatefolder.h"
 
@@ -304,6 +305,16 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
         return outcome;
     }
     platform::ensurePrivateFolder(replaced);
+    // From here on the data root is changed: a journal first, so that a start after a crash
+    // finishes or undoes what was under way.
+    if (!writeRestoreJournal(folder(), {fileName, before.fileName, keptFolders()}, error)) {
+        QDir(staging).removeRecursively();
+        QDir(replaced).removeRecursively();
+        outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
+                                                    "La copia no se pudo preparar: %1. Los datos actuales no se han tocado.")
+                            .arg(error);
+        return outcome;
+    }
     // Each folder is swapped by two renames on the same disk; a failure puts back what was moved.
     QStringList swapped;
     for (const QString& top : keptFolders()) {
@@ -327,6 +338,7 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
             QDir().rename(root_ + top, staging + top);
             QDir().rename(replaced + top, root_ + top);
         }
+        removeRestoreJournal(folder());
         QDir(staging).removeRecursively();
         outcome.error = QCoreApplication::translate(
                             "varen::exchange::BackupKeeper",
@@ -334,6 +346,7 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
                             .arg(error, before.fileName);
         return outcome;
     }
+    removeRestoreJournal(folder()); // done: what is left aside is the snapshot taken before
     QDir(replaced).removeRecursively();
     QDir(staging).removeRecursively();
     outcome.ok = true;

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/icalendar.h"
+#include "exchange/restorejournal.h"
 #include "exchange/vcard.h"
 #include "i18n/translations.h"
 #include "platform/clock.h"
@@ -131,6 +132,12 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             << Qt::endl;
         return commandFailed;
     }
+    // A restore cut short is finished or undone before anything reads the data.
+    const RestoreRecovery recovery = recoverInterruptedRestore(windows.drive);
+    if (recovery.outcome != RestoreRecovery::Outcome::Nothing)
+        err << recovery.message << Qt::endl;
+    if (recovery.outcome == RestoreRecovery::Outcome::Failed)
+        return commandFailed;
     const core::DataPaths paths = core::prepareDataFolders(windows);
     const QString& option = request->option;
     const QString file = request->takesFile ? QFileInfo(given.at(1)).absoluteFilePath() : QString();

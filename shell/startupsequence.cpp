@@ -4,6 +4,7 @@
 #include "core/formregistry.h"
 #include "core/storagenotices.h"
 #include "exchange/backupkeeper.h"
+#include "exchange/restorejournal.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
 #include "platform/controllibraries.h"
@@ -52,6 +53,16 @@ bool StartupSequence::startupInitialize()
     platform::ensurePrivateFolder(windows.drive);
     instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"));
     if (!instanceLock_->acquired())
+        return false;
+
+    // A restore cut short is finished or undone before anything reads the data, and the user is
+    // told which; data that could be neither stays where it is and nothing is opened on it.
+    const exchange::RestoreRecovery recovery = exchange::recoverInterruptedRestore(windows.drive);
+    if (recovery.outcome != exchange::RestoreRecovery::Outcome::Nothing)
+        dialogs_.message(nullptr, recovery.message, {}, MessageButtons::Ok,
+                         recovery.outcome == exchange::RestoreRecovery::Outcome::Failed ? MessageIcon::Critical
+                                                                                        : MessageIcon::Information);
+    if (recovery.outcome == exchange::RestoreRecovery::Outcome::Failed)
         return false;
 
     environment_.emplace(Environment{clock_, dialogs_, sound_, shell_, printers_, settings_, prepareDataFolders(windows)});

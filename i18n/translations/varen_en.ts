@@ -1911,4 +1911,19 @@ Run it at login with this data instead?</translation>
         <translation>Unknown option: %1. Use varen --help to see the options.</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::RestoreJournal</name>
+    <message>
+        <source>Una restauración de los datos quedó a medias y no se pudo terminar ni deshacer. Los datos siguen en %1 y en la copia %2; no se ha borrado nada.</source>
+        <translation>A restore of the data was cut short and could be neither finished nor undone. The data is still in %1 and in the copy %2; nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha deshecho y los datos están como estaban antes de ella.</source>
+        <translation>A restore of the copy %1 was cut short: it has been undone and the data is as it was before it.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
+        <translation>A restore of the copy %1 was cut short: it has been finished. The data from before it is in the copy %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1911,4 +1911,19 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Option inconnue : %1. Utilisez varen --help pour voir les options.</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::RestoreJournal</name>
+    <message>
+        <source>Una restauración de los datos quedó a medias y no se pudo terminar ni deshacer. Los datos siguen en %1 y en la copia %2; no se ha borrado nada.</source>
+        <translation>Une restauration des données est restée à moitié faite et n&apos;a pu être ni terminée ni défaite. Les données sont toujours dans %1 et dans la copie %2 ; rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha deshecho y los datos están como estaban antes de ella.</source>
+        <translation>Une restauration de la copie %1 est restée à moitié faite : elle a été défaite et les données sont comme avant elle.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
+        <translation>Une restauration de la copie %1 est restée à moitié faite : elle a été terminée. Les données d&apos;avant sont dans la copie %2.</translation>
+    </message>
+</context>
 </TS>

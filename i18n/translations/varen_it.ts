@@ -1911,4 +1911,19 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Opzione sconosciuta: %1. Usare varen --help per vedere le opzioni.</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::RestoreJournal</name>
+    <message>
+        <source>Una restauración de los datos quedó a medias y no se pudo terminar ni deshacer. Los datos siguen en %1 y en la copia %2; no se ha borrado nada.</source>
+        <translation>Un ripristino dei dati è rimasto a metà e non è stato possibile né terminarlo né annullarlo. I dati sono ancora in %1 e nella copia %2; non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha deshecho y los datos están como estaban antes de ella.</source>
+        <translation>Un ripristino della copia %1 è rimasto a metà: è stato annullato e i dati sono com&apos;erano prima.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
+        <translation>Un ripristino della copia %1 è rimasto a metà: è stato terminato. I dati di prima sono nella copia %2.</translation>
+    </message>
+</context>
 </TS>

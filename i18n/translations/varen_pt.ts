@@ -1911,4 +1911,19 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Opção desconhecida: %1. Use varen --help para ver as opções.</translation>
     </message>
 </context>
+<context>
+    <name>varen::exchange::RestoreJournal</name>
+    <message>
+        <source>Una restauración de los datos quedó a medias y no se pudo terminar ni deshacer. Los datos siguen en %1 y en la copia %2; no se ha borrado nada.</source>
+        <translation>Uma restauração dos dados ficou a meio e não foi possível terminá-la nem desfazê-la. Os dados continuam em %1 e na cópia %2; nada foi apagado.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha deshecho y los datos están como estaban antes de ella.</source>
+        <translation>Uma restauração da cópia %1 ficou a meio: foi desfeita e os dados estão como estavam antes dela.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
+        <translation>Uma restauração da cópia %1 ficou a meio: foi terminada. Os dados de antes estão na cópia %2.</translation>
+    </message>
+</context>
 </TS>

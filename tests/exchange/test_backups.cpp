@@ -1,4 +1,5 @@
 #include "exchange/backupkeeper.h"
+#include "exchange/restorejournal.h"
 #include "exchange/snapshotarchive.h"
 
 #include "../support/filesizelimit.h"
@@ -76,6 +77,81 @@ TEST_F(Backups, RestoreBringsBackADataFolderDeletedByHand)
     EXPECT_EQ(readBytes(root_.file(QStringLiteral("registry/HKCU.reg"))), QByteArray("REGEDIT4\r\n"));
     // No working folder of the restore is left beside the snapshots.
     EXPECT_EQ(QDir(keeper().folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The snapshot's data as a restore stages it, beside the snapshots.
+void stageNewData(const QString& staging)
+{
+    writeBytes(staging + QStringLiteral("dorvanel/dorvnota/20270101.dat"), "the restored note");
+    writeBytes(staging + QStringLiteral("registry/HKCU.reg"), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\restored]\r\n");
+}
+
+TEST_F(Backups, ARestoreCutAtAnyRenameIsFinishedAtTheNextStart)
+{
+    const QMap<QString, QByteArray> old = dataOf(root_.path());
+    test::TempRoot expected;
+    stageNewData(expected.path() + u'/');
+    const QMap<QString, QByteArray> restored = dataOf(expected.path());
+    const QString root = root_.path() + u'/';
+    const QString backups = root + QStringLiteral("backups/");
+    const QString staging = backups + QStringLiteral(".restoring/");
+    const QString aside = backups + QStringLiteral(".replaced/");
+    // The renames of a restore, in order: each folder aside, then the snapshot's in its place.
+    const std::pair<QString, QString> renames[] = {
+        {root + QStringLiteral("dorvanel"), aside + QStringLiteral("dorvanel")},
+        {staging + QStringLiteral("dorvanel"), root + QStringLiteral("dorvanel")},
+        {root + QStringLiteral("registry"), aside + QStringLiteral("registry")},
+        {staging + QStringLiteral("registry"), root + QStringLiteral("registry")},
+    };
+    for (int done = 0; done <= 4; ++done) {
+        // The root as the kill left it: the data as before, then `done` renames made.
+        QDir(root + QStringLiteral("dorvanel")).removeRecursively();
+        QDir(root + QStringLiteral("registry")).removeRecursively();
+        QDir(backups).removeRecursively();
+        SetUp();
+        ASSERT_EQ(dataOf(root_.path()), old);
+        stageNewData(staging);
+        QDir().mkpath(aside);
+        QString error;
+        ASSERT_TRUE(exchange::writeRestoreJournal(backups, {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
+                                                            QStringLiteral("snapshot-20261213-083000-restore.tar.gz"),
+                                                            BackupKeeper::keptFolders()},
+                                                  error));
+        for (int k = 0; k < done; ++k)
+            ASSERT_TRUE(QDir().rename(renames[k].first, renames[k].second)) << k;
+
+        const exchange::RestoreRecovery recovery = exchange::recoverInterruptedRestore(root);
+        EXPECT_EQ(recovery.outcome, exchange::RestoreRecovery::Outcome::Completed) << done;
+        EXPECT_TRUE(recovery.message.contains(QStringLiteral("snapshot-20261213-083000-restore.tar.gz"))) << done;
+        EXPECT_EQ(dataOf(root_.path()), restored) << "after " << done << " renames";
+        EXPECT_EQ(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << done;
+        // A second start finds nothing to do.
+        EXPECT_EQ(exchange::recoverInterruptedRestore(root).outcome, exchange::RestoreRecovery::Outcome::Nothing);
+    }
+}
+
+TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalGo)
+{
+    const QMap<QString, QByteArray> old = dataOf(root_.path());
+    const QString root = root_.path() + u'/';
+    const QString backups = root + QStringLiteral("backups/");
+    // The data folder was set aside, and the snapshot's copy of it is gone.
+    stageNewData(backups + QStringLiteral(".restoring/"));
+    QDir(backups + QStringLiteral(".restoring/dorvanel")).removeRecursively();
+    QDir().mkpath(backups + QStringLiteral(".replaced"));
+    ASSERT_TRUE(QDir().rename(root + QStringLiteral("dorvanel"), backups + QStringLiteral(".replaced/dorvanel")));
+    QString error;
+    ASSERT_TRUE(exchange::writeRestoreJournal(backups, {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"), BackupKeeper::keptFolders()},
+                                              error));
+    const exchange::RestoreRecovery recovery = exchange::recoverInterruptedRestore(root);
+    EXPECT_EQ(recovery.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
+    EXPECT_EQ(dataOf(root_.path()), old);
+
+    // Cut while the snapshot was being unpacked, before any rename: no journal, nothing changed.
+    stageNewData(backups + QStringLiteral(".restoring/"));
+    EXPECT_EQ(exchange::recoverInterruptedRestore(root).outcome, exchange::RestoreRecovery::Outcome::Nothing);
+    EXPECT_FALSE(QFileInfo::exists(backups + QStringLiteral(".restoring")));
+    EXPECT_EQ(dataOf(root_.path()), old);
 }
 
 TEST_F(Backups, OneDailySnapshotADayAndSnapshotsBeforeChangesBesideIt)

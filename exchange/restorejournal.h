@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace varen::exchange {
+
+// A restore swaps whole folders of the data root (the data and the settings) with the snapshot's,
+// two renames a folder: the present one aside into "backups/.replaced/", the snapshot's in from
+// "backups/.restoring/". Before the first rename a journal says what is being swapped, so that a
+// restore cut short (a crash, a kill, the power) is finished or undone at the next start, before
+// anything reads the data, and never leaves the root without its notes or settings.
+struct RestoreJournal {
+    QString snapshot;    // the snapshot being put in place
+    QString before;      // the snapshot of the data as it was before
+    QStringList folders; // swapped, relative to the root
+};
+
+// "<backups>/.restore-journal", written atomically; false (with the reason) when it cannot be.
+bool writeRestoreJournal(const QString& backupsFolder, const RestoreJournal& journal, QString& error);
+std::optional<RestoreJournal> readRestoreJournal(const QString& backupsFolder);
+bool removeRestoreJournal(const QString& backupsFolder);
+
+struct RestoreRecovery {
+    enum class Outcome {
+        Nothing,    // no restore was under way
+        Completed,  // the snapshot's data is in place, whole
+        RolledBack, // the data from before the restore is back in place
+        Failed,     // neither could be done: the message says where the data is
+    };
+    Outcome outcome = Outcome::Nothing;
+    QString message; // for the user, unless Nothing
+};
+
+// At every start, before anything reads the data: a restore cut short is completed when the
+// snapshot's data is whole, otherwise rolled back. The working folders of a restore that had
+// finished, or had not begun its renames, are cleared.
+RestoreRecovery recoverInterruptedRestore(const QString& rootFolder);
+
+} // namespace varen::exchange
