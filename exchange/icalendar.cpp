@@ -306,6 +306,69 @@ QList<icalcomponent*> componentsOf(icalcomponent* parent)
     return children;
 }
 
+// Whether a time zone's rules are those of a real zone, which libical can work out: changes once
+// a year at most, offsets within a day, a bounded list of dates. libical works out every change of
+// a zone up to the moment it converts, so a rule that changes every second (or a flood of dates)
+// would keep the import busy for ever.
+bool plausibleZone(icalcomponent* zone)
+{
+    constexpr int largestOffsetSeconds = 24 * 3600;
+    constexpr int mostDates = 1000;
+    for (icalcomponent* rule : componentsOf(zone)) {
+        const icalcomponent_kind kind = icalcomponent_isa(rule);
+        if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
+            continue;
+        int dates = 0;
+        for (icalproperty* p = icalcomponent_get_first_property(rule, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(rule, ICAL_ANY_PROPERTY)) {
+            switch (icalproperty_isa(p)) {
+            case ICAL_RRULE_PROPERTY: {
+                // Yearly, on days of months: a real zone's rule never names hours, minutes,
+                // seconds, days of the year or weeks, each of which multiplies the changes.
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX
+                    || rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX
+                    || rule.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX)
+                    return false;
+                break;
+            }
+            case ICAL_RDATE_PROPERTY:
+                if (++dates > mostDates)
+                    return false;
+                break;
+            default: break;
+            }
+        }
+        for (const icalproperty_kind offset : {ICAL_TZOFFSETFROM_PROPERTY, ICAL_TZOFFSETTO_PROPERTY})
+            if (icalproperty* p = icalcomponent_get_first_property(rule, offset)) {
+                const int seconds
+                    = offset == ICAL_TZOFFSETFROM_PROPERTY ? icalproperty_get_tzoffsetfrom(p) : icalproperty_get_tzoffsetto(p);
+                if (seconds <= -largestOffsetSeconds || seconds >= largestOffsetSeconds)
+                    return false;
+            }
+    }
+    return true;
+}
+
+// Takes out of a calendar the time zones no real zone could have, before any time is read in them;
+// the items that name such a zone are then told as in an unknown zone.
+void dropImpossibleZones(icalcomponent* calendar, ExchangeReport& report)
+{
+    QList<icalcomponent*> zones;
+    for (icalcomponent* c : componentsOf(calendar))
+        if (icalcomponent_isa(c) == ICAL_VTIMEZONE_COMPONENT && !plausibleZone(c))
+            zones << c;
+    for (icalcomponent* zone : zones) {
+        icalproperty* id = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        report.skipped << QCoreApplication::translate(
+                              "varen::exchange::ICalendar",
+                              "la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera")
+                              .arg(shortened(id ? textOf(icalproperty_get_tzid(id)) : QString()));
+        icalcomponent_remove_component(calendar, zone);
+        icalcomponent_free(zone);
+    }
+}
+
 QStringList errorsOf(icalcomponent* item)
 {
     QStringList errors;
@@ -375,8 +438,7 @@ void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeRepo
         const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
         if (start.is_date && recurrence.freq == ICAL_YEARLY_RECURRENCE) {
             changes.addToAnniversary(from.toString(QStringLiteral("MMdd")),
-                                     toDataText(description.isEmpty() ? title : title + u'\n' + description),
-                                     origin);
+                                     toDataText(description.isEmpty() ? title : title + u'\n' + description), origin);
             return;
         }
         report.changed << origin + QStringLiteral(": ")
@@ -624,6 +686,7 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 
     DataChanges changes(paths, report);
     for (icalcomponent* calendar : calendars) {
+        dropImpossibleZones(calendar, report);
         for (icalcomponent* item : componentsOf(calendar)) {
             const icalcomponent_kind kind = icalcomponent_isa(item);
             if (kind == ICAL_VTIMEZONE_COMPONENT)
@@ -644,10 +707,9 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
                 const QString description = textOf(icalcomponent_get_description(item)).trimmed();
                 const QString origin = QStringLiteral("«%1»").arg(shortened(summary.isEmpty() ? description : summary));
                 // A day the calendar cannot hold is told by the note's own check.
-                changes.addToNote(day.date(),
-                                  summary.isEmpty() || description.startsWith(summary) ? description
-                                                                                       : summary + u'\n' + description,
-                                  origin);
+                changes.addToNote(
+                    day.date(),
+                    summary.isEmpty() || description.startsWith(summary) ? description : summary + u'\n' + description, origin);
             } else {
                 const QString summary = textOf(icalcomponent_get_summary(item));
                 report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",

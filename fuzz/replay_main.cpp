@@ -1,6 +1,8 @@
 // Runs a fuzz target once on every file named on the command line, and on every file inside each
 // folder named there (its corpus): what a fuzzer once found stays fixed. Any failure ends the run
 // with the target's own report; no input at all is a failure too, as a corpus that went missing.
+// An input that keeps the target busy past a minute (a hang, such as a time zone that changes
+// every second) ends the run: the last input named is the one.
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -39,7 +42,10 @@ int main(int argc, char** argv)
         }
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         std::fprintf(stderr, "running %s (%zu bytes)\n", input.c_str(), bytes.size());
+        constexpr unsigned hangSeconds = 60;
+        ::alarm(hangSeconds);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        ::alarm(0);
     }
     std::printf("%zu inputs ran\n", inputs.size());
     return 0;

@@ -1757,6 +1757,10 @@ Run it at login with this data instead?</translation>
         <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
         <translation>a task that would open %1 is not imported; tasks are scheduled in their window</translation>
     </message>
+    <message>
+        <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
+        <translation>the time zone «%1» has rules no real zone has and is left out</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

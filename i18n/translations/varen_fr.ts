@@ -1757,6 +1757,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
         <translation>une tâche qui ouvrirait %1 n&apos;est pas importée ; les tâches se programment dans leur fenêtre</translation>
     </message>
+    <message>
+        <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
+        <translation>le fuseau horaire «%1» a des règles qu&apos;aucun fuseau réel n&apos;a et il est laissé de côté</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1757,6 +1757,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
         <translation>un&apos;attività che aprirebbe %1 non viene importata; le attività si programmano nella loro finestra</translation>
     </message>
+    <message>
+        <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
+        <translation>il fuso orario «%1» ha regole che nessun fuso reale ha e viene lasciato fuori</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

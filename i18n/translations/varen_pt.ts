@@ -1757,6 +1757,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>una tarea que abriría %1 no se importa; las tareas se programan en su ventana</source>
         <translation>uma tarefa que abriria %1 não é importada; as tarefas são programadas na sua janela</translation>
     </message>
+    <message>
+        <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
+        <translation>o fuso horário «%1» tem regras que nenhum fuso real tem e fica de fora</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

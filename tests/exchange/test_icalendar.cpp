@@ -302,3 +302,19 @@ TEST_F(ICalendar, ANoteOfAYearTheCalendarCannotWriteIsToldNotWrittenAsNoDate)
     EXPECT_TRUE(written.contains("DTSTART;VALUE=DATE:30001230"));
     EXPECT_FALSE(written.contains("00000000"));
 }
+
+TEST_F(ICalendar, ATimeZoneNoRealZoneHasIsLeftOutAndItsItemsStillComeIn)
+{
+    // Rules libical would work out change by change up to the item's moment, for ever; each
+    // refused zone is named, and its items are taken at the time they say.
+    const QDir corpus(QStringLiteral(VAREN_SOURCE_DIR "/fuzz/corpus/icalendar"));
+    const QStringList hostile = corpus.entryList({QStringLiteral("time-zone-*.ics")});
+    ASSERT_EQ(hostile.size(), 4);
+    for (const QString& name : hostile) {
+        writeBytes(file_, readBytes(corpus.filePath(name)));
+        const exchange::ExchangeReport imported = exchange::importCalendar(paths_, file_);
+        ASSERT_TRUE(imported.ok) << name.toStdString();
+        EXPECT_TRUE(imported.skipped.join(u'\n').contains(QStringLiteral("«Evil»"))) << name.toStdString();
+        EXPECT_EQ(imported.count, 1) << name.toStdString();
+    }
+}
