@@ -8,10 +8,6 @@
 
 namespace varen::contacts {
 
-namespace {
-// An anniversary is a few lines; a file much larger is none of ours and is not read.
-constexpr qint64 largestAnniversaryBytes = 1024 * 1024;
-} // namespace
 
 core::WriteOutcome storeAnniversary(const QString& path, const QString& text)
 {

@@ -10,6 +10,8 @@
 namespace varen::contacts {
 
 // An anniversary is the text of a day of the year, in "MMDD.dat" of the anniversaries folder.
+// It is a few lines; a file much larger is none of ours and is not read.
+inline constexpr qint64 largestAnniversaryBytes = 1024 * 1024;
 
 // The text as stored: spaces at both ends dropped. A text that is empty or only spaces deletes
 // the day's file instead. The outcome says whether the file now holds what was asked.

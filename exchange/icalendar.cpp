@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTimeZone>
 
 #include <libical/ical.h>
@@ -202,14 +203,33 @@ public:
                 return;
             }
             anniversaries_.insert(path, *present);
+            presentAnniversaries_.insert(path, *present);
         }
         QString& anniversary = anniversaries_[path];
         const QString addition = core::trimSpaces(text);
-        if (addition.isEmpty() || anniversary.contains(addition)) {
+        // Looked for among the additions by name, and in the text the file had: a day that takes
+        // thousands of items is not searched whole for each.
+        QSet<QString>& additions = anniversaryAdditions_[path];
+        if (addition.isEmpty() || additions.contains(addition) || presentAnniversaries_.value(path).contains(addition)) {
             ++report_.count;
             return;
         }
-        anniversary = anniversary.isEmpty() ? addition : anniversary + QStringLiteral("\r\n") + addition;
+        // Never more than the anniversary reader takes: a larger file would hide the day's text.
+        // Counted as UTF-8 behind its mark, which no form of the file passes.
+        qint64& bytes = anniversaryBytes_[path];
+        if (bytes == 0)
+            bytes = 3 + anniversary.toUtf8().size();
+        const qint64 more = 2 + addition.toUtf8().size();
+        if (bytes + more > contacts::largestAnniversaryBytes) {
+            report_.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar", "no cabe en el aniversario de ese día");
+            return;
+        }
+        bytes += more;
+        if (!anniversary.isEmpty())
+            anniversary += QStringLiteral("\r\n");
+        anniversary += addition;
+        additions.insert(addition);
         added(path);
     }
 
@@ -220,6 +240,12 @@ public:
             return;
         const QString path = folder + minute.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".dat");
         const QByteArray bytes = core::encodeText(content);
+        // Never more than the alarm reader takes: a larger file would ring without its text.
+        if (bytes.size() > largestReminderBytes) {
+            report_.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar", "el texto es demasiado largo para una alarma");
+            return;
+        }
         if (QFileInfo::exists(path)) {
             const core::TextFileReading present = core::readTextFile(path, largestReminderBytes);
             if (present.status == core::TextFileReading::Status::Read && present.text == content)
@@ -280,7 +306,10 @@ private:
     QMap<QString, QStringList> agendas_;
     QMap<QString, QString> notes_;
     QMap<QString, QString> anniversaries_;
-    QMap<QString, int> addedTo_; // items added to each day's file, not yet written
+    QMap<QString, int> addedTo_;                        // items added to each day's file, not yet written
+    QMap<QString, QString> presentAnniversaries_;       // each day's anniversary as its file had it
+    QMap<QString, QSet<QString>> anniversaryAdditions_; // and what this import added to it
+    QMap<QString, qint64> anniversaryBytes_;            // the most each day's file will take
 };
 
 // Text as read from a file. iCalendar text breaks its lines with "\n" alone and holds no other

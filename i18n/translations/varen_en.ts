@@ -1761,6 +1761,14 @@ Run it at login with this data instead?</translation>
         <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
         <translation>the time zone «%1» has rules no real zone has and is left out</translation>
     </message>
+    <message>
+        <source>no cabe en el aniversario de ese día</source>
+        <translation>does not fit in that day&apos;s anniversary</translation>
+    </message>
+    <message>
+        <source>el texto es demasiado largo para una alarma</source>
+        <translation>the text is too long for an alarm</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

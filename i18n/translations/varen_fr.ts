@@ -1761,6 +1761,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
         <translation>le fuseau horaire «%1» a des règles qu&apos;aucun fuseau réel n&apos;a et il est laissé de côté</translation>
     </message>
+    <message>
+        <source>no cabe en el aniversario de ese día</source>
+        <translation>ne tient pas dans l&apos;anniversaire de ce jour</translation>
+    </message>
+    <message>
+        <source>el texto es demasiado largo para una alarma</source>
+        <translation>le texte est trop long pour une alarme</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1761,6 +1761,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
         <translation>il fuso orario «%1» ha regole che nessun fuso reale ha e viene lasciato fuori</translation>
     </message>
+    <message>
+        <source>no cabe en el aniversario de ese día</source>
+        <translation>non entra nell&apos;anniversario di quel giorno</translation>
+    </message>
+    <message>
+        <source>el texto es demasiado largo para una alarma</source>
+        <translation>il testo è troppo lungo per un allarme</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1761,6 +1761,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>la zona horaria «%1» tiene reglas que ninguna zona real tiene y se deja fuera</source>
         <translation>o fuso horário «%1» tem regras que nenhum fuso real tem e fica de fora</translation>
     </message>
+    <message>
+        <source>no cabe en el aniversario de ese día</source>
+        <translation>não cabe no aniversário desse dia</translation>
+    </message>
+    <message>
+        <source>el texto es demasiado largo para una alarma</source>
+        <translation>o texto é longo demais para um alarme</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -318,3 +318,27 @@ TEST_F(ICalendar, ATimeZoneNoRealZoneHasIsLeftOutAndItsItemsStillComeIn)
         EXPECT_EQ(imported.count, 1) << name.toStdString();
     }
 }
+
+TEST_F(ICalendar, AnImportNeverWritesAFileItsReaderWouldRefuse)
+{
+    // Thousands of anniversaries of one day and an alarm's text of 300 KB: what would pass the
+    // readers' limits is left out and listed, and the day's own text stays readable.
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    for (int k = 0; k < 12000; ++k)
+        ics += "BEGIN:VEVENT\r\nUID:a" + QByteArray::number(k)
+            + "\r\nDTSTART;VALUE=DATE:20261225\r\nRRULE:FREQ=YEARLY\r\n"
+              "SUMMARY:Anniversary number "
+            + QByteArray::number(k) + " " + QByteArray(80, 'x') + "\r\nEND:VEVENT\r\n";
+    ics += "BEGIN:VEVENT\r\nUID:alarm\r\nDTSTART:20261224T100000\r\nSUMMARY:x\r\nX-VAREN-KIND:alarm\r\nDESCRIPTION:"
+        + QByteArray(300 * 1024, 'a') + "\r\nEND:VEVENT\r\n";
+    ics += "END:VCALENDAR\r\n";
+    writeBytes(paths_.anniversariesFolder + QStringLiteral("1225.dat"), "Navidad");
+    writeBytes(file_, ics);
+    const exchange::ExchangeReport imported = exchange::importCalendar(paths_, file_);
+    ASSERT_TRUE(imported.ok);
+    EXPECT_GT(imported.skipped.size(), 1);
+    const std::optional<QString> day = contacts::readAnniversary(paths_.anniversariesFolder + QStringLiteral("1225.dat"));
+    ASSERT_TRUE(day) << "the day's file is one the reader takes";
+    EXPECT_TRUE(day->startsWith(QStringLiteral("Navidad")));
+    EXPECT_TRUE(QDir(paths_.alarmsFolder).isEmpty(QDir::Files));
+}
