@@ -1,6 +1,9 @@
+#include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
+#include "calendar/notebox.h"
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
+#include "exchange/restorejournal.h"
 #include "exchange/snapshotarchive.h"
 #include "i18n/language.h"
 #include "shell/frmcalendario.h"
@@ -81,6 +84,31 @@ private Q_SLOTS:
         QCOMPARE(main->monthGrid()->yearText(), QStringLiteral("2026"));
         QCOMPARE(main->monthGrid()->selectedCell(), main->monthGrid()->todayCell());
         QVERIFY(start.dialogs.shown.isEmpty());
+    }
+
+    void aRestoreCutShortIsFinishedBeforeTheDataIsReadAndTheUserIsTold()
+    {
+        test::TempRoot root;
+        const QString drive = platform::windowsFolders().drive;
+        // Killed after the data folder was set aside: the root has no data folder, the snapshot's
+        // waits beside the snapshots, and the journal says what was under way.
+        test::writeBytes(drive + QStringLiteral("backups/.restoring/dorvanel/dorvnota/20261213.dat"), "the restored note");
+        test::writeBytes(drive + QStringLiteral("backups/.replaced/dorvanel/dorvnota/20261213.dat"), "the note before");
+        test::writeBytes(drive + QStringLiteral("registry/HKCU.reg"),
+                         "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"
+                         "\"Idioma\"=\"1\"\r\n");
+        QString error;
+        QVERIFY(exchange::writeRestoreJournal(drive + QStringLiteral("backups/"),
+                                              {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
+                                               QStringLiteral("snapshot-20261213-092900-restore.tar.gz"), {QStringLiteral("dorvanel")}},
+                                              error));
+        Start start;
+        QVERIFY(start.startup.startupInitialize());
+        QCOMPARE(start.dialogs.shown.size(), 1);
+        QVERIFY(start.dialogs.shown[0].text.contains(QStringLiteral("snapshot-20261213-092900-restore.tar.gz")));
+        QCOMPARE(test::readBytes(drive + QStringLiteral("dorvanel/dorvnota/20261213.dat")), QByteArray("the restored note"));
+        start.startup.startupLoad();
+        QCOMPARE(start.startup.mainWindow()->dayKeeper().noteBox()->toPlainText(), QStringLiteral("the restored note"));
     }
 
     void anotherLanguageCanBeChosen()
