@@ -401,6 +401,29 @@ ExchangeReport exportContacts(const QString& contactsFolder, const QString& file
     return report;
 }
 
+QString withContactsAdded(const QString& page, const QList<CardContact>& added)
+{
+    // Adding a contact changes only the page's end: the page is kept as what is settled and the
+    // last contact, so that each addition works on the last contact alone and a page that takes
+    // thousands of contacts is not read again for each.
+    QString settled;
+    QString last = page;
+    for (const CardContact& contact : added) {
+        QString grown = contacts::withContactAdded(last, contact.name);
+        QList<contacts::ContactRecord> records = contacts::parseContactPage(grown);
+        const bool anyField
+            = std::any_of(contact.fields.begin(), contact.fields.end(), [](const QString& v) { return !v.isEmpty(); });
+        if (anyField) {
+            grown = contacts::withFieldsSaved(grown, records, static_cast<int>(records.size()) - 1, contact.fields);
+            records = contacts::parseContactPage(grown);
+        }
+        const qsizetype lastStart = records.isEmpty() ? 0 : records.last().headerStart;
+        settled += QStringView(grown).left(lastStart);
+        last = grown.mid(lastStart);
+    }
+    return settled + last;
+}
+
 ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
 {
     ExchangeReport report;
@@ -439,16 +462,7 @@ ExchangeReport importContacts(const QString& contactsFolder, const QString& file
                                       .arg(contact.name, QDir::toNativeSeparators(path));
             continue;
         }
-        QString content = reading.text;
-        for (const CardContact& contact : page.value()) {
-            content = contacts::withContactAdded(content, contact.name);
-            const bool anyField
-                = std::any_of(contact.fields.begin(), contact.fields.end(), [](const QString& v) { return !v.isEmpty(); });
-            if (anyField) {
-                const QList<contacts::ContactRecord> records = contacts::parseContactPage(content);
-                content = contacts::withFieldsSaved(content, records, static_cast<int>(records.size()) - 1, contact.fields);
-            }
-        }
+        const QString content = withContactsAdded(reading.text, page.value());
         const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
         if (!written.ok) {
             ++report.failedWrites;

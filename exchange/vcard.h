@@ -38,4 +38,8 @@ ExchangeReport exportContacts(const QString& contactsFolder, const QString& file
 // left as they are and their contacts listed.
 ExchangeReport importContacts(const QString& contactsFolder, const QString& file);
 
+// A contacts page with contacts added after those it has, each with its fields, as the notebook
+// adds and saves them one by one; the time it takes grows with the page, not with its square.
+QString withContactsAdded(const QString& page, const QList<CardContact>& added);
+
 } // namespace varen::exchange

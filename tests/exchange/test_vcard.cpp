@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace varen;
@@ -229,3 +231,38 @@ TEST_F(VCard, APageThatCannotBeReadExactlyIsLeftAsItIs)
 }
 
 } // namespace
+
+TEST(VCardPages, ContactsAddedTogetherGiveThePageOfAddingThemOneByOne)
+{
+    // The notebook's own way, one contact at a time over the whole page, is the reference.
+    const auto oneByOne = [](QString page, const QList<exchange::CardContact>& added) {
+        for (const exchange::CardContact& contact : added) {
+            page = contacts::withContactAdded(page, contact.name);
+            if (std::any_of(contact.fields.begin(), contact.fields.end(), [](const QString& v) { return !v.isEmpty(); })) {
+                const QList<contacts::ContactRecord> records = contacts::parseContactPage(page);
+                page = contacts::withFieldsSaved(page, records, static_cast<int>(records.size()) - 1, contact.fields);
+            }
+        }
+        return page;
+    };
+    QStringList fields(contacts::contactFieldCount);
+    fields[0] = QStringLiteral("555 1234  ");
+    fields[13] = QStringLiteral("tea");
+    const QList<exchange::CardContact> added{{QStringLiteral("ANA"), fields},
+                                             {QStringLiteral("ALBA"), QStringList(contacts::contactFieldCount)},
+                                             {QStringLiteral("ABEL"), fields}};
+    const char* const pages[] = {
+        "",
+        "[ADA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=",
+        "[ADA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n",
+        "[ADA]\r\na=b=c=d=e=f=g=h=i=j=k=l=m=n=   ",
+        "[ADA]\r",
+        "[ADA]\r\n\n",
+        "[ADA]",
+        "stray text before any contact\r\n[ADA]\r\na=2b=c=d=e=f=g=h=i=j=k=l=m=n=x\n\r",
+    };
+    for (const char* page : pages) {
+        const QString start = QString::fromLatin1(page);
+        EXPECT_EQ(exchange::withContactsAdded(start, added), oneByOne(start, added)) << page;
+    }
+}
