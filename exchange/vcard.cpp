@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMap>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace varen::exchange {
@@ -424,6 +425,34 @@ QString withContactsAdded(const QString& page, const QList<CardContact>& added)
     return settled + last;
 }
 
+namespace {
+
+// A contact as a page stores it, name and the fourteen fields as read back, so that a contact of
+// a card and one already on a page compare alike.
+QString storedForm(const QString& page, const contacts::ContactRecord& record)
+{
+    return record.name + u'\n' + contacts::contactFields(page, record).join(u'\n');
+}
+
+QList<CardContact> contactsNotOnPage(const QString& page, const QList<CardContact>& cards)
+{
+    QSet<QString> present;
+    for (const contacts::ContactRecord& record : contacts::parseContactPage(page))
+        present.insert(storedForm(page, record));
+    QList<CardContact> fresh;
+    for (const CardContact& card : cards) {
+        const QString alone = withContactsAdded(QString(), {card});
+        const QList<contacts::ContactRecord> records = contacts::parseContactPage(alone);
+        if (records.isEmpty() || present.contains(storedForm(alone, records.first())))
+            continue;
+        present.insert(storedForm(alone, records.first()));
+        fresh << card;
+    }
+    return fresh;
+}
+
+} // namespace
+
 ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
 {
     ExchangeReport report;
@@ -462,12 +491,21 @@ ExchangeReport importContacts(const QString& contactsFolder, const QString& file
                                       .arg(contact.name, QDir::toNativeSeparators(path));
             continue;
         }
-        const QString content = withContactsAdded(reading.text, page.value());
+        // A contact the page already holds, name and fields alike, is not added again: an import
+        // cut short and run again, or run twice, leaves each contact once.
+        const QList<CardContact> fresh = contactsNotOnPage(reading.text, page.value());
+        const int alreadyThere = static_cast<int>(page.value().size() - fresh.size());
+        if (fresh.isEmpty()) {
+            report.count += alreadyThere;
+            continue;
+        }
+        const QString content = withContactsAdded(reading.text, fresh);
         const core::WriteOutcome written = core::writeFileAtomically(path, core::encodeText(content));
         if (!written.ok) {
             ++report.failedWrites;
-            for (const CardContact& contact : page.value())
+            for (const CardContact& contact : fresh)
                 report.skipped << contact.name + QStringLiteral(": ") + written.error;
+            report.count += alreadyThere;
             continue;
         }
         report.count += static_cast<int>(page.value().size());

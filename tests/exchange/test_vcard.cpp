@@ -266,3 +266,21 @@ TEST(VCardPages, ContactsAddedTogetherGiveThePageOfAddingThemOneByOne)
         EXPECT_EQ(exchange::withContactsAdded(start, added), oneByOne(start, added)) << page;
     }
 }
+
+TEST_F(VCard, AnImportRunAgainAddsNoContactTwice)
+{
+    writeBytes(file("book.vcf"),
+               "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ana\r\nTEL:9\r\nEND:VCARD\r\n"
+               "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Alba\r\nEMAIL:alba@example.org\r\nEND:VCARD\r\n");
+    ASSERT_TRUE(QDir().mkpath(folder("book")));
+    const exchange::ExchangeReport first = exchange::importContacts(folder("book"), file("book.vcf"));
+    ASSERT_TRUE(first.ok);
+    ASSERT_EQ(first.failedWrites, 0);
+    const QByteArray once = readBytes(folder("book") + QStringLiteral("itemA.dat"));
+    // Run again, as after an import cut short: each contact stays once, and all count as taken in.
+    const exchange::ExchangeReport again = exchange::importContacts(folder("book"), file("book.vcf"));
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.count, 2);
+    EXPECT_EQ(readBytes(folder("book") + QStringLiteral("itemA.dat")), once);
+    EXPECT_EQ(contacts::parseContactPage(core::decodeText(once)).size(), 2);
+}
