@@ -328,6 +328,19 @@ e2e_root_with_language()
         >"$VAREN_ROOT/registry/HKCU.reg"
 }
 
+# e2e_root_with_melody: a short WAVE file (8 kHz, 8 bits, mono, a tenth of a second of silence)
+# in the work folder, stored as the alarm's melody of the root made by e2e_root_with_language.
+e2e_root_with_melody()
+{
+    local melody="$E2E_WORK/tune.wav"
+    {
+        printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00'
+        printf 'data\x20\x03\x00\x00'
+        head -c 800 /dev/zero | tr '\0' '\200'
+    } >"$melody"
+    printf '"Musica"="%s"\r\n' "$melody" >>"$VAREN_ROOT/registry/HKCU.reg"
+}
+
 # e2e_start_varen LOGNAME PROGRAM: starts the organiser, waits for its main window and activates
 # it; E2E_VAREN and E2E_WINDOW name them.
 e2e_start_varen()

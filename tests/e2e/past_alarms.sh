@@ -16,13 +16,7 @@ e2e_begin "$out"
 out=$E2E_OUT
 e2e_root_with_language 1
 # A melody instead of beeps, so that an alarm that rang would show its notice five seconds on.
-melody="$E2E_WORK/tune.wav"
-{
-    printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00'
-    printf 'data\x20\x03\x00\x00'
-    head -c 800 /dev/zero | tr '\0' '\200'
-} >"$melody"
-printf '"Musica"="%s"\r\n' "$melody" >>"$VAREN_ROOT/registry/HKCU.reg"
+e2e_root_with_melody
 alarms="$VAREN_ROOT/dorvanel/dorvalar"
 mkdir -p "$alarms"
 yesterday="$alarms/$(date -d yesterday +%Y%m%d)0900.dat"

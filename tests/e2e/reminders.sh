@@ -18,14 +18,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "$out"
 out=$E2E_OUT
 e2e_root_with_language 1
-# A melody for the alarm: a short WAVE file (8 kHz, 8 bits, mono, a tenth of a second of silence).
-melody="$E2E_WORK/tune.wav"
-{
-    printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00'
-    printf 'data\x20\x03\x00\x00'
-    head -c 800 /dev/zero | tr '\0' '\200'
-} >"$melody"
-printf '"Musica"="%s"\r\n' "$melody" >>"$VAREN_ROOT/registry/HKCU.reg"
+# A melody for the alarm.
+e2e_root_with_melody
 data="$VAREN_ROOT/dorvanel"
 mkdir -p "$data/dorvalar" "$data/dorvtask"
 note="$data/dorvnota/$(date +%Y%m%d).dat"
