@@ -51,7 +51,11 @@ void bringToFront(QWidget* window)
 
 void unloadAllForms()
 {
-    closeOtherForms(nullptr);
+    // A window still on screen runs its close handling first; one already closed (the main window,
+    // and each window it closed on its way out) is not closed again.
+    for (const QPointer<QWidget>& window : loadedWindows())
+        if (window && window->isVisible())
+            window->close();
     for (const QPointer<QWidget>& window : loadedWindows()) {
         if (window && !window->parentWidget()) {
             window->hide();

@@ -17,7 +17,8 @@ bool closeOtherForms(const QWidget* except);
 // had minimised it: what choosing its menu item again does.
 void bringToFront(QWidget* window);
 
-// Ends the program's windows: closes each through its close handling, then destroys it.
+// Ends the program's windows: closes each one on screen through its close handling, then destroys
+// them all.
 void unloadAllForms();
 
 } // namespace varen::core

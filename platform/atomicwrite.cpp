@@ -1,5 +1,6 @@
 #include "platform/atomicwrite.h"
 
+#include "platform/descriptorwrite.h"
 #include "platform/folderlisting.h"
 
 #include <QDateTime>
@@ -42,8 +43,6 @@ QString randomTag()
     return tag;
 }
 
-QString systemError(int code) { return qt_error_string(code); }
-
 // Makes a rename that already happened survive a power cut; nothing is lost when it fails.
 void syncFolderOf(const QString& path)
 {
@@ -52,24 +51,6 @@ void syncFolderOf(const QString& path)
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-bool writeAll(int fd, const QByteArray& bytes, int& failure)
-{
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            failure = written < 0 ? errno : ENOSPC;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
 }
 
 // A free name next to `wanted`, which itself is never replaced.

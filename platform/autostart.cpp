@@ -23,7 +23,7 @@ QString autostartRootLine(const QString& root) { return rootLinePrefix + QDir::c
 bool autostartEntryIsFor(const QString& root)
 {
     const std::optional<QString> named = autostartEntryRoot();
-    return named && !named->isEmpty() && autostartRootLine(*named) == autostartRootLine(root);
+    return named && !named->isEmpty() && QDir::cleanPath(*named) == QDir::cleanPath(root);
 }
 
 std::optional<QString> autostartEntryRoot()

@@ -1,5 +1,7 @@
 #include "platform/rescuefile.h"
 
+#include "platform/descriptorwrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,24 +12,6 @@
 #include <unistd.h>
 
 namespace varen::platform {
-
-namespace {
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return ::fsync(fd) == 0;
-}
-
-} // namespace
 
 QString privateTemporaryFolder()
 {
@@ -47,8 +31,8 @@ QString writeNewPrivateFile(const QString& folder, const QString& name, const QB
 {
     const QFileInfo named(name);
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        const QString candidate = attempt == 1 ? name
-                                               : QStringLiteral("%1-%2.%3").arg(named.completeBaseName()).arg(attempt).arg(named.suffix());
+        const QString candidate
+            = attempt == 1 ? name : QStringLiteral("%1-%2.%3").arg(named.completeBaseName()).arg(attempt).arg(named.suffix());
         const QString path = folder + candidate;
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -56,7 +40,8 @@ QString writeNewPrivateFile(const QString& folder, const QString& name, const QB
                 continue;
             return {};
         }
-        const bool written = writeAll(fd, bytes);
+        int failure = 0;
+        const bool written = writeAll(fd, bytes, failure) && ::fsync(fd) == 0;
         ::close(fd);
         if (written)
             return path;

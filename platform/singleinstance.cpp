@@ -1,9 +1,10 @@
 #include "platform/singleinstance.h"
 
+#include "platform/descriptorwrite.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -14,12 +15,12 @@ SingleInstanceLock::SingleInstanceLock(const QString& lockFile)
 {
     fd_ = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = systemError(errno);
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = systemError(errno);
         ::close(fd_);
         fd_ = -1;
     }

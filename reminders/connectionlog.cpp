@@ -1,12 +1,12 @@
 #include "reminders/connectionlog.h"
 
 #include "core/textcodec.h"
+#include "platform/descriptorwrite.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,7 +30,7 @@ QByteArray lineBytes(const QString& line, const QByteArray& logStart)
 
 QString failure(const QString& logPath, int error)
 {
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(logPath), QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(logPath), platform::systemError(error));
 }
 
 } // namespace
@@ -53,9 +53,9 @@ core::WriteOutcome appendToConnectionLog(const QString& logPath, const QStringLi
     core::WriteOutcome outcome{true, {}};
     for (const QString& line : lines) {
         const QByteArray bytes = lineBytes(line, logStart);
-        const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
-        if (written != bytes.size()) {
-            outcome = {false, failure(logPath, written < 0 ? errno : ENOSPC)};
+        int error = 0;
+        if (!platform::writeAll(fd, bytes, error)) {
+            outcome = {false, failure(logPath, error)};
             break;
         }
         if (logStart.isEmpty())

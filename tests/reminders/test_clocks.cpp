@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,50 +163,12 @@ TEST_F(LogFixture, AFolderInTheLogsPlaceIsReportedAndKept)
     EXPECT_EQ(varen::test::readBytes(log + QStringLiteral("/inside.txt")), QByteArray("kept"));
 }
 
-// Keeps a folder from taking new files while it lives: read-only for a user, immutable for root
-// (whom permissions do not stop). The files already in it can still be written.
-class FolderTakingNoNewFile {
-public:
-    explicit FolderTakingNoNewFile(const QString& folder) : folder_(folder)
-    {
-        if (::geteuid() != 0) {
-            made_ = ::chmod(QFile::encodeName(folder_).constData(), 0555) == 0;
-            return;
-        }
-        made_ = setImmutable(true);
-    }
-    ~FolderTakingNoNewFile()
-    {
-        if (made_ && ::geteuid() != 0)
-            ::chmod(QFile::encodeName(folder_).constData(), 0755);
-        else if (made_)
-            setImmutable(false);
-    }
-    bool made() const { return made_; }
-
-private:
-    bool setImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
-    QString folder_;
-    bool made_ = false;
-};
-
 TEST_F(LogFixture, AFolderThatTakesNoNewFileStillTakesNewLines)
 {
     const QString kept = root.file(QStringLiteral("kept/logTime.txt"));
     varen::test::writeBytes(kept, "old\r\n");
     {
-        FolderTakingNoNewFile folder(QFileInfo(kept).absolutePath());
+        varen::test::FolderTakingNoNewFile folder(QFileInfo(kept).absolutePath());
         if (!folder.made())
             GTEST_SKIP() << "this file system lets every folder take new files";
         EXPECT_TRUE(appendToConnectionLog(kept, {QStringLiteral("Start: a"), QStringLiteral("Conexion's Time: 0:05")}).ok);
