@@ -1,6 +1,7 @@
 #include "exchange/restorejournal.h"
 
 #include "core/atomicfile.h"
+#include "exchange/backupkeeper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ std::optional<RestoreJournal> readRestoreJournal(const QString& backupsFolder)
         return std::nullopt;
     const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n');
     if (lines.value(0) != journalHeading)
-        return RestoreJournal{}; // there, but not readable: nothing to finish, everything to undo
+        return RestoreJournal{}; // there, but damaged: what it would name is read from the folders
     RestoreJournal journal;
     for (const QString& line : lines.mid(1)) {
         const qsizetype equals = line.indexOf(u'=');
@@ -83,8 +84,13 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
     // Each folder is in one of three states: not swapped yet (the snapshot's copy still waits in
     // the staging folder), half swapped (the present one aside, the snapshot's still waiting), or
     // swapped (no copy waits: the one in the root is the snapshot's).
-    bool completed = !journal->folders.isEmpty();
-    for (const QString& folder : journal->folders) {
+    // A damaged journal still says a restore was under way: the folders a restore swaps are
+    // known, and each one's state is read from where its copies lie.
+    const QStringList folders = journal->folders.isEmpty() ? BackupKeeper::keptFolders() : journal->folders;
+    const QString snapshot = journal->snapshot.isEmpty() ? QStringLiteral("?") : journal->snapshot;
+    const QString before = journal->before.isEmpty() ? QStringLiteral("?") : journal->before;
+    bool completed = true;
+    for (const QString& folder : folders) {
         if (!exists(staging + folder)) {
             completed = completed && exists(rootFolder + folder);
             continue;
@@ -101,7 +107,7 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
     if (!completed) {
         // Undone instead: every folder set aside goes back to its place.
         bool rolledBack = true;
-        for (const QString& folder : journal->folders) {
+        for (const QString& folder : folders) {
             if (!exists(replaced + folder))
                 continue;
             if (exists(rootFolder + folder)) {
@@ -117,7 +123,7 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
                 = QCoreApplication::translate("varen::exchange::RestoreJournal",
                                               "Una restauración de los datos quedó a medias y no se pudo terminar ni deshacer. "
                                               "Los datos siguen en %1 y en la copia %2; no se ha borrado nada.")
-                      .arg(QDir::toNativeSeparators(backups), journal->before);
+                      .arg(QDir::toNativeSeparators(backups), before);
             return recovery; // the journal stays: the next start tries again
         }
         recovery.outcome = RestoreRecovery::Outcome::RolledBack;
@@ -125,14 +131,14 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
             = QCoreApplication::translate("varen::exchange::RestoreJournal",
                                           "Una restauración de la copia %1 quedó a medias: se ha deshecho y los datos están como "
                                           "estaban antes de ella.")
-                  .arg(journal->snapshot);
+                  .arg(snapshot);
     } else {
         recovery.outcome = RestoreRecovery::Outcome::Completed;
         recovery.message
             = QCoreApplication::translate("varen::exchange::RestoreJournal",
                                           "Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes "
                                           "están en la copia %2.")
-                  .arg(journal->snapshot, journal->before);
+                  .arg(snapshot, before);
     }
     removeRestoreJournal(backups);
     QDir(staging).removeRecursively();

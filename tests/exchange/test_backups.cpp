@@ -147,6 +147,17 @@ TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalG
     EXPECT_EQ(recovery.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
     EXPECT_EQ(dataOf(root_.path()), old);
 
+    // A damaged journal still finishes the restore it stands for, from where the copies lie.
+    stageNewData(backups + QStringLiteral(".restoring/"));
+    QDir().mkpath(backups + QStringLiteral(".replaced"));
+    ASSERT_TRUE(QDir().rename(root + QStringLiteral("dorvanel"), backups + QStringLiteral(".replaced/dorvanel")));
+    writeBytes(backups + QStringLiteral(".restore-journal"), "\xff\xfe garbage");
+    EXPECT_EQ(exchange::recoverInterruptedRestore(root).outcome, exchange::RestoreRecovery::Outcome::Completed);
+    EXPECT_EQ(readBytes(root + QStringLiteral("dorvanel/dorvnota/20270101.dat")), QByteArray("the restored note"));
+    QDir(root + QStringLiteral("dorvanel")).removeRecursively();
+    QDir(root + QStringLiteral("registry")).removeRecursively();
+    SetUp();
+
     // Cut while the snapshot was being unpacked, before any rename: no journal, nothing changed.
     stageNewData(backups + QStringLiteral(".restoring/"));
     EXPECT_EQ(exchange::recoverInterruptedRestore(root).outcome, exchange::RestoreRecovery::Outcome::Nothing);
