@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <optional>
@@ -180,9 +181,18 @@ int check(const Files& files)
                                   files.paths.tasksFolder, files.paths.alarmsFolder, files.paths.contactsFolder})
         for (const QString& name : QDir(folder).entryList({QStringLiteral("*.varen-tmp")}, QDir::Files))
             leftovers << name;
-    const QStringList keptAside = core::cleanLeftoverWrites(files.paths, files.settingsFolder);
-    if (!keptAside.isEmpty())
-        problems << QStringLiteral("leftovers were the only copy of something: ") + keptAside.join(u' ');
+    // A leftover is kept aside only when it is the only copy of what was written: rightly so for
+    // the first write of a file, cut before its rename, never when a whole version stands.
+    QStringList keptBesideAFile;
+    for (const QString& kept : core::cleanLeftoverWrites(files.paths, files.settingsFolder)) {
+        const QString target = kept.left(kept.lastIndexOf(QStringLiteral(".recovered-")));
+        if (QFileInfo::exists(target))
+            keptBesideAFile << kept;
+        else
+            QFile::remove(kept);
+    }
+    if (!keptBesideAFile.isEmpty())
+        problems << QStringLiteral("leftovers were kept beside a whole version: ") + keptBesideAFile.join(u' ');
     for (const QString& folder : {files.settingsFolder, files.paths.dataRoot, files.paths.contactsFolder})
         if (!QDir(folder).entryList({QStringLiteral("*.varen-tmp")}, QDir::Files).isEmpty())
             problems << QStringLiteral("leftovers remain in ") + folder;
