@@ -140,7 +140,7 @@ PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
     return packed;
 }
 
-UnpackedSnapshot unpack(const QByteArray& archiveBytes, const QStringList& topFolders)
+UnpackedSnapshot unpack(const QByteArray& archiveBytes, const QStringList& topFolders, qint64 largestTotal)
 {
     UnpackedSnapshot unpacked;
     const QString damaged
@@ -154,6 +154,8 @@ UnpackedSnapshot unpack(const QByteArray& archiveBytes, const QStringList& topFo
         return unpacked;
     }
     bool closed = false;
+    qint64 total = 0; // what the entries claim so far, each header counted as tar counts it
+    constexpr qint64 headerBytes = 512;
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(handle.get(), &entry);
@@ -169,12 +171,20 @@ UnpackedSnapshot unpack(const QByteArray& archiveBytes, const QStringList& topFo
             path.chop(1);
         const auto type = archive_entry_filetype(entry);
         SnapshotEntry item{path, type == AE_IFDIR, {}};
+        const la_int64_t size = item.folder ? 0 : archive_entry_size(entry);
+        if (!item.folder && (type != AE_IFREG || size < 0 || size > archiveBytes.size() * qint64(2000) + 1024 * 1024)) {
+            unpacked.error = damaged;
+            return unpacked;
+        }
+        total += headerBytes + size;
+        // Counted before anything is read: what passes the bound is never held in memory.
+        if (total > largestTotal) {
+            unpacked.error = QCoreApplication::translate("varen::exchange::SnapshotArchive",
+                                                         "la copia ocupa más de %1 MB al descomprimirla")
+                                 .arg(largestTotal / (1024 * 1024));
+            return unpacked;
+        }
         if (!item.folder) {
-            const la_int64_t size = archive_entry_size(entry);
-            if (type != AE_IFREG || size < 0 || size > archiveBytes.size() * qint64(2000) + 1024 * 1024) {
-                unpacked.error = damaged;
-                return unpacked;
-            }
             item.bytes.resize(static_cast<qsizetype>(size));
             qsizetype done = 0;
             while (done < item.bytes.size()) {
@@ -222,7 +232,7 @@ extern "C" Q_DECL_EXPORT void varenPackSnapshot(const QString& rootFolder, const
 }
 
 extern "C" Q_DECL_EXPORT void varenUnpackSnapshot(const QByteArray& archive, const QStringList& topFolders,
-                                                  varen::exchange::UnpackedSnapshot* unpacked)
+                                                  qint64 largestTotal, varen::exchange::UnpackedSnapshot* unpacked)
 {
-    *unpacked = varen::exchange::unpack(archive, topFolders);
+    *unpacked = varen::exchange::unpack(archive, topFolders, largestTotal);
 }

@@ -268,6 +268,14 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
         return outcome;
     }
     QFile file(folder() + fileName);
+    if (file.size() > largestUnpackedSnapshot) {
+        outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
+                                                    "La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.")
+                            .arg(fileName, QCoreApplication::translate("varen::exchange::SnapshotArchive",
+                                                                       "la copia ocupa más de %1 MB al descomprimirla")
+                                               .arg(largestUnpackedSnapshot / (1024 * 1024)));
+        return outcome;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede leer la copia %1: %2")
                             .arg(fileName, file.errorString());
@@ -294,27 +302,29 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
 
     const QString staging = folder() + restoringName + u'/';
     const QString replaced = folder() + replacedName + u'/';
-    QDir(staging).removeRecursively();
-    QDir(replaced).removeRecursively();
     QString error;
-    if (!stage(unpacked.entries, staging, keptFolders(), error)) {
-        QDir(staging).removeRecursively();
-        outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
-                                                    "La copia no se pudo preparar: %1. Los datos actuales no se han tocado.")
-                            .arg(error);
-        return outcome;
-    }
-    platform::ensurePrivateFolder(replaced);
-    // From here on the data root is changed: a journal first, so that a start after a crash
-    // finishes or undoes what was under way.
-    if (!writeRestoreJournal(folder(), {fileName, before.fileName, keptFolders()}, error)) {
+    const auto notTouched = [&](const QString& why) {
         QDir(staging).removeRecursively();
         QDir(replaced).removeRecursively();
+        removeRestoreJournal(folder());
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
                                                     "La copia no se pudo preparar: %1. Los datos actuales no se han tocado.")
-                            .arg(error);
+                            .arg(why);
         return outcome;
-    }
+    };
+    // From here on a journal says what is under way, so that a start after a crash finishes or
+    // undoes it and tells the user which.
+    RestoreJournal journal{fileName, before.fileName, keptFolders(), RestoreJournal::Phase::Preparing};
+    if (!writeRestoreJournal(folder(), journal, error))
+        return notTouched(error);
+    QDir(staging).removeRecursively();
+    QDir(replaced).removeRecursively();
+    if (!stage(unpacked.entries, staging, keptFolders(), error))
+        return notTouched(error);
+    platform::ensurePrivateFolder(replaced);
+    journal.phase = RestoreJournal::Phase::Swapping; // the staged copy is whole
+    if (!writeRestoreJournal(folder(), journal, error))
+        return notTouched(error);
     // Each folder is swapped by two renames on the same disk; a failure puts back what was moved.
     QStringList swapped;
     for (const QString& top : keptFolders()) {
@@ -346,9 +356,11 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
                             .arg(error, before.fileName);
         return outcome;
     }
-    removeRestoreJournal(folder()); // done: what is left aside is the snapshot taken before
+    // Done: what is set aside is in the snapshot taken before. The journal goes last, so that a
+    // start after a crash in between still says the restore was finished.
     QDir(replaced).removeRecursively();
     QDir(staging).removeRecursively();
+    removeRestoreJournal(folder());
     outcome.ok = true;
     outcome.fileName = before.fileName;
     return outcome;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace varen::exchange {
 
 namespace {
@@ -16,6 +18,8 @@ const QString journalName = QStringLiteral(".restore-journal");
 const QString journalHeading = QStringLiteral("varen restore 1");
 const QString stagingName = QStringLiteral(".restoring/");
 const QString replacedName = QStringLiteral(".replaced/");
+const QString preparingPhase = QStringLiteral("preparing");
+const QString swappingPhase = QStringLiteral("swapping");
 
 bool exists(const QString& path) { return QFileInfo::exists(path); }
 
@@ -30,8 +34,10 @@ bool plainFolderName(const QString& name)
 
 bool writeRestoreJournal(const QString& backupsFolder, const RestoreJournal& journal, QString& error)
 {
+    const QString phase = journal.phase == RestoreJournal::Phase::Preparing ? preparingPhase : swappingPhase;
     const QString text = journalHeading + u'\n' + QStringLiteral("snapshot=") + journal.snapshot + u'\n'
-        + QStringLiteral("before=") + journal.before + u'\n' + QStringLiteral("folders=") + journal.folders.join(u',') + u'\n';
+        + QStringLiteral("before=") + journal.before + u'\n' + QStringLiteral("folders=") + journal.folders.join(u',') + u'\n'
+        + QStringLiteral("phase=") + phase + u'\n';
     const core::WriteOutcome written = core::writeFileAtomically(backupsFolder + journalName, text.toUtf8());
     error = written.error;
     return written.ok;
@@ -54,6 +60,8 @@ std::optional<RestoreJournal> readRestoreJournal(const QString& backupsFolder)
             journal.snapshot = value;
         else if (key == QStringLiteral("before"))
             journal.before = value;
+        else if (key == QStringLiteral("phase"))
+            journal.phase = value == preparingPhase ? RestoreJournal::Phase::Preparing : RestoreJournal::Phase::Swapping;
         else if (key == QStringLiteral("folders"))
             for (const QString& folder : value.split(u',', Qt::SkipEmptyParts))
                 if (plainFolderName(folder))
@@ -89,6 +97,21 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
     const QStringList folders = journal->folders.isEmpty() ? BackupKeeper::keptFolders() : journal->folders;
     const QString snapshot = journal->snapshot.isEmpty() ? QStringLiteral("?") : journal->snapshot;
     const QString before = journal->before.isEmpty() ? QStringLiteral("?") : journal->before;
+    // Cut while the snapshot was staged, or with nothing set aside yet and a journal that cannot
+    // say the staged copy is whole: the root is as it was, and stays so.
+    const bool nothingSetAside = std::none_of(folders.begin(), folders.end(),
+                                              [&](const QString& folder) { return exists(replaced + folder); });
+    if (journal->phase == RestoreJournal::Phase::Preparing || (journal->folders.isEmpty() && nothingSetAside)) {
+        QDir(staging).removeRecursively();
+        QDir(replaced).removeRecursively();
+        removeRestoreJournal(backups);
+        recovery.outcome = RestoreRecovery::Outcome::RolledBack;
+        recovery.message = QCoreApplication::translate("varen::exchange::RestoreJournal",
+                                                       "Una restauración de la copia %1 se interrumpió antes de cambiar nada: "
+                                                       "los datos están como estaban antes de ella.")
+                               .arg(snapshot);
+        return recovery;
+    }
     bool completed = true;
     for (const QString& folder : folders) {
         if (!exists(staging + folder)) {

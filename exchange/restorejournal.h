@@ -9,13 +9,19 @@ namespace varen::exchange {
 
 // A restore swaps whole folders of the data root (the data and the settings) with the snapshot's,
 // two renames a folder: the present one aside into "backups/.replaced/", the snapshot's in from
-// "backups/.restoring/". Before the first rename a journal says what is being swapped, so that a
-// restore cut short (a crash, a kill, the power) is finished or undone at the next start, before
-// anything reads the data, and never leaves the root without its notes or settings.
+// "backups/.restoring/". A journal says from the start what is under way, first while the snapshot
+// is staged, then while the folders are swapped, so that a restore cut short (a crash, a kill, the
+// power) is finished or undone at the next start, before anything reads the data, never leaves the
+// root without its notes or settings, and the user is told which.
 struct RestoreJournal {
+    enum class Phase {
+        Preparing, // the snapshot's data is being staged: nothing in the root has changed yet
+        Swapping,  // staged whole: the folders are being swapped
+    };
     QString snapshot;    // the snapshot being put in place
     QString before;      // the snapshot of the data as it was before
     QStringList folders; // swapped, relative to the root
+    Phase phase = Phase::Swapping;
 };
 
 // "<backups>/.restore-journal", written atomically; false (with the reason) when it cannot be.

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* archiveModuleFile = "varen-archive.so";
 
 using Pack = void (*)(const QString& rootFolder, const QStringList& topFolders, PackedSnapshot* packed);
-using Unpack = void (*)(const QByteArray& archive, const QStringList& topFolders, UnpackedSnapshot* unpacked);
+using Unpack = void (*)(const QByteArray& archive, const QStringList& topFolders, qint64 largestTotal,
+                       UnpackedSnapshot* unpacked);
 
 struct ArchiveModule {
     Pack pack = nullptr;
@@ -45,11 +46,11 @@ PackedSnapshot packSnapshot(const QString& rootFolder, const QStringList& topFol
     return packed;
 }
 
-UnpackedSnapshot unpackSnapshot(const QByteArray& archive, const QStringList& topFolders)
+UnpackedSnapshot unpackSnapshot(const QByteArray& archive, const QStringList& topFolders, qint64 largestTotal)
 {
     UnpackedSnapshot unpacked;
     if (const ArchiveModule& module = archiveModule(); module.unpack)
-        module.unpack(archive, topFolders, &unpacked);
+        module.unpack(archive, topFolders, largestTotal, &unpacked);
     else
         unpacked.error = module.error;
     return unpacked;

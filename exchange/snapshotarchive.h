@@ -34,8 +34,14 @@ struct UnpackedSnapshot {
     QString error;
 };
 
+// What a snapshot may hold once unpacked, all entries together: it is read into memory whole, and
+// a small archive can claim, or expand to, far more than the data it was made from.
+constexpr qint64 largestUnpackedSnapshot = qint64(1) << 30;
+
 // Reads a snapshot whole. Fails on anything but an intact snapshot: a damaged or cut archive, a
-// missing or wrong closing record, or a path that would leave the folders it may hold.
-UnpackedSnapshot unpackSnapshot(const QByteArray& archive, const QStringList& topFolders);
+// missing or wrong closing record, a path that would leave the folders it may hold, or more than
+// `largestTotal` bytes unpacked (each entry's header counted as well).
+UnpackedSnapshot unpackSnapshot(const QByteArray& archive, const QStringList& topFolders,
+                                qint64 largestTotal = largestUnpackedSnapshot);
 
 } // namespace varen::exchange

@@ -1588,6 +1588,10 @@ Run it at login with this data instead?</translation>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>the backup holds a name that is not part of the data: %1</translation>
     </message>
+    <message>
+        <source>la copia ocupa más de %1 MB al descomprimirla</source>
+        <translation>the backup takes more than %1 MB unpacked</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ImportFile</name>
@@ -1936,6 +1940,10 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
         <translation>A restore of the copy %1 was cut short: it has been finished. The data from before it is in the copy %2.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 se interrumpió antes de cambiar nada: los datos están como estaban antes de ella.</source>
+        <translation>A restore of the backup %1 was interrupted before it changed anything: the data is as it was before it.</translation>
     </message>
 </context>
 </TS>

@@ -1588,6 +1588,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>la sauvegarde contient un nom qui ne fait pas partie des données : %1</translation>
     </message>
+    <message>
+        <source>la copia ocupa más de %1 MB al descomprimirla</source>
+        <translation>la copie occupe plus de %1 Mo une fois décompressée</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ImportFile</name>
@@ -1936,6 +1940,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
         <translation>Une restauration de la copie %1 est restée à moitié faite : elle a été terminée. Les données d&apos;avant sont dans la copie %2.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 se interrumpió antes de cambiar nada: los datos están como estaban antes de ella.</source>
+        <translation>Une restauration de la copie %1 a été interrompue avant de rien changer : les données sont comme avant elle.</translation>
     </message>
 </context>
 </TS>

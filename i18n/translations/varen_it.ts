@@ -1588,6 +1588,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>la copia contiene un nome che non fa parte dei dati: %1</translation>
     </message>
+    <message>
+        <source>la copia ocupa más de %1 MB al descomprimirla</source>
+        <translation>la copia occupa più di %1 MB una volta decompressa</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ImportFile</name>
@@ -1936,6 +1940,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
         <translation>Un ripristino della copia %1 è rimasto a metà: è stato terminato. I dati di prima sono nella copia %2.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 se interrumpió antes de cambiar nada: los datos están como estaban antes de ella.</source>
+        <translation>Un ripristino della copia %1 è stato interrotto prima di cambiare qualcosa: i dati sono come prima.</translation>
     </message>
 </context>
 </TS>

@@ -1588,6 +1588,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>la copia contiene un nombre que no es de los datos: %1</source>
         <translation>a cópia contém um nome que não faz parte dos dados: %1</translation>
     </message>
+    <message>
+        <source>la copia ocupa más de %1 MB al descomprimirla</source>
+        <translation>a cópia ocupa mais de %1 MB ao descomprimi-la</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ImportFile</name>
@@ -1936,6 +1940,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Una restauración de la copia %1 quedó a medias: se ha terminado. Los datos de antes están en la copia %2.</source>
         <translation>Uma restauração da cópia %1 ficou a meio: foi terminada. Os dados de antes estão na cópia %2.</translation>
+    </message>
+    <message>
+        <source>Una restauración de la copia %1 se interrumpió antes de cambiar nada: los datos están como estaban antes de ella.</source>
+        <translation>Uma restauração da cópia %1 foi interrompida antes de mudar algo: os dados estão como estavam antes dela.</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,24 @@ TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalG
     QDir(root + QStringLiteral("registry")).removeRecursively();
     SetUp();
 
+    // Cut while the snapshot was staged: the journal says so, and the staged half copy goes.
+    stageNewData(backups + QStringLiteral(".restoring/"));
+    QDir(backups + QStringLiteral(".restoring/registry")).removeRecursively();
+    ASSERT_TRUE(exchange::writeRestoreJournal(backups,
+                                              {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"),
+                                               BackupKeeper::keptFolders(), exchange::RestoreJournal::Phase::Preparing},
+                                              error));
+    const exchange::RestoreRecovery cutWhileStaging = exchange::recoverInterruptedRestore(root);
+    EXPECT_EQ(cutWhileStaging.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
+    EXPECT_TRUE(cutWhileStaging.message.contains(QStringLiteral("antes de cambiar nada"))) << cutWhileStaging.message.toStdString();
+    EXPECT_EQ(dataOf(root_.path()), old);
+    EXPECT_EQ(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // A damaged journal with nothing set aside yet cannot vouch for the staged copy: kept as it was.
+    stageNewData(backups + QStringLiteral(".restoring/"));
+    writeBytes(backups + QStringLiteral(".restore-journal"), "varen rest");
+    EXPECT_EQ(exchange::recoverInterruptedRestore(root).outcome, exchange::RestoreRecovery::Outcome::RolledBack);
+    EXPECT_EQ(dataOf(root_.path()), old);
+
     // Cut while the snapshot was being unpacked, before any rename: no journal, nothing changed.
     stageNewData(backups + QStringLiteral(".restoring/"));
     EXPECT_EQ(exchange::recoverInterruptedRestore(root).outcome, exchange::RestoreRecovery::Outcome::Nothing);
@@ -249,6 +267,22 @@ TEST_F(Backups, ADamagedSnapshotChangesNothingAndSaysSo)
         EXPECT_EQ(dataOf(root_.path()), present) << damage.what;
         EXPECT_EQ(keeper().snapshots().size(), snapshotsBefore) << damage.what << ": nothing to keep, nothing taken";
     }
+}
+
+TEST(SnapshotArchive, RefusesMoreThanItsBoundUnpacked)
+{
+    test::TempRoot root;
+    for (const char* name : {"dorvanel/a.dat", "dorvanel/b.dat", "dorvanel/c.dat"})
+        writeBytes(root.file(QString::fromLatin1(name)), QByteArray(40 * 1024, 'x'));
+    const exchange::PackedSnapshot packed = exchange::packSnapshot(root.path(), {QStringLiteral("dorvanel")});
+    ASSERT_TRUE(packed.ok);
+    // Each entry alone is far below the bound; together they pass it.
+    EXPECT_TRUE(exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel")}, 200 * 1024).ok);
+    const exchange::UnpackedSnapshot tooLarge = exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel")}, 100 * 1024);
+    EXPECT_FALSE(tooLarge.ok);
+    for (const exchange::SnapshotEntry& entry : tooLarge.entries)
+        EXPECT_NE(entry.path, QStringLiteral("dorvanel/c.dat")) << "what passes the bound is never read";
+    EXPECT_TRUE(tooLarge.error.contains(QStringLiteral("al descomprimirla"))) << tooLarge.error.toStdString();
 }
 
 TEST(SnapshotArchive, RefusesPathsOutsideItsFolders)
