@@ -80,6 +80,9 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
     const QString backups = rootFolder + QStringLiteral("backups/");
     const QString staging = backups + stagingName;
     const QString replaced = backups + replacedName;
+    // A write of the journal cut before its rename leaves its temporary file, never the journal.
+    for (const QString& name : QDir(backups).entryList({journalName + QStringLiteral(".*.varen-tmp")}, QDir::Files | QDir::Hidden))
+        QFile::remove(backups + name);
     const std::optional<RestoreJournal> journal = readRestoreJournal(backups);
     RestoreRecovery recovery;
     if (!journal) {
