@@ -81,7 +81,8 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
     const QString staging = backups + stagingName;
     const QString replaced = backups + replacedName;
     // A write of the journal cut before its rename leaves its temporary file, never the journal.
-    for (const QString& name : QDir(backups).entryList({journalName + QStringLiteral(".*.varen-tmp")}, QDir::Files | QDir::Hidden))
+    for (const QString& name :
+         QDir(backups).entryList({journalName + QStringLiteral(".*.varen-tmp")}, QDir::Files | QDir::Hidden))
         QFile::remove(backups + name);
     const std::optional<RestoreJournal> journal = readRestoreJournal(backups);
     RestoreRecovery recovery;
@@ -102,8 +103,8 @@ RestoreRecovery recoverInterruptedRestore(const QString& rootFolder)
     const QString before = journal->before.isEmpty() ? QStringLiteral("?") : journal->before;
     // Cut while the snapshot was staged, or with nothing set aside yet and a journal that cannot
     // say the staged copy is whole: the root is as it was, and stays so.
-    const bool nothingSetAside = std::none_of(folders.begin(), folders.end(),
-                                              [&](const QString& folder) { return exists(replaced + folder); });
+    const bool nothingSetAside
+        = std::none_of(folders.begin(), folders.end(), [&](const QString& folder) { return exists(replaced + folder); });
     if (journal->phase == RestoreJournal::Phase::Preparing || (journal->folders.isEmpty() && nothingSetAside)) {
         QDir(staging).removeRecursively();
         QDir(replaced).removeRecursively();

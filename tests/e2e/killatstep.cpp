@@ -4,11 +4,10 @@
 // cuts an operation at each of its steps in turn, as a crash or a power cut could.
 //
 // The functions are defined here without the C library's headers, which declare them too.
-#include <dlfcn.h>
-#include <sys/types.h>
-
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -30,10 +29,7 @@ void step()
 }
 
 // The C library's own function of that name.
-template <typename Function> Function* real(const char* name)
-{
-    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
+template <typename Function> Function* real(const char* name) { return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name)); }
 
 } // namespace
 
