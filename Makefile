@@ -1,7 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install the Debian packages that are missing, configure and build in build/. `make test`
-# also builds the logic and window tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs them there; it fails when either build has a failing test.
+# Both install the Debian packages that are missing, configure and build in build/; `make test`
+# then runs every test there (logic, window, end to end). `make test-sanitized` builds the logic
+# and window tests once more with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
+# and runs them there; CI runs both. Each stage prints a line starting with "==".
 
 BUILD_DIR ?= build
 SANITIZED_BUILD_DIR ?= build-asan
@@ -26,26 +27,40 @@ FUZZ_MERGE ?= 0
 FUZZ_TARGETS ?=
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: run test build build-sanitized deps clean install package fuzz
+# Tests run TEST_JOBS at a time: the end-to-end tests spend most of their time waiting for
+# windows, so more than the two cores keeps both busy.
+TEST_JOBS ?= 4
+
+.PHONY: run test test-sanitized build build-sanitized bench deps clean install package fuzz
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
 
-test: build build-sanitized
-	@status=0; \
-	(cd $(BUILD_DIR) && ctest --output-on-failure -j2) || status=1; \
-	(cd $(SANITIZED_BUILD_DIR) && ctest --output-on-failure -j2) || status=1; \
-	exit $$status
+test: build
+	@echo "== make test: running the tests of $(BUILD_DIR) ($(TEST_JOBS) at a time; the counter shows how many are done)"
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(TEST_JOBS)
+
+test-sanitized: build-sanitized
+	@echo "== make test-sanitized: running the logic and window tests of $(SANITIZED_BUILD_DIR)"
+	cd $(SANITIZED_BUILD_DIR) && ctest --output-on-failure -j2
 
 build: deps
+	@echo "== make: configuring $(BUILD_DIR)"
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@echo "== make: building $(BUILD_DIR) (ninja counts the steps: [done/all])"
 	cmake --build $(BUILD_DIR) -j2
 
 # Only the logic and window tests, without benchmarks or end-to-end tests.
 build-sanitized: deps
+	@echo "== make: configuring $(SANITIZED_BUILD_DIR) (AddressSanitizer, UndefinedBehaviorSanitizer)"
 	cmake -S . -B $(SANITIZED_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DVAREN_SANITIZER_FLAGS=$(SANITIZER_FLAGS)" \
 		-DVAREN_BUILD_BENCHMARKS=OFF -DVAREN_BUILD_E2E_TESTS=OFF
+	@echo "== make: building $(SANITIZED_BUILD_DIR) (ninja counts the steps: [done/all])"
 	cmake --build $(SANITIZED_BUILD_DIR) -j2 --target logic_and_window_tests
+
+# The benchmarks of bench/ (see README), which the test build leaves out.
+bench: build
+	cmake --build $(BUILD_DIR) -j2 --target benchmarks
 
 # The programs, help files, menu entry, icons and description under $(PREFIX), below $(DESTDIR) if set.
 install: build
@@ -62,6 +77,7 @@ fuzz: deps
 	scripts/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_MERGE) $(FUZZ_TARGETS)
 
 deps:
+	@echo "== make: checking the Debian packages"
 	@scripts/install-packages.sh $(PACKAGES)
 
 clean:
