@@ -1,8 +1,9 @@
 # What keeps the build short on a two-core machine: ccache when it is installed (a second build of
-# the same sources, in another clone too, is read from its cache), and precompiled headers for the
-# Qt and standard headers nearly every file of the program's libraries includes. Qt's headers are
-# most of the work of each file, so each set of them is compiled once and reused by every library
-# that builds with the same flags (`varen_precompile_headers()`, called once every target exists).
+# the same sources, in another clone too, is read from its cache), the lld linker, and precompiled
+# headers for the Qt and standard headers nearly every file of the program's libraries includes.
+# Qt's headers are most of the work of each file, so each set of them is compiled once and reused
+# by every library that builds with the same flags (`varen_precompile_headers()`, called once
+# every target exists). Included once `varen_options` exists, before any target that compiles.
 
 option(VAREN_PRECOMPILED_HEADERS "Compile the common Qt and standard headers once per build" ON)
 
@@ -11,6 +12,12 @@ if(VAREN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # ccache caches compilations that use a precompiled header only with this sloppiness.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${VAREN_CCACHE})
+endif()
+
+# lld links the many test programs several times faster than the default linker.
+find_program(VAREN_LLD ld.lld)
+if(VAREN_LLD)
+  target_link_options(varen_options INTERFACE -fuse-ld=lld)
 endif()
 
 set(varen_core_headers
