@@ -35,7 +35,11 @@ public:
 
     void clearGrid();
     void layOutMonth();
+    // Redraws the displayed month after a change of month, year or week start: today's cell
+    // loses its highlight, the days are laid out again and no day stays open.
     void combos();
+    // Marks the days of the displayed month from the files (notes bold and underlined,
+    // anniversaries in white) and reports which notes exist; it changes no list despite its name.
     void actualizaCombo();
     void goToToday();
     // Shows a month of the displayed year as choosing it in the month list does, even when it is

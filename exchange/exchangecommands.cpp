@@ -82,7 +82,6 @@ void ExchangeCommands::restoreSnapshot(const QString& fileName)
         return;
     }
     window_.readDataAgain();
-    Q_EMIT dataRestored();
     environment_.dialogs.message(parent,
                                  tr("Se volvió a la copia del %1.").arg(when) + QStringLiteral("\r\n\r\n")
                                      + tr("Los datos de antes están en la copia %1.").arg(restored.fileName),

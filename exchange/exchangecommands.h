@@ -30,9 +30,6 @@ public:
 
     frmCopias* backupsWindow() const { return window_copias_; }
 
-Q_SIGNALS:
-    void dataRestored();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -221,8 +221,6 @@ void NoteToolCommands::openFindReplace()
     form9_->activateWindow();
 }
 
-Form9* NoteToolCommands::findReplaceWindow() const { return form9_; }
-
 void NoteToolCommands::closeFindReplace()
 {
     if (form9_)

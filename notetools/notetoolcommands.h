@@ -37,7 +37,6 @@ public:
 
     // Find and replace in the note on display.
     void openFindReplace(); // mnuBuscarActual
-    Form9* findReplaceWindow() const;
     void closeFindReplace();
 
     // The cipher.
