@@ -49,9 +49,9 @@ private:
     void recolourLabels();
     void placeSlots();
 
-    std::array<QLabel*, agendaSlotCount> Label115{};
-    std::array<SlotBox*, agendaSlotCount> Text15{};
-    QScrollBar* VScroll1 = nullptr;
+    std::array<QLabel*, agendaSlotCount> Label115{}; // slot time labels, red while the slot holds text
+    std::array<SlotBox*, agendaSlotCount> Text15{}; // the half-hour slot boxes, 06:00 to 23:30
+    QScrollBar* VScroll1 = nullptr; // scrolls the slots up and down
     bool loading_ = false;
     // What the slots show, kept until they are made.
     QStringList texts_;

@@ -117,10 +117,10 @@ private:
     QLabel* lblDomingo = nullptr;
     QComboBox* cmbAnio = nullptr;
     QComboBox* cmbMes = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QPushButton* Command12 = nullptr;
+    QPushButton* Command9 = nullptr; // ">>": next year
+    QPushButton* Command10 = nullptr; // "=>": next month
+    QPushButton* Command11 = nullptr; // "<<": previous year
+    QPushButton* Command12 = nullptr; // "<=": previous month
 
     WeekStart weekStart_ = WeekStart::Monday;
     int firstDayColumn_ = 1;

@@ -25,8 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    NoteBox* Text1 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
+    NoteBox* Text1 = nullptr; // the open day's note box
+    QPlainTextEdit* Text2 = nullptr; // hint box shown while no day is open
 };
 
 } // namespace varen::calendar

@@ -64,7 +64,7 @@ private:
     calendar::MonthGrid& grid_;
     notetools::PrintCommands& printing_;
     MenuItems items_;
-    QTimer* Timer4 = nullptr;
+    QTimer* Timer4 = nullptr; // one second after a day opens: shows its anniversary
     QPointer<frmCita> window_;
     bool suspended_ = false;
     bool dueWhileSuspended_ = false;

@@ -30,8 +30,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPlainTextEdit* Text1 = nullptr;
-    QToolButton* Picture1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr; // the day's anniversary text, to read or edit
+    QToolButton* Picture1 = nullptr; // OK button: keeps what was typed and closes
     bool changed_ = false;
     bool closed_ = false;
 };

@@ -62,11 +62,11 @@ private:
     QTabBar* TabRTF = nullptr;
     std::array<QListWidget*, 26> itemA{};
     std::array<QLineEdit*, contactFieldCount> texto{};
-    std::array<QLabel*, contactFieldCount> Label1{};
+    std::array<QLabel*, contactFieldCount> Label1{}; // captions of the contact fields ("Teléfono", "Ciudad"...)
     QToolButton* cmdAgregar = nullptr;
     QToolButton* cmdBorrar = nullptr;
     QToolButton* cmdImpre = nullptr;
-    QToolButton* Image3 = nullptr;
+    QToolButton* Image3 = nullptr; // the notebook's picture; a click chooses it ("FotoFono")
 
     int page_ = 0;
     QString content_;              // the page file as read

@@ -81,7 +81,7 @@ private:
     core::Environment& environment_;
     core::MainWindowAccess& window_;
     Parts parts_;
-    QLabel* Image1 = nullptr;
+    QLabel* Image1 = nullptr; // picture area behind the grid: the "FotoFondo" picture
 
     // What the common dialog holds from its last use: each dialog opens with it.
     quint32 dialogColor_ = 0;

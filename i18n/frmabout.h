@@ -29,8 +29,8 @@ protected:
 private:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Picture1 = nullptr;
+    QLabel* Image1 = nullptr; // the program's picture: a calendar leaf
+    QLabel* Picture1 = nullptr; // the program's emblem
     QLabel* lblWWW = nullptr;
     QLabel* lblMailto = nullptr;
     std::array<QFrame*, 2> Line1{};

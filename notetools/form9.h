@@ -62,14 +62,14 @@ private:
     qint64 replaceAllEnd_ = 0;
     double replaceAllSeconds_ = 0;
 
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QToolButton* Command5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QPushButton* Command1 = nullptr; // "Buscar": finds the first match from the note's start
+    QPushButton* Command2 = nullptr; // "Buscar Siguiente": finds the next match
+    QPushButton* Command3 = nullptr; // "Reemplazar": replaces the next match
+    QPushButton* Command4 = nullptr; // "Reemplazar Todas": replaces every match from the caret on
+    QToolButton* Command5 = nullptr; // close button ("Volver"): hides and destroys the window; Esc too
+    QLabel* Label1 = nullptr; // caption of the find box ("Buscar")
+    QLabel* Label2 = nullptr; // caption of the replacement box ("Reemplazar")
+    QLabel* Label3 = nullptr; // status line: Replace All progress and summary
     QLineEdit* txtBuscar = nullptr;
     QLineEdit* txtRemplazar = nullptr;
 };

@@ -13,7 +13,7 @@ namespace varen::reminders {
 class FloatingStrip : public QWidget {
     Q_OBJECT
 public:
-    QPushButton* Command1 = nullptr;
+    QPushButton* Command1 = nullptr; // hidden off-window button: closes the strip; closing keys click it
 
 protected:
     FloatingStrip(const QString& name, int widthTwips, int heightTwips, QList<int> closingKeys);

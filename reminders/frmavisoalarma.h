@@ -27,8 +27,8 @@ private:
     void giveBackTheTop();
 
     core::MainWindowAccess& mainWindow_;
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr; // the alarm's text in upper case, read-only
+    QPushButton* Command1 = nullptr; // hidden off-window button: dismisses the notice
     bool tookTheTop_ = false; // the main window was always visible and stepped below the notice
 };
 

@@ -24,8 +24,8 @@ public:
     void tick();
     bool flashing() const { return flashing_; }
 
-    QLabel* Label1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* Label1 = nullptr; // the date and running time; flashes at each chime
+    QTimer* Timer1 = nullptr; // every second: shows the time, chimes on the hour and half hour
 
 private:
     void aboutToClose() override;

@@ -28,8 +28,8 @@ public:
     bool chooseAndStore();
 
 private:
-    QLabel* Label3 = nullptr;
-    QToolButton* Image3 = nullptr;
+    QLabel* Label3 = nullptr; // prompt to choose the task, beside the browse button
+    QToolButton* Image3 = nullptr; // browse button: picks the program or document, stores the task
     TaskScheduler& scheduler_;
 };
 

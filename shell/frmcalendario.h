@@ -165,14 +165,14 @@ private:
     calendar::MonthGrid* grid_ = nullptr;
     QToolBar* Toolbar1 = nullptr;
     std::array<QAction*, 9> toolbarButtons_{};
-    QLabel* Label1 = nullptr;
+    QLabel* Label1 = nullptr; // the open day's date; empty while no day is open
     QTabBar* TabStrip1 = nullptr;
     calendar::NotePage* notesPage_ = nullptr;
     calendar::AgendaPage* agendaPage_ = nullptr;
     std::array<QLabel*, 5> panels_{};
     QProgressBar* Bar1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer3 = nullptr;
+    QTimer* Timer1 = nullptr; // every second: refreshes the status bar
+    QTimer* Timer3 = nullptr; // every minute: autosaves the open day, runs the alarm check
     TrayController* tray_ = nullptr;
 
     calendar::DayKeeper* dayKeeper_ = nullptr;

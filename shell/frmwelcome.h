@@ -24,7 +24,7 @@ public:
     QRadioButton* optFrances = nullptr;
     QRadioButton* optItaliano = nullptr;
     QRadioButton* optPortugues = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* Command1 = nullptr; // "OK": confirms the chosen language
 
 Q_SIGNALS:
     void languageConfirmed();

@@ -37,7 +37,7 @@ private:
     void addNextShare();
 
     core::Environment& environment_;
-    QListWidget* List1 = nullptr;
+    QListWidget* List1 = nullptr; // the cached addresses, sorted; a click opens one in the browser
     QProgressBar* Bar1 = nullptr;
     QTimer* filling_ = nullptr;
     QStringList pending_; // read and sorted, not yet listed

@@ -23,7 +23,7 @@ Q_SIGNALS:
     void backToBrowser();
 
 private:
-    QLabel* Picture1 = nullptr;
+    QLabel* Picture1 = nullptr; // the picture at its size; its name and size in the tooltip
 };
 
 } // namespace varen::utilities

@@ -46,8 +46,8 @@ private:
     QComboBox* Drive1 = nullptr;
     QListWidget* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* Image1 = nullptr; // preview of the picture clicked; a click opens the full view
+    QTimer* Timer1 = nullptr; // after a failed preview: lists drives and folder again
     bool driveListJustClosed_ = false;
     QPointer<frmImagen> full_; // a window of its own, which the program's end may delete first
     QString folder_;
