@@ -50,8 +50,8 @@ private:
     void placeSlots();
 
     std::array<QLabel*, agendaSlotCount> Label115{}; // slot time labels, red while the slot holds text
-    std::array<SlotBox*, agendaSlotCount> Text15{}; // the half-hour slot boxes, 06:00 to 23:30
-    QScrollBar* VScroll1 = nullptr; // scrolls the slots up and down
+    std::array<SlotBox*, agendaSlotCount> Text15{};  // the half-hour slot boxes, 06:00 to 23:30
+    QScrollBar* VScroll1 = nullptr;                  // scrolls the slots up and down
     bool loading_ = false;
     // What the slots show, kept until they are made.
     QStringList texts_;

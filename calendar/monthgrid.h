@@ -117,7 +117,7 @@ private:
     QLabel* lblDomingo = nullptr;
     QComboBox* cmbAnio = nullptr;
     QComboBox* cmbMes = nullptr;
-    QPushButton* Command9 = nullptr; // ">>": next year
+    QPushButton* Command9 = nullptr;  // ">>": next year
     QPushButton* Command10 = nullptr; // "=>": next month
     QPushButton* Command11 = nullptr; // "<<": previous year
     QPushButton* Command12 = nullptr; // "<=": previous month

@@ -25,7 +25,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    NoteBox* Text1 = nullptr; // the open day's note box
+    NoteBox* Text1 = nullptr;        // the open day's note box
     QPlainTextEdit* Text2 = nullptr; // hint box shown while no day is open
 };
 

@@ -29,7 +29,7 @@ protected:
 private:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
-    QLabel* Image1 = nullptr; // the program's picture: a calendar leaf
+    QLabel* Image1 = nullptr;   // the program's picture: a calendar leaf
     QLabel* Picture1 = nullptr; // the program's emblem
     QLabel* lblWWW = nullptr;
     QLabel* lblMailto = nullptr;

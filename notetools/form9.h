@@ -67,9 +67,9 @@ private:
     QPushButton* Command3 = nullptr; // "Reemplazar": replaces the next match
     QPushButton* Command4 = nullptr; // "Reemplazar Todas": replaces every match from the caret on
     QToolButton* Command5 = nullptr; // close button ("Volver"): hides and destroys the window; Esc too
-    QLabel* Label1 = nullptr; // caption of the find box ("Buscar")
-    QLabel* Label2 = nullptr; // caption of the replacement box ("Reemplazar")
-    QLabel* Label3 = nullptr; // status line: Replace All progress and summary
+    QLabel* Label1 = nullptr;        // caption of the find box ("Buscar")
+    QLabel* Label2 = nullptr;        // caption of the replacement box ("Reemplazar")
+    QLabel* Label3 = nullptr;        // status line: Replace All progress and summary
     QLineEdit* txtBuscar = nullptr;
     QLineEdit* txtRemplazar = nullptr;
 };

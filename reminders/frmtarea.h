@@ -28,7 +28,7 @@ public:
     bool chooseAndStore();
 
 private:
-    QLabel* Label3 = nullptr; // prompt to choose the task, beside the browse button
+    QLabel* Label3 = nullptr;      // prompt to choose the task, beside the browse button
     QToolButton* Image3 = nullptr; // browse button: picks the program or document, stores the task
     TaskScheduler& scheduler_;
 };

@@ -35,7 +35,7 @@ protected:
     core::Environment& environment_;
     core::MainWindowAccess& mainWindow_;
     MomentBoxes* boxes_ = nullptr;
-    QLabel* Label8 = nullptr; // heading above the date-and-time boxes
+    QLabel* Label8 = nullptr;        // heading above the date-and-time boxes
     QPushButton* Command2 = nullptr; // hidden "Esc" button: hides the window
 
 private:

@@ -22,8 +22,8 @@ public:
     QString logPath() const;
 
     QLineEdit* Text1 = nullptr; // read-only display of the connection's running time
-    QLabel* Label1 = nullptr; // transparent cover: takes the double click that closes the strip
-    QTimer* Timer1 = nullptr; // every half second: checks the connection, shows and logs it
+    QLabel* Label1 = nullptr;   // transparent cover: takes the double click that closes the strip
+    QTimer* Timer1 = nullptr;   // every half second: checks the connection, shows and logs it
 
 private:
     void aboutToClose() override;

@@ -24,9 +24,9 @@ public:
     bool KillApp(const QString& name);
     void showAgain(); // the menu item while the window is hidden: a fresh list, the refresh running
 
-    QListWidget* List1 = nullptr; // running programs; a double click ends that program's processes
+    QListWidget* List1 = nullptr;    // running programs; a double click ends that program's processes
     QPushButton* Command1 = nullptr; // hidden off-window button: Esc clicks it to hide and stop
-    QTimer* Timer1 = nullptr; // lists the processes again every ten seconds
+    QTimer* Timer1 = nullptr;        // lists the processes again every ten seconds
 
 Q_SIGNALS:
     // The organiser's own entry was double-clicked: it ends by its own way out.

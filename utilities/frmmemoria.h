@@ -27,7 +27,7 @@ public:
     QLabel* lblPaginacionUsado = nullptr;
     QProgressBar* barraPaginacionUsado = nullptr;
     QPushButton* Command1 = nullptr; // hidden off-window button: Esc clicks it to hide the window
-    QTimer* Timer1 = nullptr; // reads the memory figures at once, then every ten seconds
+    QTimer* Timer1 = nullptr;        // reads the memory figures at once, then every ten seconds
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

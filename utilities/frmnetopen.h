@@ -33,9 +33,9 @@ private:
     NetRows rows() const;
 
     core::Environment& environment_;
-    std::array<QLineEdit*, netRowCount> Text2{}; // the 16 web address boxes
+    std::array<QLineEdit*, netRowCount> Text2{};  // the 16 web address boxes
     std::array<QCheckBox*, netRowCount> Check2{}; // check marks: the addresses to open; off while a box is empty
-    QToolButton* Image1 = nullptr; // opens the checked addresses, saves the rows and closes
+    QToolButton* Image1 = nullptr;                // opens the checked addresses, saves the rows and closes
     bool loaded_ = false;
 };
 
