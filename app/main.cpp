@@ -1,4 +1,5 @@
 #include "core/qtdialogs.h"
+#include "core/settingnames.h"
 #include "core/settings.h"
 #include "exchange/commandline.h"
 #include "platform/clock.h"
@@ -25,7 +26,7 @@ namespace {
 QString storedLanguage()
 {
     varen::platform::Registry registry(varen::platform::windowsFolders().drive + QStringLiteral("registry"));
-    return varen::core::SettingsStore(registry).read(QStringLiteral("Idioma"));
+    return varen::core::SettingsStore(registry).read(QString(varen::core::setting::language));
 }
 
 // --help and --version, answered without a window, so without a display.

@@ -1,4 +1,5 @@
 #include "calendar/housekeepingcommands.h"
+#include "core/settingnames.h"
 
 #include "calendar/agendaalarm.h"
 #include "calendar/agendapage.h"
@@ -70,9 +71,9 @@ void HousekeepingCommands::setBeforeDeletingNotes(NotesKeeper keeper) { beforeDe
 
 bool HousekeepingCommands::applyAgendaMaintenance()
 {
-    const QString stored = environment_.settings.read(QStringLiteral("AgendaMantener"));
+    const QString stored = environment_.settings.read(core::setting::agendaMaintenance);
     if (stored.isEmpty())
-        environment_.settings.write(QStringLiteral("AgendaMantener"), QStringLiteral("1"));
+        environment_.settings.write(core::setting::agendaMaintenance, QStringLiteral("1"));
     const bool maintain = stored.isEmpty() || stored == QStringLiteral("1");
     if (maintain)
         agendaMaintenance(environment_.paths.agendaFolder, todayKey());
@@ -81,7 +82,7 @@ bool HousekeepingCommands::applyAgendaMaintenance()
 
 void HousekeepingCommands::setAgendaMaintenance(bool maintain)
 {
-    environment_.settings.write(QStringLiteral("AgendaMantener"), maintain ? QStringLiteral("1") : QStringLiteral("0"));
+    environment_.settings.write(core::setting::agendaMaintenance, maintain ? QStringLiteral("1") : QStringLiteral("0"));
     if (maintain) {
         day_.keepOpenAgenda(); // an open past day's agenda is stored first, then cleaned with the others
         agendaMaintenance(environment_.paths.agendaFolder, todayKey());

@@ -1,4 +1,5 @@
 #include "contacts/anniversarycommands.h"
+#include "core/settingnames.h"
 
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
@@ -20,7 +21,7 @@
 namespace varen::contacts {
 
 namespace {
-const QString displaySetting = QStringLiteral("MostrarCita");
+const QString displaySetting = core::setting::showAnniversaries;
 const QPoint offsetFromMainWindow(core::px(700), core::px(3750));
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "contacts/frmtab.h"
+#include "core/settingnames.h"
 
 #include "core/atomicfile.h"
 #include "core/colors.h"
@@ -85,7 +86,7 @@ frmTab::frmTab(core::Environment& environment, core::MainWindowAccess& mainWindo
     buildControls();
     applyTexts();
 
-    const QString picture = core::readOrStoreDefault(environment_.settings, QStringLiteral("FotoFono"));
+    const QString picture = core::readOrStoreDefault(environment_.settings, core::setting::notebookPicture);
     if (picture != QStringLiteral("0") && QFile::exists(picture))
         showPicture(picture);
 
@@ -416,11 +417,11 @@ void frmTab::choosePicture()
     const QString filter = i18n::lengua(i18n::currentLanguage(), 23).filter;
     const std::optional<QString> chosen = environment_.dialogs.openFile(this, {}, filter);
     if (!chosen || chosen->isEmpty()) {
-        environment_.settings.write(QStringLiteral("FotoFono"), QStringLiteral("0"));
+        environment_.settings.write(core::setting::notebookPicture, QStringLiteral("0"));
         Image3->setIcon(QIcon());
         return;
     }
-    environment_.settings.write(QStringLiteral("FotoFono"), *chosen);
+    environment_.settings.write(core::setting::notebookPicture, *chosen);
     showPicture(*chosen);
 }
 

@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "core/settingnames.h"
 
 #include "core/textcodec.h"
 #include "platform/desktopregistrations.h"
@@ -15,7 +16,7 @@ std::optional<RegistryValue> SettingsStore::query(RootKey root, const QString& k
     if (root == RootKey::ClassesRoot && valueName.isEmpty()) {
         // The answer may depend on the language chosen (the spelling dictionary); until one is
         // chosen the program speaks Spanish.
-        const QString language = read(QStringLiteral("Idioma"));
+        const QString language = read(core::setting::language);
         const int number = language.size() == 1 && language[0] >= u'0' && language[0] <= u'4' ? language[0].unicode() - u'0' : 0;
         if (auto answer = platform::desktopRegistration(keyPath, number))
             return RegistryValue{platform::RegSz, encodeText(*answer) + '\0'};

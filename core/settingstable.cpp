@@ -1,5 +1,7 @@
 #include "core/settingstable.h"
 
+#include "core/settingnames.h"
+
 #include <array>
 
 namespace varen::core {
@@ -7,34 +9,34 @@ namespace varen::core {
 namespace {
 
 constexpr std::array<SettingDefinition, 28> table{{
-    {"Idioma", "0"},
-    {"SolapaNota", "0"},
-    {"Dias", "0"},
-    {"AgendaMantener", "1"},
-    {"InicioWindows", "0"},
-    {"RelojInicio", "0"},
-    {"ConexionInicio", "0"},
-    {"MostrarCita", "1"},
-    {"SiempreVisible", "0"},
-    {"Musica", "0"},
-    {"MusicaHora", "0"},
-    {"ColorFondo", "13160660"},
-    {"ColorFondoOriginal", "13160660"},
-    {"FotoFondo", "0"},
-    {"TextoFondo", "0"},
-    {"FuenteCalenName", "Courier"},
-    {"FuenteCalenSize", "10"},
-    {"FuenteDiaHabil", "0"},
-    {"FuenteWeekEnd", "255"},
-    {"FuenteTextoTipo", "Courier"},
-    {"FuenteTextoSize", "12"},
-    {"FuenteTextoBold", "0"},
-    {"FuenteTextoItalic", "0"},
-    {"FuenteTextoSubrayada", "0"},
-    {"FuenteTextoTachada", "0"},
-    {"FuenteTextoColor", "16776960"},
-    {"Path", nullptr}, // rewritten at every start with the program's folder
-    {"FotoFono", nullptr},
+    {setting::language, "0"},
+    {setting::frontTab, "0"},
+    {setting::weekStart, "0"},
+    {setting::agendaMaintenance, "1"},
+    {setting::startAtLogin, "0"},
+    {setting::clockAtStart, "0"},
+    {setting::connectionTimerAtStart, "0"},
+    {setting::showAnniversaries, "1"},
+    {setting::alwaysOnTop, "0"},
+    {setting::alarmMelody, "0"},
+    {setting::halfHourChime, "0"},
+    {setting::backgroundColor, "13160660"},
+    {setting::originalBackgroundColor, "13160660"},
+    {setting::backgroundPicture, "0"},
+    {setting::noteBackgroundColor, "0"},
+    {setting::dayFontName, "Courier"},
+    {setting::dayFontSize, "10"},
+    {setting::weekdayColor, "0"},
+    {setting::weekendColor, "255"},
+    {setting::noteFontName, "Courier"},
+    {setting::noteFontSize, "12"},
+    {setting::noteFontBold, "0"},
+    {setting::noteFontItalic, "0"},
+    {setting::noteFontUnderline, "0"},
+    {setting::noteFontStrikeOut, "0"},
+    {setting::noteTextColor, "16776960"},
+    {setting::programFolder, nullptr}, // rewritten at every start with the program's folder
+    {setting::notebookPicture, nullptr},
 }};
 
 } // namespace
@@ -44,7 +46,7 @@ std::span<const SettingDefinition> settingsTable() { return table; }
 std::optional<QString> settingDefault(const QString& name)
 {
     for (const auto& entry : table)
-        if (name == QLatin1String(entry.name))
+        if (name == entry.name)
             return entry.defaultText ? std::optional(QString::fromLatin1(entry.defaultText)) : std::nullopt;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <QLatin1String>
 #include <QString>
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace varen::core {
 
 // One value of the organiser's settings key and the text written when it is read empty.
 struct SettingDefinition {
-    const char* name;
+    QLatin1String name;      // one of core/settingnames.h
     const char* defaultText; // nullptr: no default is written
 };
 

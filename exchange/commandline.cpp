@@ -1,4 +1,5 @@
 #include "exchange/commandline.h"
+#include "core/settingnames.h"
 
 #include "core/datafolders.h"
 #include "core/settings.h"
@@ -39,7 +40,7 @@ void speakTheStoredLanguage(const platform::WindowsFolders& windows)
 {
     platform::Registry registry(windows.drive + QStringLiteral("registry"));
     const core::SettingsStore settings(registry);
-    if (const auto language = i18n::languageFromSetting(settings.read(QStringLiteral("Idioma")).trimmed()))
+    if (const auto language = i18n::languageFromSetting(settings.read(core::setting::language).trimmed()))
         i18n::installLanguage(*language);
 }
 

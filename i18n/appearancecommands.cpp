@@ -1,4 +1,5 @@
 #include "i18n/appearancecommands.h"
+#include "core/settingnames.h"
 
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
@@ -50,9 +51,9 @@ QString usableFamily(const QFont& font, const QString& fallback)
 // The program file as the start entries name it: the running program, without quotes.
 QString programPath() { return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()); }
 
-quint32 storedColor(core::SettingsStore& settings, const char* name)
+quint32 storedColor(core::SettingsStore& settings, QLatin1String name)
 {
-    const QString value = QString::fromLatin1(name);
+    const QString value = name;
     const quint32 fallback = core::settingDefault(value).value_or(QStringLiteral("0")).toUInt();
     const auto colour = core::colorFromText(core::readOrStoreDefault(settings, value));
     return colour ? core::numberFromColor(*colour) : fallback;
@@ -80,15 +81,15 @@ void AppearanceCommands::applyStartAtLogin()
 {
     // Checked when this data root asked for it and the desktop's entry is still its own: another
     // root may have taken the one entry over since.
-    parts_.mnuInicio->setChecked(core::readOrStoreDefault(environment_.settings, QStringLiteral("InicioWindows"))
+    parts_.mnuInicio->setChecked(core::readOrStoreDefault(environment_.settings, core::setting::startAtLogin)
                                      != QStringLiteral("0")
                                  && platform::autostartEntryIsFor(platform::varenRoot()));
 }
 
 void AppearanceCommands::applyDayFont()
 {
-    const QString name = core::readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenName"));
-    const QString size = core::readOrStoreDefault(environment_.settings, QStringLiteral("FuenteCalenSize"));
+    const QString name = core::readOrStoreDefault(environment_.settings, core::setting::dayFontName);
+    const QString size = core::readOrStoreDefault(environment_.settings, core::setting::dayFontSize);
     const double points = daySizeFromText(size);
     QFont shown(name);
     shown.setPointSizeF(points);
@@ -109,26 +110,26 @@ void AppearanceCommands::applyNoteFont()
     font.setFamily(usableFamily(font, QStringLiteral("Courier")));
     box->setFont(font);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, core::colorFromNumber(storedColor(environment_.settings, "FuenteTextoColor")));
+    palette.setColor(QPalette::Text, core::colorFromNumber(storedColor(environment_.settings, core::setting::noteTextColor)));
     box->setPalette(palette);
 }
 
 void AppearanceCommands::applyDayColors()
 {
-    weekdayColor_ = storedColor(environment_.settings, "FuenteDiaHabil");
-    weekendColor_ = storedColor(environment_.settings, "FuenteWeekEnd");
+    weekdayColor_ = storedColor(environment_.settings, core::setting::weekdayColor);
+    weekendColor_ = storedColor(environment_.settings, core::setting::weekendColor);
     setDayColors();
 }
 
-void AppearanceCommands::applyNoteBackground() { applyNoteColors(storedColor(environment_.settings, "TextoFondo")); }
+void AppearanceCommands::applyNoteBackground() { applyNoteColors(storedColor(environment_.settings, core::setting::noteBackgroundColor)); }
 
-void AppearanceCommands::applyWindowBackground() { setWindowBackground(storedColor(environment_.settings, "ColorFondo")); }
+void AppearanceCommands::applyWindowBackground() { setWindowBackground(storedColor(environment_.settings, core::setting::backgroundColor)); }
 
 void AppearanceCommands::applyBackgroundPicture()
 {
     Image1->clear();
     parts_.mnuPielFoto->setChecked(false);
-    const auto path = storedPicturePath(core::readOrStoreDefault(environment_.settings, QStringLiteral("FotoFondo")));
+    const auto path = storedPicturePath(core::readOrStoreDefault(environment_.settings, core::setting::backgroundPicture));
     QString error;
     // A picture that is gone or cannot be read leaves the area empty; the stored value stays.
     if (path && showPicture(*path, error))
@@ -184,7 +185,7 @@ void AppearanceCommands::choosePicture()
         tell(tr("El fondo no puede mostrar esta clase de imagen: %1").arg(QDir::toNativeSeparators(*chosen)));
         return;
     }
-    environment_.settings.write(QStringLiteral("FotoFondo"), *chosen);
+    environment_.settings.write(core::setting::backgroundPicture, *chosen);
     QString error;
     if (showPicture(*chosen, error))
         parts_.mnuPielFoto->setChecked(true);
@@ -200,8 +201,8 @@ void AppearanceCommands::chooseBackgroundColor()
         return;
     Image1->clear();
     setWindowBackground(*colour);
-    environment_.settings.write(QStringLiteral("ColorFondo"), QString::number(*colour));
-    environment_.settings.write(QStringLiteral("FotoFondo"), noPicture);
+    environment_.settings.write(core::setting::backgroundColor, QString::number(*colour));
+    environment_.settings.write(core::setting::backgroundPicture, noPicture);
     parts_.mnuPielFoto->setChecked(false);
     dialogDone();
 }
@@ -214,8 +215,8 @@ void AppearanceCommands::chooseDayFont()
     // Only the face and the size: the styles and the colour chosen are not the day numbers'.
     const double size = chosenDaySize(font->pointSize);
     parts_.grid->setDayFont(font->name, sizeText(size));
-    environment_.settings.write(QStringLiteral("FuenteCalenName"), font->name);
-    environment_.settings.write(QStringLiteral("FuenteCalenSize"), sizeText(size));
+    environment_.settings.write(core::setting::dayFontName, font->name);
+    environment_.settings.write(core::setting::dayFontSize, sizeText(size));
     redrawWithToday();
     dialogDone();
 }
@@ -225,7 +226,7 @@ void AppearanceCommands::chooseWeekdayColor()
     const auto colour = askColor();
     if (!colour)
         return;
-    environment_.settings.write(QStringLiteral("FuenteDiaHabil"), QString::number(*colour));
+    environment_.settings.write(core::setting::weekdayColor, QString::number(*colour));
     weekdayColor_ = *colour;
     setDayColors();
     redrawWithToday();
@@ -237,7 +238,7 @@ void AppearanceCommands::chooseWeekendColor()
     const auto colour = askColor();
     if (!colour)
         return;
-    environment_.settings.write(QStringLiteral("FuenteWeekEnd"), QString::number(*colour));
+    environment_.settings.write(core::setting::weekendColor, QString::number(*colour));
     weekendColor_ = *colour;
     setDayColors();
     redrawWithToday();
@@ -263,13 +264,13 @@ void AppearanceCommands::chooseNoteFont()
     palette.setColor(QPalette::Text, core::colorFromNumber(chosen->color));
     box->setPalette(palette);
     core::SettingsStore& settings = environment_.settings;
-    settings.write(QStringLiteral("FuenteTextoTipo"), chosen->name);
-    settings.write(QStringLiteral("FuenteTextoSize"), sizeText(size));
-    settings.write(QStringLiteral("FuenteTextoBold"), styleText(chosen->bold));
-    settings.write(QStringLiteral("FuenteTextoItalic"), styleText(chosen->italic));
-    settings.write(QStringLiteral("FuenteTextoSubrayada"), styleText(chosen->underline));
-    settings.write(QStringLiteral("FuenteTextoTachada"), styleText(chosen->strikeOut));
-    settings.write(QStringLiteral("FuenteTextoColor"), QString::number(chosen->color));
+    settings.write(core::setting::noteFontName, chosen->name);
+    settings.write(core::setting::noteFontSize, sizeText(size));
+    settings.write(core::setting::noteFontBold, styleText(chosen->bold));
+    settings.write(core::setting::noteFontItalic, styleText(chosen->italic));
+    settings.write(core::setting::noteFontUnderline, styleText(chosen->underline));
+    settings.write(core::setting::noteFontStrikeOut, styleText(chosen->strikeOut));
+    settings.write(core::setting::noteTextColor, QString::number(chosen->color));
     dialogDone();
 }
 
@@ -278,7 +279,7 @@ void AppearanceCommands::chooseNoteBackground()
     const auto colour = askColor();
     if (!colour)
         return;
-    environment_.settings.write(QStringLiteral("TextoFondo"), QString::number(*colour));
+    environment_.settings.write(core::setting::noteBackgroundColor, QString::number(*colour));
     applyNoteColors(*colour);
     dialogDone();
 }
@@ -326,7 +327,7 @@ void AppearanceCommands::toggleStartAtLogin()
 void AppearanceCommands::setStartAtLogin(bool on)
 {
     parts_.mnuInicio->setChecked(on);
-    environment_.settings.write(QStringLiteral("InicioWindows"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    environment_.settings.write(core::setting::startAtLogin, on ? QStringLiteral("1") : QStringLiteral("0"));
     if (on)
         environment_.settings.writeSetting(core::RootKey::LocalMachine, core::runKey + u'\\', runValue, programPath());
     else

@@ -1,4 +1,5 @@
 #include "i18n/languagecommands.h"
+#include "core/settingnames.h"
 
 #include "i18n/applycaptions.h"
 #include "i18n/translations.h"
@@ -17,7 +18,7 @@ LanguageCommands::LanguageCommands(core::Environment& environment, core::MainWin
 
 void LanguageCommands::chooseLanguage(Language language)
 {
-    environment_.settings.write(QStringLiteral("Idioma"), settingFromLanguage(language));
+    environment_.settings.write(core::setting::language, settingFromLanguage(language));
     setCurrentLanguage(language);
     installLanguage(language);
     menusIdiomas();
@@ -36,9 +37,9 @@ void LanguageCommands::applyCaptions() { i18n::applyCaptions(window_.mainWindow(
 
 void LanguageCommands::applyStoredLanguage()
 {
-    const QString stored = environment_.settings.read(QStringLiteral("Idioma"));
+    const QString stored = environment_.settings.read(core::setting::language);
     if (stored.isEmpty()) {
-        environment_.settings.write(QStringLiteral("Idioma"), QStringLiteral("0"));
+        environment_.settings.write(core::setting::language, QStringLiteral("0"));
         return;
     }
     if (const auto language = languageFromSetting(stored))

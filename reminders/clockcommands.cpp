@@ -1,4 +1,5 @@
 #include "reminders/clockcommands.h"
+#include "core/settingnames.h"
 
 #include "core/settingstable.h"
 #include "reminders/frmhora.h"
@@ -10,9 +11,9 @@
 namespace varen::reminders {
 
 namespace {
-const QString clockAtStartSetting = QStringLiteral("RelojInicio");
-const QString connectionAtStartSetting = QStringLiteral("ConexionInicio");
-const QString chimeSetting = QStringLiteral("MusicaHora");
+const QString clockAtStartSetting = core::setting::clockAtStart;
+const QString connectionAtStartSetting = core::setting::connectionTimerAtStart;
+const QString chimeSetting = core::setting::halfHourChime;
 
 template <typename Window> void bringUp(Window* window)
 {

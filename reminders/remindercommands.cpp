@@ -1,4 +1,5 @@
 #include "reminders/remindercommands.h"
+#include "core/settingnames.h"
 
 #include "core/formregistry.h"
 #include "reminders/alarmmonitor.h"
@@ -14,7 +15,7 @@
 namespace varen::reminders {
 
 namespace {
-const QString melodySetting = QStringLiteral("Musica");
+const QString melodySetting = core::setting::alarmMelody;
 } // namespace
 
 ReminderCommands::ReminderCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, QAction* melodyItem,

@@ -1,4 +1,5 @@
 #include "shell/frmcalendario.h"
+#include "core/settingnames.h"
 
 #include "calendar/agendapage.h"
 #include "calendar/daykeeper.h"
@@ -463,9 +464,9 @@ void frmCalendario::mainWindowLoad()
     menus_->action(QStringLiteral("mnuDomSab"))->setChecked(false);
     menus_->action(QStringLiteral("mnuBuscarSig"))->setEnabled(false);
 
-    if (environment_.settings.read(QStringLiteral("ColorFondoOriginal")).isEmpty())
-        environment_.settings.write(QStringLiteral("ColorFondoOriginal"), QString::number(defaultBackgroundNumber));
-    environment_.settings.write(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+    if (environment_.settings.read(core::setting::originalBackgroundColor).isEmpty())
+        environment_.settings.write(core::setting::originalBackgroundColor, QString::number(defaultBackgroundNumber));
+    environment_.settings.write(core::setting::programFolder, QCoreApplication::applicationDirPath());
     menus_->action(QStringLiteral("mnuMantener"))->setChecked(housekeeping_->applyAgendaMaintenance());
     applyStartOptions();
 
@@ -496,9 +497,9 @@ void frmCalendario::mainWindowLoad()
 
 void frmCalendario::applyFrontTab()
 {
-    const QString stored = environment_.settings.read(QStringLiteral("SolapaNota"));
+    const QString stored = environment_.settings.read(core::setting::frontTab);
     if (stored.isEmpty())
-        environment_.settings.write(QStringLiteral("SolapaNota"), QStringLiteral("0"));
+        environment_.settings.write(core::setting::frontTab, QStringLiteral("0"));
     const bool agendaFirst = stored == QStringLiteral("1");
     menus_->action(QStringLiteral("mnuSolNota"))->setChecked(!agendaFirst);
     menus_->action(QStringLiteral("mnuSolAge"))->setChecked(agendaFirst);
@@ -520,7 +521,7 @@ void frmCalendario::showInstalledTools()
 
 void frmCalendario::applyWeekLayout()
 {
-    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("Dias"));
+    const QString stored = readOrStoreDefault(environment_.settings, core::setting::weekStart);
     if (stored == QStringLiteral("0"))
         grid_->setMondayFirst();
     else
@@ -541,7 +542,7 @@ void frmCalendario::applySounds()
 
 void frmCalendario::applyAlwaysOnTop()
 {
-    const QString stored = readOrStoreDefault(environment_.settings, QStringLiteral("SiempreVisible"));
+    const QString stored = readOrStoreDefault(environment_.settings, core::setting::alwaysOnTop);
     if (stored == QStringLiteral("1"))
         setAlwaysOnTop(true);
 }
@@ -558,7 +559,7 @@ void frmCalendario::centreOnScreen()
 
 void frmCalendario::chooseWeekStart(bool mondayFirst)
 {
-    environment_.settings.write(QStringLiteral("Dias"), mondayFirst ? QStringLiteral("0") : QStringLiteral("1"));
+    environment_.settings.write(core::setting::weekStart, mondayFirst ? QStringLiteral("0") : QStringLiteral("1"));
     const bool dayWasOpen = notesPage_->dayOpen();
     const QDate open = QDate::fromString(selectedDate(), QStringLiteral("yyyyMMdd"));
     if (mondayFirst)
@@ -573,7 +574,7 @@ void frmCalendario::chooseWeekStart(bool mondayFirst)
 
 void frmCalendario::chooseFrontTab(const QString& tab)
 {
-    environment_.settings.write(QStringLiteral("SolapaNota"), tab);
+    environment_.settings.write(core::setting::frontTab, tab);
     menus_->action(QStringLiteral("mnuSolNota"))->setChecked(tab == QStringLiteral("0"));
     menus_->action(QStringLiteral("mnuSolAge"))->setChecked(tab == QStringLiteral("1"));
 }

@@ -1,5 +1,6 @@
 // The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
 #include "calendar/agendapage.h"
+#include "core/settingnames.h"
 #include "calendar/datekey.h"
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
@@ -200,7 +201,7 @@ void frmCalendario::setAlwaysOnTop(bool onTop)
     keepAbove(onTop);
     lengua(onTop ? 36 : 37);
     toolbarButtons_[1]->setChecked(onTop);
-    environment_.settings.write(QStringLiteral("SiempreVisible"), onTop ? QStringLiteral("1") : QStringLiteral("0"));
+    environment_.settings.write(core::setting::alwaysOnTop, onTop ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmCalendario::keepAbove(bool above)

@@ -1,4 +1,5 @@
 #include "shell/startupsequence.h"
+#include "core/settingnames.h"
 
 #include "shell/controllibrarycheck.h"
 #include "core/formregistry.h"
@@ -122,7 +123,7 @@ void StartupSequence::reportDamagedSettings()
 
 void StartupSequence::startupLoad()
 {
-    languageText_ = settings_.read(QStringLiteral("Idioma"));
+    languageText_ = settings_.read(core::setting::language);
     if (!languageText_.isEmpty()) {
         showMainWindow();
         return;
@@ -141,8 +142,8 @@ void StartupSequence::confirmLanguage()
 {
     const QString chosen = welcome_ ? welcome_->chosenLanguage() : QString();
     if (!chosen.isEmpty())
-        settings_.write(QStringLiteral("Idioma"), chosen);
-    languageText_ = settings_.read(QStringLiteral("Idioma"));
+        settings_.write(core::setting::language, chosen);
+    languageText_ = settings_.read(core::setting::language);
     QCoreApplication::processEvents();
     if (welcome_)
         welcome_->hide();

@@ -1,4 +1,5 @@
 #include "uninstall/uninstaller.h"
+#include "core/settingnames.h"
 
 #include "core/filehelpers.h"
 #include "core/settingstable.h"
@@ -26,7 +27,7 @@ const QString dorvanelKey = QStringLiteral("Software\\Dorvanel\\");
 const QString companyKey = QStringLiteral("Software\\Dorvanel\\4720581936604172853019264\\");
 const QStringList subfolders{QStringLiteral("dorvnota"), QStringLiteral("dorvcita"), QStringLiteral("dorvagen"),
                              QStringLiteral("dorvtask"), QStringLiteral("dorvalar"), QStringLiteral("dorvfono")};
-const QString languageValue = QStringLiteral("Idioma");
+const QString languageValue = core::setting::language;
 
 // How many names of notes left behind the final box lists before it cuts the list short.
 constexpr qsizetype namesShown = 20;
@@ -106,8 +107,8 @@ void cleanRegistry(core::SettingsStore& settings, const QString& keptLanguage)
         settings.deleteSettingsKey(RootKey::CurrentUser, core::settingsKeyForWriting);
     } else {
         for (const core::SettingDefinition& setting : core::settingsTable())
-            if (languageValue.compare(QString::fromLatin1(setting.name), Qt::CaseInsensitive) != 0)
-                settings.deleteSettingValue(RootKey::CurrentUser, core::settingsKey, QString::fromLatin1(setting.name));
+            if (languageValue.compare(QString(setting.name), Qt::CaseInsensitive) != 0)
+                settings.deleteSettingValue(RootKey::CurrentUser, core::settingsKey, QString(setting.name));
         if (settings.read(languageValue) != keptLanguage)
             settings.write(languageValue, keptLanguage);
     }

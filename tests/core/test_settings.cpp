@@ -134,7 +134,7 @@ TEST(SettingsTable, HoldsEveryValueOnceWithTheDocumentedDefaults)
 {
     QStringList names;
     for (const auto& entry : settingsTable())
-        names << QString::fromLatin1(entry.name);
+        names << QString(entry.name);
     EXPECT_EQ(names.removeDuplicates(), 0);
     const std::pair<const char*, const char*> samples[] = {
         {"Idioma", "0"}, {"AgendaMantener", "1"}, {"MostrarCita", "1"}, {"ColorFondo", "13160660"},
