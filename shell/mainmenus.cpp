@@ -1,6 +1,7 @@
 #include "shell/mainmenus.h"
 
 #include <QAction>
+#include <QtGlobal>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -183,7 +184,15 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner)
     action(QStringLiteral("mnuTodas"))->setEnabled(false);
 }
 
-QAction* MainMenus::action(const QString& name) const { return actions_.value(name); }
+QAction* MainMenus::action(const QString& name) const
+{
+    // A misspelt name is a fault of the program itself: it stops at once, naming it, instead of
+    // leaving an item unwired or a null pointer to be followed later.
+    QAction* found = actions_.value(name);
+    if (!found)
+        qFatal("The main window has no menu item named %s", qPrintable(name));
+    return found;
+}
 
 QMenu* MainMenus::menu(const QString& name) const { return menus_.value(name); }
 

@@ -17,6 +17,7 @@ public:
     // Fills the menu bar; the tray's pop-up menu `mnuSystray` is made too, owned by `owner`.
     MainMenus(QMenuBar* bar, QWidget* owner);
 
+    // The item of that name; a name that no item has ends the program with a message naming it.
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;
     const QHash<QString, QAction*>& actions() const { return actions_; }

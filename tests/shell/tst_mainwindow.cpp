@@ -17,6 +17,17 @@
 using namespace varen;
 using Fixture = test::MainWindowFixture;
 
+namespace {
+
+// QObject::receivers is protected; a pointer to it taken through a class that makes it public
+// may be called on any object.
+struct ReceiverCount : QObject {
+    using QObject::receivers;
+};
+int connectionsOf(const QObject* sender, const char* signal) { return (sender->*(&ReceiverCount::receivers))(signal); }
+
+} // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -41,6 +52,30 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
+    // Every menu item and toolbar button does something when chosen: each is connected to a
+    // command, directly or, for the items that show a submenu, through it.
+    void everyMenuItemAndToolbarButtonIsWired()
+    {
+        Fixture f;
+        f.load();
+        QStringList unwired;
+        for (auto it = f.window->menus().actions().cbegin(); it != f.window->menus().actions().cend(); ++it) {
+            const QAction* item = it.value();
+            const bool wired = connectionsOf(item, SIGNAL(triggered(bool))) > 0 || connectionsOf(item, SIGNAL(toggled(bool))) > 0
+                || item->menu() != nullptr;
+            if (!wired)
+                unwired << it.key();
+        }
+        for (int number = 1; number <= 9; ++number) {
+            const auto* button = f.window->findChild<QAction*>(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+            QVERIFY2(button, qPrintable(QStringLiteral("no toolbar button %1").arg(number)));
+            if (!button->isSeparator() && connectionsOf(button, SIGNAL(triggered(bool))) == 0)
+                unwired << button->objectName();
+        }
+        unwired.sort();
+        QCOMPARE(unwired, QStringList());
+    }
+
     void everyMenuItemExistsAndShowsItsSpanishCaption()
     {
         {
