@@ -1,14 +1,15 @@
 #include "contacts/frmtab.h"
-#include "core/settingnames.h"
 
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
 #include "core/picturereader.h"
+#include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
 #include "core/twips.h"
+#include "core/windowplacement.h"
 #include "core/writefailure.h"
 #include "i18n/language.h"
 #include "i18n/lengua.h"
@@ -16,13 +17,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
@@ -91,10 +90,7 @@ frmTab::frmTab(core::Environment& environment, core::MainWindowAccess& mainWindo
         showPicture(picture);
 
     showPage(0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height() - px(300)) / 2);
-    }
+    core::centreOnScreen(this, px(300));
     if (mainWindow_.alwaysOnTop()) {
         mainWindow_.keepAbove(false);
         restoreMainTopmost_ = true;

@@ -1,16 +1,15 @@
 #include "i18n/frmabout.h"
 
 #include "core/twips.h"
+#include "core/windowplacement.h"
 #include "i18n/abouttexts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 namespace varen::i18n {
@@ -145,10 +144,7 @@ frmAbout::frmAbout(int language, const QString& webPage, const QString& mailAddr
     for (auto key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::close);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height() - px(200)) / 2);
-    }
+    core::centreOnScreen(this, px(200));
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)

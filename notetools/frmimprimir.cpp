@@ -1,12 +1,11 @@
 #include "notetools/frmimprimir.h"
 
 #include "core/twips.h"
+#include "core/windowplacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QToolButton>
 
 namespace varen::notetools {
@@ -78,8 +77,7 @@ frmImprimir::frmImprimir(QWidget* parent)
 std::optional<Paper> frmImprimir::choosePaper()
 {
     chosen_.reset();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    core::centreOnScreen(this);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen_;

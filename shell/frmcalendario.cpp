@@ -1,5 +1,4 @@
 #include "shell/frmcalendario.h"
-#include "core/settingnames.h"
 
 #include "calendar/agendapage.h"
 #include "calendar/daykeeper.h"
@@ -12,8 +11,10 @@
 #include "contacts/notebookcommand.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
+#include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
+#include "core/windowplacement.h"
 #include "exchange/exchangecommands.h"
 #include "i18n/appearancecommands.h"
 #include "i18n/captiontable.h"
@@ -33,13 +34,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QTabBar>
@@ -547,15 +546,7 @@ void frmCalendario::applyAlwaysOnTop()
         setAlwaysOnTop(true);
 }
 
-void frmCalendario::centreOnScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const int outerHeight = height() + titleBarPixels;
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - outerHeight - px(300)) / 2);
-}
+void frmCalendario::centreOnScreen() { core::centreOnScreen(this, px(300), titleBarPixels); }
 
 void frmCalendario::chooseWeekStart(bool mondayFirst)
 {

@@ -1,13 +1,13 @@
 #include "shell/frmwelcome.h"
 
 #include "core/twips.h"
+#include "core/windowplacement.h"
 #include "shell/appicon.h"
 #include "utilities/makerlinks.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace varen::shell {
 
@@ -93,13 +93,7 @@ QString frmWelcome::chosenLanguage() const
 
 void frmWelcome::selectEnglish() { optIngles->setChecked(true); }
 
-void frmWelcome::placeCentred()
-{
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
-}
+void frmWelcome::placeCentred() { core::centreOnScreen(this); }
 
 void frmWelcome::reject() {}
 

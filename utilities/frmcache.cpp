@@ -1,14 +1,13 @@
 #include "utilities/frmcache.h"
 
 #include "core/twips.h"
+#include "core/windowplacement.h"
 #include "utilities/siteaddress.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QTimer>
@@ -80,10 +79,7 @@ frmCache::frmCache(core::Environment& environment, std::function<QStringList()> 
                                          core::MessageButtons::Ok, core::MessageIcon::Exclamation);
     });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height() - px(300)) / 2);
-    }
+    core::centreOnScreen(this, px(300));
 
     filling_ = new QTimer(this);
     filling_->setInterval(0);

@@ -1,14 +1,13 @@
 #include "utilities/frmnetopen.h"
 
 #include "core/twips.h"
+#include "core/windowplacement.h"
 #include "utilities/siteaddress.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -83,10 +82,7 @@ frmNetOpen::frmNetOpen(core::Environment& environment, QWidget* parent)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &frmNetOpen::openChecked);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &frmNetOpen::cancel);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    core::centreOnScreen(this);
 }
 
 void frmNetOpen::showEvent(QShowEvent* event)
