@@ -1,10 +1,11 @@
 #include "contacts/anniversarycommands.h"
-#include "core/settingnames.h"
 
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
 #include "contacts/anniversaryfile.h"
 #include "contacts/frmcita.h"
+#include "core/formregistry.h"
+#include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
@@ -204,9 +205,7 @@ void AnniversaryCommands::openWindow(const QString& file, const QString& text, b
     const QWidget* main = mainWindow_.mainWindow();
     if (main && !main->isMinimized())
         window_->move(main->pos() + offsetFromMainWindow);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    core::bringToFront(window_);
 }
 
 void AnniversaryCommands::keep(const QString& file, const QString& text)

@@ -1,5 +1,6 @@
 #include "exchange/exchangecommands.h"
 
+#include "core/formregistry.h"
 #include "exchange/frmcopias.h"
 
 #include <QAction>
@@ -53,9 +54,7 @@ void ExchangeCommands::openBackups()
         connect(window_copias_, &frmCopias::restoreRequested, this, &ExchangeCommands::restoreSnapshot);
     }
     window_copias_->showSnapshots(keeper().snapshots());
-    window_copias_->show();
-    window_copias_->raise();
-    window_copias_->activateWindow();
+    core::bringToFront(window_copias_);
 }
 
 void ExchangeCommands::restoreSnapshot(const QString& fileName)

@@ -7,6 +7,7 @@
 #include "core/atomicfile.h"
 #include "core/boxtext.h"
 #include "core/filehelpers.h"
+#include "core/formregistry.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
 #include "core/waitcursor.h"
@@ -216,9 +217,7 @@ void NoteToolCommands::openFindReplace()
     if (!form9_)
         form9_ = new Form9(environment_, window_, box(), findState_, parentWidget());
     form9_->applyCaptions();
-    form9_->show();
-    form9_->raise();
-    form9_->activateWindow();
+    core::bringToFront(form9_);
 }
 
 void NoteToolCommands::closeFindReplace()

@@ -108,9 +108,7 @@ void ReminderCommands::showNotice(const QString& text)
 {
     closeNotice();
     notice_ = new frmAvisoAlarma(text, mainWindow_);
-    notice_->show();
-    notice_->raise();
-    notice_->activateWindow();
+    core::bringToFront(notice_);
 }
 
 void ReminderCommands::closeNotice()

@@ -133,9 +133,7 @@ void StartupSequence::startupLoad()
     connect(welcome_, &frmWelcome::languageConfirmed, this, &StartupSequence::confirmLanguage);
     welcome_->selectEnglish();
     welcome_->placeCentred();
-    welcome_->show();
-    welcome_->raise();
-    welcome_->activateWindow();
+    core::bringToFront(welcome_);
 }
 
 void StartupSequence::confirmLanguage()

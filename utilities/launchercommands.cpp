@@ -1,5 +1,6 @@
 #include "utilities/launchercommands.h"
 
+#include "core/formregistry.h"
 #include "core/settings.h"
 #include "i18n/frmabout.h"
 #include "i18n/language.h"
@@ -64,9 +65,7 @@ void LauncherCommands::openWebSites()
 {
     if (!webSites_)
         webSites_ = new frmNetOpen(environment_);
-    webSites_->show();
-    webSites_->raise();
-    webSites_->activateWindow();
+    core::bringToFront(webSites_);
 }
 
 void LauncherCommands::closeWebSites()
@@ -206,9 +205,7 @@ void LauncherCommands::about()
             }
         });
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    core::bringToFront(about_);
 }
 
 } // namespace varen::utilities

@@ -1,5 +1,6 @@
 #include "utilities/utilitycommands.h"
 
+#include "core/formregistry.h"
 #include "utilities/frmmata.h"
 #include "utilities/frmmemoria.h"
 #include "utilities/frmpost.h"
@@ -23,9 +24,7 @@ FrmPost* UtilityCommands::newPostIt()
     auto* note = new FrmPost(environment_);
     connect(note, &FrmPost::newPostItRequested, this, &UtilityCommands::newPostIt);
     postIts_ << note;
-    note->show();
-    note->raise();
-    note->activateWindow();
+    core::bringToFront(note);
     return note;
 }
 

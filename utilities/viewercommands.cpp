@@ -1,5 +1,6 @@
 #include "utilities/viewercommands.h"
 
+#include "core/formregistry.h"
 #include "utilities/browsercache.h"
 #include "utilities/frmcache.h"
 #include "utilities/frmvisualiza.h"
@@ -39,9 +40,7 @@ void ViewerCommands::openImageViewer()
 {
     if (!imageViewer_)
         imageViewer_ = new frmVisualiza(environment_, drives_);
-    imageViewer_->show();
-    imageViewer_->raise();
-    imageViewer_->activateWindow();
+    core::bringToFront(imageViewer_);
 }
 
 frmCache* ViewerCommands::cacheViewer() const { return cacheViewer_; }
@@ -62,9 +61,7 @@ void ViewerCommands::openCacheViewer()
             onTopBeforeCache_ = false;
         });
     }
-    cacheViewer_->show();
-    cacheViewer_->raise();
-    cacheViewer_->activateWindow();
+    core::bringToFront(cacheViewer_);
 }
 
 } // namespace varen::utilities
