@@ -102,21 +102,10 @@ public:
     void focusNoteBox() override;
     void restoreWindow() override;
     void suspendAnniversaryDisplay(bool suspended) override;
-    reminders::ReminderCommands& reminders() const { return *reminders_; }
-    notetools::PrintCommands& printing() const { return *printing_; }
-    contacts::AnniversaryCommands& anniversaries() const { return *anniversaries_; }
-    contacts::NotebookCommand& notebook() const { return *notebook_; }
-    utilities::LauncherCommands& launchers() const { return *launchers_; }
-    utilities::ViewerCommands& viewers() const { return *viewers_; }
     QProgressBar* progressBar() override { return Bar1; }
-    notetools::NoteToolCommands& noteTools() const { return *noteTools_; }
     QString statusDate() const override;
-    exchange::ExchangeCommands* exchangeCommands() const { return exchange_; }
     bool keepOpenDay() override;
     void readDataAgain() override;
-    reminders::ClockCommands& clocks() const { return *clocks_; }
-    utilities::UtilityCommands& utilities() const { return *utilities_; }
-    i18n::AppearanceCommands& appearance() const { return *appearance_; }
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends

@@ -18,7 +18,7 @@ using Fixture = test::MainWindowFixture;
 
 namespace {
 
-contacts::AnniversaryCommands& anniversaries(const Fixture& f) { return f.window->anniversaries(); }
+contacts::AnniversaryCommands& anniversaries(const Fixture& f) { return f.commands<contacts::AnniversaryCommands>(); }
 QTimer* timer4(const Fixture& f) { return anniversaries(f).findChild<QTimer*>(QStringLiteral("Timer4")); }
 QString anniversaryFile(const Fixture& f, const char* name) { return f.paths.anniversariesFolder + QString::fromLatin1(name); }
 QPlainTextEdit* text(contacts::frmCita* window) { return window->findChild<QPlainTextEdit*>(QStringLiteral("Text1")); }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.action("mnuAcita")->trigger();
         text(anniversaries(f).window())->setPlainText(QStringLiteral("Christmas Eve"));
         test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "ring");
-        f.window->reminders().monitor().tick();
+        f.commands<reminders::ReminderCommands>().monitor().tick();
         QCOMPARE(test::readBytes(anniversaryFile(f, "1224.dat")), QByteArray("Christmas Eve"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!anniversaries(f).window());

@@ -23,7 +23,7 @@ namespace {
 contacts::frmTab* openNotebook(Fixture& f)
 {
     f.action("mnuLibreta")->trigger();
-    return f.window->notebook().notebook();
+    return f.commands<contacts::NotebookCommand>().notebook();
 }
 QLineEdit* field(contacts::frmTab* notebook, int k) { return notebook->findChild<QLineEdit*>(QStringLiteral("texto(%1)").arg(k)); }
 QToolButton* button(contacts::frmTab* notebook, const char* name) { return notebook->findChild<QToolButton*>(QString::fromLatin1(name)); }

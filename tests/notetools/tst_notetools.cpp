@@ -108,7 +108,7 @@ private Q_SLOTS:
         const auto noNoticeComes = [&] {
             QVERIFY(!timer4->isActive());
             QTest::qWait(1100);
-            QVERIFY(!f.window->anniversaries().window());
+            QVERIFY(!f.commands<contacts::AnniversaryCommands>().window());
         };
         timer4->stop();
         f.dialogs.inputs << QStringLiteral("cena");
@@ -124,7 +124,7 @@ private Q_SLOTS:
         noNoticeComes();
         QVERIFY(f.action("mnuIcita")->isChecked());
         f.openDay(5); // a day the user opens still shows its anniversary
-        QTRY_VERIFY(f.window->anniversaries().window());
+        QTRY_VERIFY(f.commands<contacts::AnniversaryCommands>().window());
     }
 
     void aSearchThatFindsNothingShowsTodayAndASelectionPrefillsThePrompt()
@@ -234,7 +234,7 @@ private Q_SLOTS:
         f.prepare("mnuEdicion");
         QVERIFY(!f.action("mnuBuscarSig")->isEnabled());
 
-        f.window->noteTools().nextMatch(); // continues behind the selection handed over
+        f.commands<notetools::NoteToolCommands>().nextMatch(); // continues behind the selection handed over
         QCOMPARE(f.note()->textCursor().selectionStart(), 12);
         QCOMPARE(selected(f.note()), QStringLiteral("xyz"));
     }
@@ -548,7 +548,7 @@ private Q_SLOTS:
         f.dialogs.inputs << QStringLiteral("5");
         for (const char* item : {"mnuPegar", "mnuFecha", "mnuAbrir", "mnuCifrar", "mnuSeleccionar", "mnuMayus", "mnuEliminar"})
             f.action(item)->trigger();
-        f.window->noteTools().spellCheck();
+        f.commands<notetools::NoteToolCommands>().spellCheck();
         QCOMPARE(f.note()->toPlainText(), shown);
         QCOMPARE(test::readBytes(f.noteFile("20261213")), damaged);
     }
@@ -610,7 +610,7 @@ private Q_SLOTS:
             control<QLineEdit>(dialog, "txtCambiar")->setText(QStringLiteral("spelling"));
             QTest::mouseClick(control<QPushButton>(dialog, "cmdReemplazar"), Qt::LeftButton);
         });
-        f.window->noteTools().spellCheck();
+        f.commands<notetools::NoteToolCommands>().spellCheck();
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("This is a spelling test"));
         QCOMPARE(f.dialogs.shown.value(0).text, QStringLiteral("The spelling check is finished."));
 
@@ -621,7 +621,7 @@ private Q_SLOTS:
             QCOMPARE(control<QLabel>(dialog, "lblPalabra")->text(), QStringLiteral("dgo"));
             QTest::mouseClick(control<QPushButton>(dialog, "cmdCancelar"), Qt::LeftButton);
         });
-        f.window->noteTools().spellCheck();
+        f.commands<notetools::NoteToolCommands>().spellCheck();
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("Teh cat and the dgo"));
     }
 
@@ -638,7 +638,7 @@ private Q_SLOTS:
             QCOMPARE(control<QLabel>(dialog, "lblPalabra")->toolTip(), word); // whole where it does not fit
             QTest::mouseClick(control<QPushButton>(dialog, "cmdCancelar"), Qt::LeftButton);
         });
-        f.window->noteTools().spellCheck();
+        f.commands<notetools::NoteToolCommands>().spellCheck();
         QVERIFY(fits);
     }
 
@@ -685,7 +685,7 @@ private Q_SLOTS:
         f.load();
         QTest::keyClicks(f.note(), QStringLiteral("speling"));
         QVERIFY(!f.action("mnuOrtogra")->isVisible());
-        f.window->noteTools().spellCheck();
+        f.commands<notetools::NoteToolCommands>().spellCheck();
         qunsetenv("VAREN_HUNSPELL_DIR");
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("speling"));
         QCOMPARE(f.dialogs.shown.size(), 1);

@@ -100,7 +100,7 @@ private Q_SLOTS:
             QVERIFY2(pages[p].contains(QStringLiteral("Page %1 / %2").arg(p + 1).arg(pages.size())), qPrintable(pages[p]));
         }
         QCOMPARE(printed.join(u'\n'), note);
-        QCOMPARE(f.window->printing().lastPaper(), notetools::paperFromChoice(picture));
+        QCOMPARE(f.commands<notetools::PrintCommands>().lastPaper(), notetools::paperFromChoice(picture));
     }
 
     void longLinesWrapAsThePrintBoxAndAreCut()
@@ -185,10 +185,10 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "ring");
-        QTimer::singleShot(0, [&f] { f.window->reminders().monitor().tick(); });
-        QVERIFY(!f.window->printing().print(QStringLiteral("text"), 9500));
+        QTimer::singleShot(0, [&f] { f.commands<reminders::ReminderCommands>().monitor().tick(); });
+        QVERIFY(!f.commands<notetools::PrintCommands>().print(QStringLiteral("text"), 9500));
         QCOMPARE(f.printers.printouts, 0);
-        QVERIFY(f.window->reminders().notice());
+        QVERIFY(f.commands<reminders::ReminderCommands>().notice());
     }
 };
 

@@ -18,7 +18,7 @@ using Fixture = test::MainWindowFixture;
 
 namespace {
 
-reminders::ClockCommands& clocks(const Fixture& f) { return f.window->clocks(); }
+reminders::ClockCommands& clocks(const Fixture& f) { return f.commands<reminders::ClockCommands>(); }
 
 QDateTime at(int hour, int minute, int second) { return {QDate(2026, 12, 13), QTime(hour, minute, second)}; }
 

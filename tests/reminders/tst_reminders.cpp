@@ -25,7 +25,7 @@ namespace {
 
 QDateTime at(int year, int month, int day, int hour, int minute) { return {QDate(year, month, day), QTime(hour, minute)}; }
 
-reminders::ReminderCommands& commands(const Fixture& f) { return f.window->reminders(); }
+reminders::ReminderCommands& commands(const Fixture& f) { return f.commands<reminders::ReminderCommands>(); }
 reminders::frmAlarma* editor(const Fixture& f) { return commands(f).alarmWindow(); }
 reminders::frmTarea* taskWindow(const Fixture& f) { return commands(f).taskWindow(); }
 

@@ -45,6 +45,15 @@ struct MainWindowFixture : TestEnvironment {
     }
     QString noteFile(const char* key) const { return paths.notesFolder + QString::fromLatin1(key) + QStringLiteral(".dat"); }
     QAction* action(const char* name) const { return window->menus().action(QString::fromLatin1(name)); }
+    // One of the subsystems' command objects the window made, found among its children: the
+    // frame hands none of them out.
+    template <typename Commands> Commands& commands() const
+    {
+        auto* found = window->findChild<Commands*>();
+        if (!found)
+            qFatal("The main window has no %s", Commands::staticMetaObject.className());
+        return *found;
+    }
     // Opens a menu as the user would, so that its enabling rules run.
     void prepare(const char* menu) const { Q_EMIT window->menus().menu(QString::fromLatin1(menu))->aboutToShow(); }
 

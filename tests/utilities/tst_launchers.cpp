@@ -39,7 +39,7 @@ QString stored(const Fixture& f, const QString& name)
 utilities::frmNetOpen* openWebSites(Fixture& f)
 {
     f.action("mnuOpenNet")->trigger();
-    auto* window = f.window->launchers().webSites();
+    auto* window = f.commands<utilities::LauncherCommands>().webSites();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -116,7 +116,7 @@ private Q_SLOTS:
         check2(window, 15)->setChecked(true);
         QTest::keyClick(window, Qt::Key_Return);
 
-        QTRY_VERIFY(!f.window->launchers().webSites());
+        QTRY_VERIFY(!f.commands<utilities::LauncherCommands>().webSites());
         QVERIFY(!f.shell.addresses.isEmpty());
         QCOMPARE(f.shell.addresses[0], QUrl(QStringLiteral("http://example.org")));
         QCOMPARE(f.shell.addresses[1].scheme(), QStringLiteral("http"));
@@ -155,7 +155,7 @@ private Q_SLOTS:
                 window->close();
             else
                 QTest::keyClick(window, Qt::Key_Escape);
-            QTRY_VERIFY(!f.window->launchers().webSites());
+            QTRY_VERIFY(!f.commands<utilities::LauncherCommands>().webSites());
             QCOMPARE(stored(f, QStringLiteral("Net0")), QStringLiteral("example.org"));
             QCOMPARE(stored(f, QStringLiteral("Check0")), QStringLiteral("1"));
             QCOMPARE(stored(f, QStringLiteral("Net4")), QString());
@@ -172,9 +172,9 @@ private Q_SLOTS:
         QVERIFY(window);
         text2(window, 0)->setText(QStringLiteral("changed.example"));
         test::writeBytes(f.paths.alarmsFolder + QStringLiteral("202612131000.dat"), "now");
-        f.window->reminders().monitor().tick();
-        QTRY_VERIFY(!f.window->launchers().webSites());
-        QVERIFY(f.window->reminders().notice());
+        f.commands<reminders::ReminderCommands>().monitor().tick();
+        QTRY_VERIFY(!f.commands<utilities::LauncherCommands>().webSites());
+        QVERIFY(f.commands<reminders::ReminderCommands>().notice());
         QCOMPARE(stored(f, QStringLiteral("Net0")), QStringLiteral("example.org"));
         QVERIFY(f.shell.addresses.isEmpty());
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
         auto* window = openWebSites(f);
         QVERIFY(window);
         window->findChild<QToolButton*>(QStringLiteral("Image1"))->click();
-        QTRY_VERIFY(!f.window->launchers().webSites());
+        QTRY_VERIFY(!f.commands<utilities::LauncherCommands>().webSites());
         QCOMPARE(f.shell.addresses, QList<QUrl>{QUrl(QStringLiteral("http://good.example"))});
         QCOMPARE(f.dialogs.shown.size(), 1);
         QVERIFY(f.dialogs.shown[0].text.contains(QStringLiteral("bad.example")));
@@ -202,7 +202,7 @@ private Q_SLOTS:
         auto* refusing = openWebSites(g);
         QVERIFY(refusing);
         QTest::keyClick(refusing, Qt::Key_Return);
-        QTRY_VERIFY(!g.window->launchers().webSites());
+        QTRY_VERIFY(!g.commands<utilities::LauncherCommands>().webSites());
         QCOMPARE(g.dialogs.shown.size(), 1);
         QVERIFY(g.dialogs.shown[0].text.contains(QStringLiteral("http://refused.example")));
     }

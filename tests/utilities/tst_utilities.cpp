@@ -23,7 +23,7 @@ using Fixture = test::MainWindowFixture;
 
 namespace {
 
-utilities::UtilityCommands& tools(const Fixture& f) { return f.window->utilities(); }
+utilities::UtilityCommands& tools(const Fixture& f) { return f.commands<utilities::UtilityCommands>(); }
 
 QStringList entriesOf(const QListWidget* list)
 {

@@ -141,7 +141,7 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         f.action("mnuViewer")->trigger();
-        auto* viewer = f.window->viewers().imageViewer();
+        auto* viewer = f.commands<utilities::ViewerCommands>().imageViewer();
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Varen's Image Viewer"));
         QCOMPARE(viewer->pos(), QPoint(0, 0));
@@ -434,7 +434,7 @@ private Q_SLOTS:
         f.load();
         QVERIFY(f.action("mnuOffline")->isVisible());
         f.action("mnuOffline")->trigger();
-        utilities::frmCache* viewer = f.window->viewers().cacheViewer();
+        utilities::frmCache* viewer = f.commands<utilities::ViewerCommands>().cacheViewer();
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Varen's CacheIE"));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr); // never an hourglass: the window stays live
@@ -453,9 +453,10 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         QVERIFY(!f.action("mnuOffline")->isVisible());
-        f.window->viewers().openCacheViewer();
-        QTRY_VERIFY(f.window->viewers().cacheViewer()->filled());
-        QCOMPARE(f.window->viewers().cacheViewer()->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);
+        f.commands<utilities::ViewerCommands>().openCacheViewer();
+        QTRY_VERIFY(f.commands<utilities::ViewerCommands>().cacheViewer()->filled());
+        QCOMPARE(f.commands<utilities::ViewerCommands>().cacheViewer()->findChild<QListWidget*>(QStringLiteral("List1"))->count(),
+                 0);
     }
 
     void aLargeCacheFillsWhileTheWindowAnswersAndScrollsAcross()
@@ -501,10 +502,10 @@ private Q_SLOTS:
             Fixture f;
             f.load();
             f.window->setAlwaysOnTop(onTop);
-            f.window->viewers().openCacheViewer();
+            f.commands<utilities::ViewerCommands>().openCacheViewer();
             QVERIFY(!f.window->alwaysOnTop());
-            f.window->viewers().cacheViewer()->close();
-            QTRY_VERIFY(!f.window->viewers().cacheViewer());
+            f.commands<utilities::ViewerCommands>().cacheViewer()->close();
+            QTRY_VERIFY(!f.commands<utilities::ViewerCommands>().cacheViewer());
             QCOMPARE(f.window->alwaysOnTop(), onTop);
         }
     }
