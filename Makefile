@@ -27,9 +27,9 @@ FUZZ_MERGE ?= 0
 FUZZ_TARGETS ?=
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-# Tests run TEST_JOBS at a time: the end-to-end tests spend most of their time waiting for
-# windows, so more than the two cores keeps both busy.
-TEST_JOBS ?= 4
+# Tests run TEST_JOBS at a time. The end-to-end tests kill and start the program against the
+# clock: on two cores, more at a time slows the starts enough to change what they test.
+TEST_JOBS ?= 2
 
 .PHONY: run test test-sanitized build build-sanitized bench deps clean install package fuzz
 
