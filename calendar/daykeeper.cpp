@@ -38,7 +38,7 @@ DayKeeper::DayKeeper(core::Environment& environment, MonthGrid& grid, NotePage& 
     connect(&grid_, &MonthGrid::saveNoteIfDirtyRequested, this, &DayKeeper::saveNoteIfDirty);
     connect(&grid_, &MonthGrid::daysMarked, this, &DayKeeper::daysMarked);
     connect(noteBox(), &QPlainTextEdit::textChanged, this, &DayKeeper::noteChanged);
-    noteBox()->onLimitReached([this] { lengua(34); });
+    noteBox()->onLimitReached([this] { lengua(i18n::lenguaNumber::noteLimitReached); });
     connect(&agenda_, &AgendaPage::agendaChanged, this, [this] { day_.agendaDirty = true; });
     // A change of month stores the note, as it always has; the agenda waits for the next day.
     grid_.setLeaveGuard([this] { return keepOrAsk(false); });
@@ -97,7 +97,7 @@ void DayKeeper::dayClick(int cell)
     day_.notePresent = hasText;
     Q_EMIT deleteNoteAvailable(hasText);
 
-    lengua(1);
+    lengua(i18n::lenguaNumber::noteDate);
     day_.noteFileName = day_.selectedDate + QStringLiteral(".dat");
     day_.noteSavable = notes_.dayOpen() && noteTabSelected_() && !core::trimSpaces(noteBox()->toPlainText()).isEmpty();
     Q_EMIT noteSavable(day_.noteSavable);

@@ -36,7 +36,7 @@ void HousekeepingCommands::deleteNoteCommand()
 
 void HousekeepingCommands::deleteNotesBeforeToday()
 {
-    const i18n::LenguaEntry question = day_.lengua(32);
+    const i18n::LenguaEntry question = day_.lengua(i18n::lenguaNumber::deleteNotesBeforeToday);
     if (environment_.dialogs.message(dialogParent_, question.messageText, {}, core::MessageButtons::YesNo,
                                      core::MessageIcon::Exclamation)
         != core::MessageAnswer::Yes)
@@ -53,7 +53,7 @@ void HousekeepingCommands::deleteNotesBeforeToday()
 
 void HousekeepingCommands::deleteAllNotesCommand()
 {
-    const i18n::LenguaEntry question = day_.lengua(31);
+    const i18n::LenguaEntry question = day_.lengua(i18n::lenguaNumber::deleteAllNotes);
     if (environment_.dialogs.message(dialogParent_, question.messageText, {}, core::MessageButtons::YesNo,
                                      core::MessageIcon::Exclamation)
         != core::MessageAnswer::Yes)
@@ -91,7 +91,7 @@ void HousekeepingCommands::setAgendaMaintenance(bool maintain)
 
 void HousekeepingCommands::goToDate()
 {
-    const i18n::LenguaEntry prompt = day_.lengua(50);
+    const i18n::LenguaEntry prompt = day_.lengua(i18n::lenguaNumber::goToDatePrompt);
     const auto answer = environment_.dialogs.input(dialogParent_, prompt.messageText, prompt.messageTitle);
     if (!answer || answer->isEmpty())
         return;

@@ -48,10 +48,8 @@ AnniversaryCommands::~AnniversaryCommands()
 {
     // The window has no parent, so that it shows while the main window sits in the tray; what it
     // held was kept when the day was left or the program ended.
-    if (window_) {
+    if (window_)
         window_->disconnect(this);
-        delete window_;
-    }
 }
 
 frmCita* AnniversaryCommands::window() const { return window_; }
@@ -88,7 +86,7 @@ void AnniversaryCommands::erase()
     if (name.size() == 8 && name.endsWith(QStringLiteral(".dat")) && name.left(4).toInt() > 0) {
         if (window_) {
             window_->cancel();
-            window_ = nullptr;
+            window_.release(); // it deletes itself once closed
         }
         const core::WriteOutcome removed = storeAnniversary(file, {});
         if (!removed.ok)
@@ -195,7 +193,7 @@ void AnniversaryCommands::openWindow(const QString& file, const QString& text, b
 {
     if (window_)
         window_->close();
-    window_ = new frmCita(text);
+    window_.reset(new frmCita(text));
     if (changed)
         window_->markChanged();
     connect(window_, &frmCita::closing, this, [this, file](bool keepText, const QString& typed) {

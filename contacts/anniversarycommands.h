@@ -2,9 +2,9 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 class QTimer;
@@ -65,7 +65,7 @@ private:
     notetools::PrintCommands& printing_;
     MenuItems items_;
     QTimer* Timer4 = nullptr; // one second after a day opens: shows its anniversary
-    QPointer<frmCita> window_;
+    core::OwnedWindow<frmCita> window_;
     bool suspended_ = false;
     bool dueWhileSuspended_ = false;
 };

@@ -410,7 +410,7 @@ void frmTab::printContacts()
 
 void frmTab::choosePicture()
 {
-    const QString filter = i18n::lengua(i18n::currentLanguage(), 23).filter;
+    const QString filter = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::pictureFileFilter).filter;
     const std::optional<QString> chosen = environment_.dialogs.openFile(this, {}, filter);
     if (!chosen || chosen->isEmpty()) {
         environment_.settings.write(core::setting::notebookPicture, QStringLiteral("0"));

@@ -13,16 +13,16 @@ NotebookCommand::NotebookCommand(core::Environment& environment, core::MainWindo
 {
 }
 
-NotebookCommand::~NotebookCommand() { delete notebook_; }
+NotebookCommand::~NotebookCommand() = default;
 
 frmTab* NotebookCommand::notebook() const { return notebook_; }
 
 void NotebookCommand::openNotebook()
 {
     if (!notebook_) {
-        notebook_ = new frmTab(environment_, mainWindow_, [this](const QString& text) {
+        notebook_.reset(new frmTab(environment_, mainWindow_, [this](const QString& text) {
             printing_.print(text, notetools::contactsPrintBoxTwips, notebook_);
-        });
+        }));
     }
     core::bringToFront(notebook_);
 }

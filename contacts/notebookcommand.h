@@ -2,9 +2,9 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace varen::notetools {
 class PrintCommands;
@@ -29,7 +29,7 @@ private:
     core::Environment& environment_;
     core::MainWindowAccess& mainWindow_;
     notetools::PrintCommands& printing_;
-    QPointer<frmTab> notebook_;
+    core::OwnedWindow<frmTab> notebook_;
 };
 
 } // namespace varen::contacts

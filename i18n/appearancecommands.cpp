@@ -1,5 +1,4 @@
 #include "i18n/appearancecommands.h"
-#include "core/settingnames.h"
 
 #include "calendar/monthgrid.h"
 #include "calendar/notebox.h"
@@ -7,7 +6,9 @@
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/picturereader.h"
+#include "core/settingnames.h"
 #include "core/settingstable.h"
+#include "core/staysontop.h"
 #include "core/twips.h"
 #include "core/writefailure.h"
 #include "i18n/appearance.h"
@@ -138,23 +139,10 @@ void AppearanceCommands::applyBackgroundPicture()
 
 // --- The Skin menu.
 
-template <typename Result> Result AppearanceCommands::withTopmostOff(const std::function<Result()>& dialog)
-{
-    const bool onTop = window_.alwaysOnTop();
-    if (onTop)
-        window_.setAlwaysOnTop(false);
-    Result result = dialog();
-    if (onTop) {
-        window_.setAlwaysOnTop(true);
-        window_.focusNoteBox();
-    }
-    return result;
-}
-
 std::optional<quint32> AppearanceCommands::askColor()
 {
-    const auto chosen = withTopmostOff<std::optional<quint32>>(
-        [this] { return environment_.dialogs.color(window_.mainWindow(), dialogColor_); });
+    const auto chosen
+        = core::withTopmostOff(window_, [this] { return environment_.dialogs.color(window_.mainWindow(), dialogColor_); });
     if (chosen)
         dialogColor_ = *chosen;
     return chosen;
@@ -162,8 +150,8 @@ std::optional<quint32> AppearanceCommands::askColor()
 
 std::optional<core::FontChoice> AppearanceCommands::askFont()
 {
-    const auto chosen = withTopmostOff<std::optional<core::FontChoice>>(
-        [this] { return environment_.dialogs.font(window_.mainWindow(), dialogFont_); });
+    const auto chosen
+        = core::withTopmostOff(window_, [this] { return environment_.dialogs.font(window_.mainWindow(), dialogFont_); });
     if (chosen)
         dialogFont_ = *chosen;
     return chosen;
@@ -176,9 +164,9 @@ void AppearanceCommands::choosePicture()
     const bool wasChecked = !parts_.mnuPielFoto->isChecked(); // the click turned the check mark
     parts_.mnuPielFoto->setChecked(wasChecked);
     // Text 23's kinds, and PNG, which the program shows as well.
-    const QString filter = lengua(currentLanguage(), 23).filter + QStringLiteral("|PNG|*.PNG");
-    const auto chosen = withTopmostOff<std::optional<QString>>(
-        [this, &filter] { return environment_.dialogs.openFile(window_.mainWindow(), {}, filter); });
+    const QString filter = lengua(currentLanguage(), lenguaNumber::pictureFileFilter).filter + QStringLiteral("|PNG|*.PNG");
+    const auto chosen = core::withTopmostOff(
+        window_, [this, &filter] { return environment_.dialogs.openFile(window_.mainWindow(), {}, filter); });
     if (!chosen)
         return;
     if (!acceptedPictureName(*chosen)) {

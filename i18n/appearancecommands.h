@@ -61,8 +61,7 @@ public:
     QLabel* pictureArea() const { return Image1; }
 
 private:
-    // Runs a dialog with always-on-top switched off for its time.
-    template <typename Result> Result withTopmostOff(const std::function<Result()>& dialog);
+    // The colour and font dialogs, with always-on-top switched off for their time.
     std::optional<quint32> askColor();
     std::optional<core::FontChoice> askFont();
     void dialogDone(); // OK: the focus goes back to the main window

@@ -1,6 +1,7 @@
 #include "i18n/frmabout.h"
 
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "core/windowplacement.h"
 #include "i18n/abouttexts.h"
 
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace varen::i18n {
 
@@ -141,8 +141,7 @@ frmAbout::frmAbout(int language, const QString& webPage, const QString& mailAddr
     cmdOK->setGeometry(px(4380), px(150), px(1245), px(345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    for (auto key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::close);
+    core::onKeys(this, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}, [this] { close(); });
 
     core::centreOnScreen(this, px(200));
 }

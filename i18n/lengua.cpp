@@ -30,34 +30,68 @@ constexpr TranslatableText stayOnTopOff = QT_TRANSLATE_NOOP3("lengua", "Desactiv
 constexpr TranslatableText stayOnTopOn = QT_TRANSLATE_NOOP3("lengua", "Siempre Visible", "37");
 
 const std::array<TextEntry, 22> textEntries{{
-    {7, LenguaAction::DialogFilter, QT_TRANSLATE_NOOP3("lengua", "Archivos de Texto (*.TXT)|*.TXT", "7")},
-    {8, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "El tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas ... ¿Quieres insertar los primeros ~28Kb del archivo de todas formas?", "8")},
-    {9, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "La suma del contenido del cuadro de texto más el tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas (~28Kb.)... ¿Quieres insertar sólo parte del archivo de todas formas?", "9")},
-    {10, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "El cuadro de texto alcanzó el máximo permitido. No se puede insertar ningún archivo !! ", "10"),
+    {lenguaNumber::textFileFilter, LenguaAction::DialogFilter,
+     QT_TRANSLATE_NOOP3("lengua", "Archivos de Texto (*.TXT)|*.TXT", "7")},
+    {lenguaNumber::insertFileTooLarge, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua",
+                        "El tamaño del archivo a insertar supera la capacidad permitida del cuadro de notas ... ¿Quieres "
+                        "insertar los primeros ~28Kb del archivo de todas formas?",
+                        "8")},
+    {lenguaNumber::insertFilePartly, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua",
+                        "La suma del contenido del cuadro de texto más el tamaño del archivo a insertar supera la capacidad "
+                        "permitida del cuadro de notas (~28Kb.)... ¿Quieres insertar sólo parte del archivo de todas formas?",
+                        "9")},
+    {lenguaNumber::noteFull, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua", "El cuadro de texto alcanzó el máximo permitido. No se puede insertar ningún archivo !! ",
+                        "10"),
      QT_TRANSLATE_NOOP3("lengua", "Tamaño Máximo Permitido en Cuadro de Notas (~28Kb.)", "10 title")},
-    {13, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "Finalizada la búsqueda del texto %1", "13"), findTextTitle, MessageIcon::Information},
-    {18, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) permitidos para el cuadro de notas, y hacer irrecuperable el texto", "18"),
+    {lenguaNumber::searchFinished, LenguaAction::ShowMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Finalizada la búsqueda del texto %1", "13"), findTextTitle, MessageIcon::Information},
+    {lenguaNumber::cipherTooLong, LenguaAction::ShowMessage,
+     QT_TRANSLATE_NOOP3("lengua",
+                        "IMPORTANTE: el texto a cifrar no debe superar los 6144 caracteres (6 Kb.), ya que al codificarlo, "
+                        "aumenta el tamaño del archivo resultante, por lo tanto podría superar los 28000 caracteres (~28Kb.) "
+                        "permitidos para el cuadro de notas, y hacer irrecuperable el texto",
+                        "18"),
      QT_TRANSLATE_NOOP3("lengua", "CIFRAR TEXTO", "18 title"), MessageIcon::Information},
-    {20, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "Se ha guardado la nota actual en: %1", "20")},
-    {21, LenguaAction::DialogFilter, QT_TRANSLATE_NOOP3("lengua", "Archivos de Audio WAV|*.WAV", "21")},
-    {23, LenguaAction::DialogFilter, QT_TRANSLATE_NOOP3("lengua", "Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO", "23")},
-    {31, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "Se eliminarán todos las notas... ¿Quieres borrarlas?", "31")},
+    {lenguaNumber::noteSavedAs, LenguaAction::ShowMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Se ha guardado la nota actual en: %1", "20")},
+    {lenguaNumber::waveFileFilter, LenguaAction::DialogFilter, QT_TRANSLATE_NOOP3("lengua", "Archivos de Audio WAV|*.WAV", "21")},
+    {lenguaNumber::pictureFileFilter, LenguaAction::DialogFilter,
+     QT_TRANSLATE_NOOP3("lengua",
+                        "Imagenes Mapa de Bits|*.BMP|Imagenes JPG|*.JPG|Imagenes JPEG|*.JPEG|Imagenes Windows "
+                        "Metafiles|*.WMF|Imagenes GIF|*.GIF|Iconos de Imagenes|*.ICO",
+                        "23")},
+    {lenguaNumber::deleteAllNotes, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Se eliminarán todos las notas... ¿Quieres borrarlas?", "31")},
     // Two lines: the statement, then (as the "title" of this row) the question.
-    {32, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "Se eliminarán todos las notas anteriores a hoy...", "32"),
+    {lenguaNumber::deleteNotesBeforeToday, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Se eliminarán todos las notas anteriores a hoy...", "32"),
      QT_TRANSLATE_NOOP3("lengua", "¿Quieres borrarlas?", "32 question")},
-    {34, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "Se ha alcanzado el tamaño máximo para el cuadro de notas", "34")},
-    {36, LenguaAction::ToolbarTooltip, stayOnTopOff},
-    {37, LenguaAction::ToolbarTooltip, stayOnTopOn},
+    {lenguaNumber::noteLimitReached, LenguaAction::ShowMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Se ha alcanzado el tamaño máximo para el cuadro de notas", "34")},
+    {lenguaNumber::stayOnTopIsOn, LenguaAction::ToolbarTooltip, stayOnTopOff},
+    {lenguaNumber::stayOnTopIsOff, LenguaAction::ToolbarTooltip, stayOnTopOn},
+    // 38 and 39 repeat 36 and 37 for a second button; no caller asks for them.
     {38, LenguaAction::ToolbarTooltip, stayOnTopOff},
     {39, LenguaAction::ToolbarTooltip, stayOnTopOn},
-    {40, LenguaAction::InputBox, QT_TRANSLATE_NOOP3("lengua", "Ingrese el texto que desea buscar en todas las notas", "40 prompt"), findTextTitle},
-    {42, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "No se encontró el texto %1", "42"), findTextTitle, MessageIcon::Information},
+    {lenguaNumber::searchPrompt, LenguaAction::InputBox,
+     QT_TRANSLATE_NOOP3("lengua", "Ingrese el texto que desea buscar en todas las notas", "40 prompt"), findTextTitle},
+    {lenguaNumber::searchNotFound, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "No se encontró el texto %1", "42"),
+     findTextTitle, MessageIcon::Information},
     // The title of 44 is the same Spanish words in every language.
-    {44, LenguaAction::ShowMessage, QT_TRANSLATE_NOOP3("lengua", "Sólo se almacenarán 28000 caracteres en el cuadro de notas", "44"), {nullptr, nullptr}, MessageIcon::Information},
-    {48, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "Guardar la Nota en un Archivo Externo", "48")},
-    {50, LenguaAction::SetMessage, QT_TRANSLATE_NOOP3("lengua", "Ingrese la fecha a la que quiere ir.(Ej: 08012003)", "50"),
+    {lenguaNumber::pasteLimit,
+     LenguaAction::ShowMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Sólo se almacenarán 28000 caracteres en el cuadro de notas", "44"),
+     {nullptr, nullptr},
+     MessageIcon::Information},
+    {lenguaNumber::saveNoteAsTitle, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Guardar la Nota en un Archivo Externo", "48")},
+    {lenguaNumber::goToDatePrompt, LenguaAction::SetMessage,
+     QT_TRANSLATE_NOOP3("lengua", "Ingrese la fecha a la que quiere ir.(Ej: 08012003)", "50"),
      QT_TRANSLATE_NOOP3("lengua", "Ir a Fecha ...", "50 title")},
-    {49, LenguaAction::FindReplaceCaptions, {nullptr, nullptr}},
+    {lenguaNumber::findReplaceCaptions, LenguaAction::FindReplaceCaptions, {nullptr, nullptr}},
 }};
 
 // Entry 49: the captions of the find-and-replace window.
@@ -93,7 +127,7 @@ LenguaEntry lengua(Language dialecto, int numero, const LenguaContext& context)
     if (language < 0 || language >= languageCount)
         return entry;
 
-    if (numero == 1) {
+    if (numero == lenguaNumber::noteDate) {
         entry.action = LenguaAction::DateCaption;
         entry.noteDateCaption = dateCaption(dialecto, context.selectedDate);
         return entry;
@@ -123,22 +157,14 @@ LenguaEntry lengua(Language dialecto, int numero, const LenguaContext& context)
     }
 
     switch (numero) {
-    case 13:
-    case 42:
-        entry.messageText = entry.messageText.arg(context.searchText);
-        break;
-    case 20:
-        entry.messageText = entry.messageText.arg(context.chosenFile);
-        break;
-    case 32:
+    case lenguaNumber::searchFinished:
+    case lenguaNumber::searchNotFound: entry.messageText = entry.messageText.arg(context.searchText); break;
+    case lenguaNumber::noteSavedAs: entry.messageText = entry.messageText.arg(context.chosenFile); break;
+    case lenguaNumber::deleteNotesBeforeToday:
         entry.messageText += QStringLiteral("\r\n") + std::exchange(entry.messageTitle, QString());
         break;
-    case 40:
-        entry.defaultAnswer = context.searchText;
-        break;
-    case 44:
-        entry.messageTitle = QStringLiteral("PEGAR TEXTO");
-        break;
+    case lenguaNumber::searchPrompt: entry.defaultAnswer = context.searchText; break;
+    case lenguaNumber::pasteLimit: entry.messageTitle = QStringLiteral("PEGAR TEXTO"); break;
     default:
         break;
     }

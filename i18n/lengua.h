@@ -22,6 +22,32 @@ enum class LenguaAction {
     FindReplaceCaptions, // sets the captions of the find-and-replace window
 };
 
+// The entries of the table by what they say. The numbers are the table's own: callers and
+// translation files know the entries by them.
+namespace lenguaNumber {
+inline constexpr int noteDate = 1;                // the open day's date above the note
+inline constexpr int textFileFilter = 7;          // filter: text files
+inline constexpr int insertFileTooLarge = 8;      // the file alone passes the note's limit
+inline constexpr int insertFilePartly = 9;        // note and file together pass the limit
+inline constexpr int noteFull = 10;               // the note is full: nothing can be inserted
+inline constexpr int searchFinished = 13;         // no further note holds the search term
+inline constexpr int cipherTooLong = 18;          // the text to cipher passes 6144 characters
+inline constexpr int noteSavedAs = 20;            // the note was saved in another file
+inline constexpr int waveFileFilter = 21;         // filter: WAV sounds
+inline constexpr int pictureFileFilter = 23;      // filter: pictures
+inline constexpr int deleteAllNotes = 31;         // question: delete every note
+inline constexpr int deleteNotesBeforeToday = 32; // question: delete the notes before today
+inline constexpr int noteLimitReached = 34;       // a key met the note's limit
+inline constexpr int stayOnTopIsOn = 36;          // toolbar tooltip while the window stays on top
+inline constexpr int stayOnTopIsOff = 37;         // toolbar tooltip while it does not
+inline constexpr int searchPrompt = 40;           // input box: the text to search in every note
+inline constexpr int searchNotFound = 42;         // no note holds the search term
+inline constexpr int pasteLimit = 44;             // only 28000 characters are kept
+inline constexpr int saveNoteAsTitle = 48;        // title of the "save note as" dialog
+inline constexpr int findReplaceCaptions = 49;    // the captions of the find-and-replace window
+inline constexpr int goToDatePrompt = 50;         // input box: the date to go to
+} // namespace lenguaNumber
+
 struct LenguaContext {
     QString searchText{};   // the search term
     QString selectedDate{}; // the open day, YYYYMMDD

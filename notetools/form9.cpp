@@ -89,7 +89,7 @@ Form9::Form9(core::Environment& environment, core::MainWindowAccess& window, cal
 
 void Form9::applyCaptions()
 {
-    const i18n::LenguaEntry entry = i18n::lengua(i18n::currentLanguage(), 49);
+    const i18n::LenguaEntry entry = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::findReplaceCaptions);
     for (const auto& [control, text] : entry.captions) {
         if (control == QStringLiteral("Form9"))
             setWindowTitle(text);

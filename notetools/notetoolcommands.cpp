@@ -8,6 +8,7 @@
 #include "core/boxtext.h"
 #include "core/filehelpers.h"
 #include "core/formregistry.h"
+#include "core/staysontop.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
 #include "core/waitcursor.h"
@@ -45,7 +46,7 @@ NoteToolCommands::NoteToolCommands(core::Environment& environment, core::MainWin
     connect(&grid_, &calendar::MonthGrid::dayClosed, this, &NoteToolCommands::closeFindReplace);
 }
 
-NoteToolCommands::~NoteToolCommands() { delete form9_; }
+NoteToolCommands::~NoteToolCommands() = default;
 
 calendar::NoteBox& NoteToolCommands::box() const { return *day_.noteBox(); }
 
@@ -56,16 +57,10 @@ void NoteToolCommands::message(const QString& text, const QString& title, Messag
     environment_.dialogs.message(parentWidget(), text, title, core::MessageButtons::Ok, icon);
 }
 
-void NoteToolCommands::withTopmostOff(const std::function<void()>& dialog)
+template <typename Dialog> auto NoteToolCommands::withTopmostOff(Dialog&& dialog)
 {
-    const bool onTop = window_.alwaysOnTop();
-    if (onTop)
-        window_.setAlwaysOnTop(false);
-    dialog();
-    if (onTop) {
-        window_.setAlwaysOnTop(true);
-        noteBoxClicked();
-    }
+    // Afterwards as a click in the note box: with find and replace open, a selection is its term.
+    return core::withTopmostOff(window_, std::forward<Dialog>(dialog), [this] { noteBoxClicked(); });
 }
 
 void NoteToolCommands::showProgress(int count)
@@ -118,7 +113,7 @@ void NoteToolCommands::fullSearch()
         search_.setSearchText(storedSelectedText(box()));
     i18n::LenguaContext context;
     context.searchText = search_.searchText();
-    const i18n::LenguaEntry prompt = i18n::lengua(i18n::currentLanguage(), 40, context);
+    const i18n::LenguaEntry prompt = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::searchPrompt, context);
     const auto answer = environment_.dialogs.input(parentWidget(), prompt.messageText, prompt.messageTitle, prompt.defaultAnswer);
     search_.setSearchText(answer.value_or(QString()));
     if (search_.searchText().isEmpty()) {
@@ -142,7 +137,7 @@ void NoteToolCommands::fullSearch()
     context.searchText = search_.searchText();
     if (!match) {
         Q_EMIT nextMatchAvailable(false);
-        const i18n::LenguaEntry notFound = i18n::lengua(i18n::currentLanguage(), 42, context);
+        const i18n::LenguaEntry notFound = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::searchNotFound, context);
         message(notFound.messageText, notFound.messageTitle, notFound.icon);
         tellUnsearchedNotes(notFound.messageTitle);
         grid_.goToToday();
@@ -204,7 +199,7 @@ void NoteToolCommands::nextMatch()
     hideProgress();
     i18n::LenguaContext context;
     context.searchText = search_.searchText();
-    const i18n::LenguaEntry finished = i18n::lengua(i18n::currentLanguage(), 13, context);
+    const i18n::LenguaEntry finished = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::searchFinished, context);
     message(finished.messageText, finished.messageTitle, finished.icon);
     tellUnsearchedNotes(finished.messageTitle);
     Q_EMIT nextMatchAvailable(false);
@@ -215,7 +210,7 @@ void NoteToolCommands::nextMatch()
 void NoteToolCommands::openFindReplace()
 {
     if (!form9_)
-        form9_ = new Form9(environment_, window_, box(), findState_, parentWidget());
+        form9_.reset(new Form9(environment_, window_, box(), findState_, parentWidget()));
     form9_->applyCaptions();
     core::bringToFront(form9_);
 }
@@ -251,7 +246,7 @@ void NoteToolCommands::cipher()
     if (!noteShown() || box().toPlainText().isEmpty() || box().isReadOnly())
         return;
     const QString text = storedText(box());
-    const i18n::LenguaEntry tooLong = i18n::lengua(i18n::currentLanguage(), 18);
+    const i18n::LenguaEntry tooLong = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::cipherTooLong);
     // The longest note the prompt's warning promises to cipher; a longer one is refused before it.
     constexpr qsizetype longestCipheredNote = 6143;
     if (text.size() > longestCipheredNote) {
@@ -343,7 +338,7 @@ void NoteToolCommands::paste()
         return;
     box().insertWithinLimit(core::toWidgetText(clipboard->text()), false);
     if (box().storedLength() >= calendar::noteCharacterLimit) {
-        const i18n::LenguaEntry entry = i18n::lengua(i18n::currentLanguage(), 44);
+        const i18n::LenguaEntry entry = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::pasteLimit);
         message(entry.messageText, entry.messageTitle, entry.icon);
     }
 }
@@ -408,13 +403,13 @@ void NoteToolCommands::insertTextFile()
     if (box().isReadOnly())
         return; // a note that could not be read exactly is never changed
     if (box().storedLength() > limit - 1) {
-        const i18n::LenguaEntry full = i18n::lengua(language, 10);
+        const i18n::LenguaEntry full = i18n::lengua(language, i18n::lenguaNumber::noteFull);
         environment_.dialogs.message(parentWidget(), full.messageText, full.messageTitle, core::MessageButtons::Ok,
                                      MessageIcon::Critical);
         return;
     }
-    std::optional<QString> path;
-    withTopmostOff([&] { path = environment_.dialogs.openFile(parentWidget(), {}, i18n::lengua(language, 7).filter); });
+    const QString filter = i18n::lengua(language, i18n::lenguaNumber::textFileFilter).filter;
+    const std::optional<QString> path = withTopmostOff([&] { return environment_.dialogs.openFile(parentWidget(), {}, filter); });
     if (!path || path->isEmpty()) {
         box().setFocus();
         return;
@@ -440,11 +435,11 @@ void NoteToolCommands::insertTextFile()
     case InsertChoice::NoteFull: break;
     case InsertChoice::Whole: insertAtCaret(file.text + QStringLiteral("\r\n")); break;
     case InsertChoice::AskPart:
-        if (yes(9))
+        if (yes(i18n::lenguaNumber::insertFilePartly))
             insertAtCaret(leadingPart(file.text, limit - noteLength - 2) + QStringLiteral("\r\n"));
         break;
     case InsertChoice::AskFirstPart:
-        if (yes(8)) {
+        if (yes(i18n::lenguaNumber::insertFileTooLarge)) {
             box().insertWithinLimit(core::toWidgetText(leadingPart(file.text, limit)));
             box().moveCursor(QTextCursor::End);
         }
@@ -455,9 +450,8 @@ void NoteToolCommands::insertTextFile()
 
 void NoteToolCommands::saveNoteAsFile()
 {
-    std::optional<QString> path;
-    const i18n::Language language = i18n::currentLanguage();
-    withTopmostOff([&] { path = environment_.dialogs.saveFile(parentWidget(), i18n::lengua(language, 48).messageText, {}, {}); });
+    const QString title = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::saveNoteAsTitle).messageText;
+    std::optional<QString> path = withTopmostOff([&] { return environment_.dialogs.saveFile(parentWidget(), title, {}, {}); });
     if (path && !path->isEmpty() && QFileInfo(*path).suffix().isEmpty() && !path->endsWith(u'.'))
         path->append(QStringLiteral(".TXT")); // the dialog's default extension
     if (path && !path->isEmpty()) {
@@ -470,7 +464,7 @@ void NoteToolCommands::saveNoteAsFile()
         } else {
             i18n::LenguaContext context;
             context.chosenFile = *path;
-            message(i18n::lengua(language, 20, context).messageText);
+            message(i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::noteSavedAs, context).messageText);
         }
     }
     box().setFocus();

@@ -2,13 +2,12 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 #include "notetools/findreplacestate.h"
 #include "notetools/notesearch.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <functional>
 
 namespace varen::calendar {
 class DayKeeper;
@@ -79,7 +78,7 @@ private:
     bool noteShown() const;
     QWidget* parentWidget() const { return window_.mainWindow(); }
     void message(const QString& text, const QString& title = {}, core::MessageIcon icon = core::MessageIcon::None);
-    void withTopmostOff(const std::function<void()>& dialog);
+    template <typename Dialog> auto withTopmostOff(Dialog&& dialog);
     void showProgress(int count);
     void hideProgress();
     void tellUnsearchedNotes(const QString& title); // after the search's last message
@@ -96,7 +95,7 @@ private:
     calendar::MonthGrid& grid_;
     NoteSearch search_;
     FindReplaceState findState_; // lives as long as the program
-    QPointer<Form9> form9_;
+    core::OwnedWindow<Form9> form9_;
 };
 
 } // namespace varen::notetools

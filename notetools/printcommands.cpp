@@ -23,13 +23,15 @@ void PrintCommands::printAgenda()
     print(agendaPrintText(day_.openDay().noteDateCaption, agenda_.slotTexts()), mainPrintBoxTwips);
 }
 
+PrintCommands::~PrintCommands() = default;
+
 bool PrintCommands::print(const QString& text, int boxWidthTwips, QWidget* parent)
 {
     if (!parent)
         parent = mainWindow_.mainWindow();
-    paperWindow_ = new frmImprimir(parent);
+    paperWindow_.reset(new frmImprimir(parent));
     const std::optional<Paper> paper = paperWindow_->choosePaper();
-    delete paperWindow_;
+    paperWindow_.reset();
     if (!paper)
         return false;
     paper_ = paper;

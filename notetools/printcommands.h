@@ -2,10 +2,10 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 #include "notetools/printlayout.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace varen::calendar {
 class AgendaPage;
@@ -23,6 +23,7 @@ class PrintCommands final : public QObject {
 public:
     PrintCommands(core::Environment& environment, core::MainWindowAccess& mainWindow, calendar::DayKeeper& day,
                   calendar::AgendaPage& agenda, QObject* parent = nullptr);
+    ~PrintCommands() override;
 
     void printNote();   // the note box's text as it stands, saved or not
     void printAgenda(); // the 36 slots of the open day
@@ -39,7 +40,7 @@ private:
     core::MainWindowAccess& mainWindow_;
     calendar::DayKeeper& day_;
     calendar::AgendaPage& agenda_;
-    QPointer<frmImprimir> paperWindow_;
+    core::OwnedWindow<frmImprimir> paperWindow_;
     std::optional<Paper> paper_;
 };
 

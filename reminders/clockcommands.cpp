@@ -38,8 +38,6 @@ ClockCommands::~ClockCommands()
     // connection timer logs the duration still owed as it closes.
     if (timer_)
         timer_->close();
-    delete timer_.data();
-    delete bar_.data();
 }
 
 frmHora* ClockCommands::clockBar() const { return bar_; }
@@ -67,15 +65,16 @@ void ClockCommands::applyStoredChime()
 void ClockCommands::openClockBar()
 {
     if (!bar_)
-        bar_ = new frmHora(environment_, mainWindow_, [this] { return items_.chimeSound->isChecked() ? chime_ : QString(); });
-    bringUp(bar_.data());
+        bar_.reset(
+            new frmHora(environment_, mainWindow_, [this] { return items_.chimeSound->isChecked() ? chime_ : QString(); }));
+    bringUp(bar_.get());
 }
 
 void ClockCommands::openConnectionTimer()
 {
     if (!timer_)
-        timer_ = new onLineTimer(environment_);
-    bringUp(timer_.data());
+        timer_.reset(new onLineTimer(environment_));
+    bringUp(timer_.get());
 }
 
 void ClockCommands::storeClockAtStart() { storeFlag(environment_.settings, clockAtStartSetting, items_.clockAtStart); }

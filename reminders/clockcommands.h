@@ -2,9 +2,9 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 
@@ -45,8 +45,8 @@ private:
     core::MainWindowAccess& mainWindow_;
     Items items_;
     QString chime_;
-    QPointer<frmHora> bar_;
-    QPointer<onLineTimer> timer_;
+    core::OwnedWindow<frmHora> bar_;
+    core::OwnedWindow<onLineTimer> timer_;
 };
 
 } // namespace varen::reminders

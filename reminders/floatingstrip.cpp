@@ -1,6 +1,7 @@
 #include "reminders/floatingstrip.h"
 
 #include "core/twips.h"
+#include "core/windowkeys.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,9 +17,7 @@ FloatingStrip::FloatingStrip(const QString& name, int widthTwips, int heightTwip
     setObjectName(name);
     setWindowTitle(name);
     setFixedSize(px(widthTwips), px(heightTwips));
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -5,6 +5,7 @@
 #include "core/boxtext.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "reminders/alarmfile.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/momentboxes.h"
@@ -30,15 +31,6 @@ constexpr int windowWidth = 4635;
 constexpr int windowHeight = 2715;
 // The greeting and the notices list at most this many missed alarms; the rest are counted.
 constexpr int missedAlarmsShown = 20;
-
-// A default or cancel button that stands outside the window: only its key works.
-QPushButton* keyOnlyButton(QWidget* window, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), window);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(-px(2000), -px(2000), px(600), px(300));
-    return button;
-}
 
 } // namespace
 
@@ -75,7 +67,7 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     Image2->setIconSize(QSize(32, 32));
     connect(Image2, &QToolButton::clicked, this, &frmAlarma::store);
 
-    Command1 = keyOnlyButton(this, "Command1", "Grabar");
+    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"), QStringLiteral("Grabar"));
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAlarma::store);

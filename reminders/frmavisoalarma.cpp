@@ -4,6 +4,7 @@
 #include "core/textcodec.h"
 #include "core/titlebar.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,9 +51,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     yellow.setColor(QPalette::Text, Qt::black);
     Text1->setPalette(yellow);
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &frmAvisoAlarma::dismiss);
 
     Text1->clear();

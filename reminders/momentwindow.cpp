@@ -1,6 +1,7 @@
 #include "reminders/momentwindow.h"
 
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "reminders/momentboxes.h"
 
 #include <QCloseEvent>
@@ -35,9 +36,7 @@ MomentWindow::MomentWindow(core::Environment& environment, core::MainWindowAcces
     boxes_ = new MomentBoxes(this, dateLineTop);
 
     // The cancel button stands outside the window: only its key works.
-    Command2 = new QPushButton(QStringLiteral("Esc"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    Command2 = core::keyOnlyButton(this, QStringLiteral("Command2"), QStringLiteral("Esc"));
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
     activation_ = new ProgramActivation(this, [this] { activate(); });

@@ -24,13 +24,7 @@ ReminderCommands::ReminderCommands(core::Environment& environment, core::MainWin
 {
 }
 
-ReminderCommands::~ReminderCommands()
-{
-    // The windows have no parent, so that they show while the main window sits in the tray.
-    delete notice_;
-    delete alarm_;
-    delete task_;
-}
+ReminderCommands::~ReminderCommands() = default; // deletes the windows, which have no parent
 
 void ReminderCommands::applyStoredMelody()
 {
@@ -68,7 +62,7 @@ TaskScheduler& ReminderCommands::scheduler()
 frmAlarma* ReminderCommands::alarmWindow()
 {
     if (!alarm_)
-        alarm_ = new frmAlarma(environment_, mainWindow_, monitor());
+        alarm_.reset(new frmAlarma(environment_, mainWindow_, monitor()));
     return alarm_;
 }
 
@@ -77,7 +71,7 @@ frmAvisoAlarma* ReminderCommands::notice() const { return notice_; }
 frmTarea* ReminderCommands::taskWindow()
 {
     if (!task_)
-        task_ = new frmTarea(environment_, mainWindow_, scheduler());
+        task_.reset(new frmTarea(environment_, mainWindow_, scheduler()));
     return task_;
 }
 
@@ -107,7 +101,7 @@ void ReminderCommands::alarmSet() { monitor().switchOn(); }
 void ReminderCommands::showNotice(const QString& text)
 {
     closeNotice();
-    notice_ = new frmAvisoAlarma(text, mainWindow_);
+    notice_.reset(new frmAvisoAlarma(text, mainWindow_));
     core::bringToFront(notice_);
 }
 

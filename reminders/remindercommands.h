@@ -2,9 +2,9 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 
@@ -57,9 +57,9 @@ private:
     QString melody_;
     AlarmMonitor* monitor_ = nullptr;
     TaskScheduler* scheduler_ = nullptr;
-    QPointer<frmAlarma> alarm_;
-    QPointer<frmTarea> task_;
-    QPointer<frmAvisoAlarma> notice_;
+    core::OwnedWindow<frmAlarma> alarm_;
+    core::OwnedWindow<frmTarea> task_;
+    core::OwnedWindow<frmAvisoAlarma> notice_;
 };
 
 } // namespace varen::reminders

@@ -1,6 +1,7 @@
 #include "reminders/wavechoice.h"
 
 #include "core/settingstable.h"
+#include "core/staysontop.h"
 #include "i18n/language.h"
 #include "i18n/lengua.h"
 
@@ -31,15 +32,9 @@ QString chooseWave(core::Environment& environment, core::MainWindowAccess& mainW
                    const QString& current)
 {
     const bool wasChecked = !item->isChecked(); // the click has already turned the check mark
-    const bool wasOnTop = mainWindow.alwaysOnTop();
-    if (wasOnTop)
-        mainWindow.setAlwaysOnTop(false);
-    const QString filter = i18n::lengua(i18n::currentLanguage(), 21).filter;
-    const std::optional<QString> chosen = environment.dialogs.openFile(mainWindow.mainWindow(), {}, filter);
-    if (wasOnTop) {
-        mainWindow.setAlwaysOnTop(true);
-        mainWindow.focusNoteBox();
-    }
+    const QString filter = i18n::lengua(i18n::currentLanguage(), i18n::lenguaNumber::waveFileFilter).filter;
+    const std::optional<QString> chosen
+        = core::withTopmostOff(mainWindow, [&] { return environment.dialogs.openFile(mainWindow.mainWindow(), {}, filter); });
     if (!chosen || chosen->isEmpty()) {
         item->setChecked(false);
         environment.settings.write(setting, noSound);

@@ -1,6 +1,5 @@
 // The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
 #include "calendar/agendapage.h"
-#include "core/settingnames.h"
 #include "calendar/datekey.h"
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
@@ -9,6 +8,8 @@
 #include "contacts/anniversarycommands.h"
 #include "core/filehelpers.h"
 #include "core/formregistry.h"
+#include "core/settingnames.h"
+#include "core/staysontop.h"
 #include "i18n/language.h"
 #include "shell/frmcalendario.h"
 #include "shell/mainmenus.h"
@@ -199,23 +200,12 @@ void frmCalendario::setAlwaysOnTop(bool onTop)
 {
     menus_->action(QStringLiteral("mnuFijar"))->setChecked(onTop);
     keepAbove(onTop);
-    lengua(onTop ? 36 : 37);
+    lengua(onTop ? i18n::lenguaNumber::stayOnTopIsOn : i18n::lenguaNumber::stayOnTopIsOff);
     toolbarButtons_[1]->setChecked(onTop);
     environment_.settings.write(core::setting::alwaysOnTop, onTop ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void frmCalendario::keepAbove(bool above)
-{
-    if (above == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        return;
-    const bool wasVisible = isVisible();
-    const QPoint at = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, above);
-    if (wasVisible) {
-        move(at);
-        show();
-    }
-}
+void frmCalendario::keepAbove(bool above) { core::setStaysOnTop(*this, above); }
 
 QString frmCalendario::dayOpenInNoteEditor() const { return notesPage_->dayOpen() ? selectedDate() : QString(); }
 

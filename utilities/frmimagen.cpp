@@ -2,13 +2,13 @@
 
 #include "core/picturereader.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "utilities/picturefiles.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 
 namespace varen::utilities {
 
@@ -27,11 +27,10 @@ frmImagen::frmImagen(QWidget* parent)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
-            hide();
-            Q_EMIT backToBrowser();
-        });
+    core::onKeys(this, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, [this] {
+        hide();
+        Q_EMIT backToBrowser();
+    });
     setFixedSize(px(5000), px(600));
 }
 

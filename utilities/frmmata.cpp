@@ -1,6 +1,8 @@
 #include "utilities/frmmata.h"
 
+#include "core/staysontop.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "utilities/processending.h"
 
 #include <QCloseEvent>
@@ -38,9 +40,7 @@ frmMata::frmMata(core::Environment& environment)
     List1->setToolTip(tr("Haz doble clic para eliminar un proceso !!!"));
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmMata::entryDoubleClicked);
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &frmMata::hideAndStop);
 
     Timer1 = new QTimer(this);
@@ -69,17 +69,10 @@ bool frmMata::KillApp(const QString& name)
         untold << tr("El programa %1 ya no está en ejecución.").arg(name);
     if (!untold.isEmpty()) {
         // A window that stays on top would cover the message.
-        const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        if (onTop && isVisible()) {
-            setWindowFlag(Qt::WindowStaysOnTopHint, false);
-            show();
-        }
-        environment_.dialogs.message(this, untold.join(QStringLiteral("\n\n")), {}, core::MessageButtons::Ok,
-                                     core::MessageIcon::Exclamation);
-        if (onTop && !windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-            setWindowFlag(Qt::WindowStaysOnTopHint, true);
-            show();
-        }
+        core::withStaysOnTopOff(*this, [&] {
+            environment_.dialogs.message(this, untold.join(QStringLiteral("\n\n")), {}, core::MessageButtons::Ok,
+                                         core::MessageIcon::Exclamation);
+        });
     }
     if (report.organiser)
         Q_EMIT organiserEndRequested();

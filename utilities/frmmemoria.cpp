@@ -1,6 +1,7 @@
 #include "utilities/frmmemoria.h"
 
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "utilities/memorylines.h"
 
 #include <QCloseEvent>
@@ -53,9 +54,7 @@ frmMemoria::frmMemoria(core::Environment& environment)
     addRow(1, "lblVirtual", "barraVirtual", lblVirtual, barraVirtual);
     addRow(2, "lblPaginacionUsado", "barraPaginacionUsado", lblPaginacionUsado, barraPaginacionUsado);
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 
     move(0, 0);

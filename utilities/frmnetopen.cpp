@@ -1,6 +1,8 @@
 #include "utilities/frmnetopen.h"
 
+#include "core/staysontop.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "core/windowplacement.h"
 #include "utilities/siteaddress.h"
 
@@ -8,7 +10,6 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace varen::utilities {
@@ -78,9 +79,8 @@ frmNetOpen::frmNetOpen(core::Environment& environment, QWidget* parent)
     connect(Image1, &QToolButton::clicked, this, &frmNetOpen::openChecked);
 
     // Command1 (default) and Command2 (cancel) stand outside the window: Enter and Esc.
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &frmNetOpen::openChecked);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &frmNetOpen::cancel);
+    core::onKeys(this, {Qt::Key_Return, Qt::Key_Enter}, [this] { openChecked(); });
+    core::onKeys(this, {Qt::Key_Escape}, [this] { cancel(); });
 
     core::centreOnScreen(this);
 }
@@ -150,10 +150,11 @@ void frmNetOpen::openChecked()
     }
     writeNetRows(environment_.settings, rows());
     if (!failed.isEmpty()) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        environment_.dialogs.message(this, tr("No se pudieron abrir estas direcciones:") + u'\n' + failed.join(u'\n'),
-                                     QStringLiteral("Varen's Net Open"), core::MessageButtons::Ok,
-                                     core::MessageIcon::Exclamation);
+        core::withStaysOnTopOff(*this, [&] {
+            environment_.dialogs.message(this, tr("No se pudieron abrir estas direcciones:") + u'\n' + failed.join(u'\n'),
+                                         QStringLiteral("Varen's Net Open"), core::MessageButtons::Ok,
+                                         core::MessageIcon::Exclamation);
+        });
     }
     close();
 }

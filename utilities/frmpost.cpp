@@ -2,6 +2,7 @@
 
 #include "calendar/notebox.h"
 #include "core/colors.h"
+#include "core/staysontop.h"
 #include "core/twips.h"
 
 #include <QAction>
@@ -67,35 +68,15 @@ FrmPost::FrmPost(core::Environment& environment)
     HacerFlotante();
 }
 
-void FrmPost::HacerFlotante()
-{
-    const bool onTop = mnuFijar->isChecked();
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    const bool wasVisible = isVisible();
-    const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible) {
-        setGeometry(place);
-        show();
-    }
-}
+void FrmPost::HacerFlotante() { core::setStaysOnTop(*this, mnuFijar->isChecked()); }
 
 QColor FrmPost::noteColour() const { return txtPost->palette().color(QPalette::Base); }
 
 void FrmPost::chooseColour()
 {
     // A dialog must come above a note that stays on top.
-    const bool onTop = mnuFijar->isChecked();
-    if (onTop) {
-        mnuFijar->setChecked(false);
-        HacerFlotante();
-    }
-    const std::optional<quint32> chosen = environment_.dialogs.color(this, dialogColour_);
-    if (onTop) {
-        mnuFijar->setChecked(true);
-        HacerFlotante();
-    }
+    const std::optional<quint32> chosen
+        = core::withStaysOnTopOff(*this, [this] { return environment_.dialogs.color(this, dialogColour_); });
     if (!chosen)
         return;
     dialogColour_ = *chosen;

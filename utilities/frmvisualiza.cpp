@@ -2,6 +2,7 @@
 
 #include "core/picturereader.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "i18n/language.h"
 #include "utilities/frmimagen.h"
 #include "utilities/picturefiles.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -81,7 +81,7 @@ frmVisualiza::frmVisualiza(core::Environment& environment, std::function<QString
     // Esc on the open drive list closes the list only: the list may close itself on the key before
     // the window's Esc runs, so a list closed in this same turn of the event loop counts as open.
     Drive1->view()->window()->installEventFilter(this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    core::onKeys(this, {Qt::Key_Escape}, [this] {
         if (Drive1->view()->isVisible() || driveListJustClosed_) {
             Drive1->hidePopup();
             return;

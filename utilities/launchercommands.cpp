@@ -52,11 +52,7 @@ LauncherCommands::LauncherCommands(core::Environment& environment, core::MainWin
         options_.helpFolder = installedHelpFolder();
 }
 
-LauncherCommands::~LauncherCommands()
-{
-    delete webSites_;
-    delete about_;
-}
+LauncherCommands::~LauncherCommands() = default;
 
 frmNetOpen* LauncherCommands::webSites() const { return webSites_; }
 i18n::frmAbout* LauncherCommands::aboutWindow() const { return about_; }
@@ -64,7 +60,7 @@ i18n::frmAbout* LauncherCommands::aboutWindow() const { return about_; }
 void LauncherCommands::openWebSites()
 {
     if (!webSites_)
-        webSites_ = new frmNetOpen(environment_);
+        webSites_.reset(new frmNetOpen(environment_));
     core::bringToFront(webSites_);
 }
 
@@ -193,8 +189,8 @@ void LauncherCommands::mailToMaker(QWidget*)
 void LauncherCommands::about()
 {
     if (!about_) {
-        about_
-            = new i18n::frmAbout(static_cast<int>(i18n::currentLanguage()), options_.maker.webPage, options_.maker.mailAddress);
+        about_.reset(
+            new i18n::frmAbout(static_cast<int>(i18n::currentLanguage()), options_.maker.webPage, options_.maker.mailAddress));
         connect(about_, &i18n::frmAbout::webPageClicked, this, &LauncherCommands::makerWebPage);
         connect(about_, &i18n::frmAbout::mailClicked, this, [this] { mailToMaker(about_); });
         connect(about_, &i18n::frmAbout::closed, this, [this] {

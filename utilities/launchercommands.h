@@ -2,11 +2,11 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 #include "utilities/makerlinks.h"
 #include "utilities/programchoice.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -71,8 +71,8 @@ private:
     core::Environment& environment_;
     core::MainWindowAccess& mainWindow_;
     Options options_;
-    QPointer<frmNetOpen> webSites_;
-    QPointer<i18n::frmAbout> about_;
+    core::OwnedWindow<frmNetOpen> webSites_;
+    core::OwnedWindow<i18n::frmAbout> about_;
 };
 
 } // namespace varen::utilities

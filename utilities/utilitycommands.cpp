@@ -9,21 +9,14 @@ namespace varen::utilities {
 
 UtilityCommands::UtilityCommands(core::Environment& environment, QObject* parent) : QObject(parent), environment_(environment) {}
 
-UtilityCommands::~UtilityCommands()
-{
-    // The tool windows have no parent, so that they stay while the main window sits in the tray.
-    for (const QPointer<FrmPost>& note : postIts_)
-        delete note.data();
-    delete memory_.data();
-    delete processes_.data();
-}
+UtilityCommands::~UtilityCommands() = default; // deletes the tool windows, which have no parent
 
 FrmPost* UtilityCommands::newPostIt()
 {
-    postIts_.removeIf([](const QPointer<FrmPost>& note) { return note.isNull(); });
+    std::erase_if(postIts_, [](const core::OwnedWindow<FrmPost>& note) { return !note; });
     auto* note = new FrmPost(environment_);
     connect(note, &FrmPost::newPostItRequested, this, &UtilityCommands::newPostIt);
-    postIts_ << note;
+    postIts_.emplace_back(note);
     core::bringToFront(note);
     return note;
 }
@@ -31,9 +24,9 @@ FrmPost* UtilityCommands::newPostIt()
 QList<FrmPost*> UtilityCommands::postIts() const
 {
     QList<FrmPost*> open;
-    for (const QPointer<FrmPost>& note : postIts_)
+    for (const core::OwnedWindow<FrmPost>& note : postIts_)
         if (note)
-            open << note.data();
+            open << note.get();
     return open;
 }
 
@@ -44,7 +37,7 @@ frmMata* UtilityCommands::processViewer() const { return processes_; }
 void UtilityCommands::openMemoryWindow()
 {
     if (!memory_)
-        memory_ = new frmMemoria(environment_);
+        memory_.reset(new frmMemoria(environment_));
     memory_->show();
     memory_->raise();
 }
@@ -52,7 +45,7 @@ void UtilityCommands::openMemoryWindow()
 void UtilityCommands::openProcessViewer()
 {
     if (!processes_) {
-        processes_ = new frmMata(environment_);
+        processes_.reset(new frmMata(environment_));
         connect(processes_, &frmMata::organiserEndRequested, this, &UtilityCommands::organiserEndRequested);
         processes_->show();
         processes_->raise();

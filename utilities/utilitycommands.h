@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/environment.h"
+#include "core/ownedwindow.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
+
+#include <vector>
 
 namespace varen::utilities {
 
@@ -34,9 +36,9 @@ Q_SIGNALS:
 
 private:
     core::Environment& environment_;
-    QList<QPointer<FrmPost>> postIts_;
-    QPointer<frmMemoria> memory_;
-    QPointer<frmMata> processes_;
+    std::vector<core::OwnedWindow<FrmPost>> postIts_;
+    core::OwnedWindow<frmMemoria> memory_;
+    core::OwnedWindow<frmMata> processes_;
 };
 
 } // namespace varen::utilities

@@ -28,18 +28,14 @@ ViewerCommands::ViewerCommands(core::Environment& environment, core::MainWindowA
 {
 }
 
-ViewerCommands::~ViewerCommands()
-{
-    delete imageViewer_;
-    delete cacheViewer_;
-}
+ViewerCommands::~ViewerCommands() = default;
 
 frmVisualiza* ViewerCommands::imageViewer() const { return imageViewer_; }
 
 void ViewerCommands::openImageViewer()
 {
     if (!imageViewer_)
-        imageViewer_ = new frmVisualiza(environment_, drives_);
+        imageViewer_.reset(new frmVisualiza(environment_, drives_));
     core::bringToFront(imageViewer_);
 }
 
@@ -54,7 +50,7 @@ void ViewerCommands::openCacheViewer()
         onTopBeforeCache_ = mainWindow_.alwaysOnTop();
         if (onTopBeforeCache_)
             mainWindow_.setAlwaysOnTop(false);
-        cacheViewer_ = new frmCache(environment_, [cacheHome = userCacheHome()] { return cachedAddresses(cacheHome); });
+        cacheViewer_.reset(new frmCache(environment_, [cacheHome = userCacheHome()] { return cachedAddresses(cacheHome); }));
         connect(cacheViewer_, &frmCache::closed, this, [this] {
             if (onTopBeforeCache_)
                 mainWindow_.setAlwaysOnTop(true);

@@ -2,9 +2,9 @@
 
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/ownedwindow.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -32,8 +32,8 @@ private:
     core::Environment& environment_;
     core::MainWindowAccess& mainWindow_;
     std::function<QStringList()> drives_;
-    QPointer<frmVisualiza> imageViewer_;
-    QPointer<frmCache> cacheViewer_;
+    core::OwnedWindow<frmVisualiza> imageViewer_;
+    core::OwnedWindow<frmCache> cacheViewer_;
     bool onTopBeforeCache_ = false; // the main window was always visible when the cache viewer opened
 };
 
