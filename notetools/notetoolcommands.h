@@ -8,7 +8,6 @@
 
 #include <QObject>
 
-
 namespace varen::calendar {
 class DayKeeper;
 class MonthGrid;
