@@ -20,10 +20,12 @@ killed=137 # 128 + SIGKILL
 # Leftovers of a write cut before its rename (*.varen-tmp) are the window's start to clear, and
 # are left out here.
 contents() {
-  (cd "$1" && find dorvanel registry -name '*.varen-tmp' -prune -o -print 2>/dev/null | LC_ALL=C sort |
-    while read -r path; do
-      if [[ -d $path ]]; then echo "$path/"; else echo "$path $(sha256sum <"$path" | cut -c1-16)"; fi
-    done)
+  (cd "$1" && {
+    find dorvanel registry -name '*.varen-tmp' -prune -o -type d -printf '%p/\n'
+    # One sha256sum for all files: a process per file made this the slowest part of the test.
+    find dorvanel registry -name '*.varen-tmp' -prune -o ! -type d -exec sha256sum -- {} + |
+      sed -E 's/^(.{16}).{48} [ *](.*)$/\2 \1/'
+  } 2>/dev/null | LC_ALL=C sort)
 }
 
 # Runs a program cut just before its N-th step; prints "killed" or "finished", fails otherwise.

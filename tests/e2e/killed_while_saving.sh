@@ -63,9 +63,10 @@ e2e_log "day A is ${key[A]}, day B is ${key[B]}"
 # The agenda file: the 36 slot markers [00] to [35], each followed by its slot's text.
 agenda_text()
 {
-    local slot0=$1 slot5=$2 k text=""
+    local slot0=$1 slot5=$2 k text="" marker
     for ((k = 0; k < 36; k++)); do
-        text+=$(printf '[%02d]' "$k")
+        printf -v marker '[%02d]' "$k"
+        text+=$marker
         ((k == 0)) && text+=$slot0
         ((k == 5)) && text+=$slot5
     done
@@ -112,14 +113,16 @@ strip_tokens()
     [[ -z $rest ]]
 }
 
-# expect_old_or_typed WHAT OLD TEXT TOKEN...: TEXT is OLD followed by typed tokens.
+# expect_old_or_typed WHAT OLD TEXT TOKEN...: TEXT is OLD followed by typed tokens. (The old
+# text is compared as a substring: a pattern match on a long note costs bash a second a kill.)
 expect_old_or_typed()
 {
     local LC_ALL=C what=$1 old=$2 text=$3
     shift 3
-    [[ $text == "$old"* ]] || e2e_fail "$what lost its old content: it holds $(show "$text")"
-    strip_tokens "${text#"$old"}" "$@" ||
-        e2e_fail "$what holds neither its old content nor one that was typed: after the old text it has $(show "${text#"$old"}"), the tokens typed were: $*"
+    local length=${#old}
+    [[ ${text:0:length} == "$old" ]] || e2e_fail "$what lost its old content: it holds $(show "$text")"
+    strip_tokens "${text:length}" "$@" ||
+        e2e_fail "$what holds neither its old content nor one that was typed: after the old text it has $(show "${text:length}"), the tokens typed were: $*"
 }
 
 declare -A hive_values=() # "[key]name" -> value text, as last checked
