@@ -4,15 +4,15 @@
 #include "calendar/agendapage.h"
 #include "calendar/datekey.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
 #include "core/boxtext.h"
 #include "core/filehelpers.h"
+#include "core/notebox.h"
 #include "core/textcodec.h"
 #include "core/writefailure.h"
-#include "platform/rescuefile.h"
 #include "i18n/language.h"
+#include "platform/rescuefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +58,7 @@ DayKeeper::DayKeeper(core::Environment& environment, MonthGrid& grid, NotePage& 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DayKeeper::keepAtForcedEnd);
 }
 
-NoteBox* DayKeeper::noteBox() const { return notes_.noteBox(); }
+core::NoteBox* DayKeeper::noteBox() const { return notes_.noteBox(); }
 
 // As the grid found the notes folder when it last marked the days.
 bool DayKeeper::notesFolderHasNotes() const { return grid_.noteFiles().holdsDatEntry(); }

@@ -12,11 +12,14 @@
 
 class QWidget;
 
+namespace varen::core {
+class NoteBox;
+} // namespace varen::core
+
 namespace varen::calendar {
 
 class AgendaPage;
 class MonthGrid;
-class NoteBox;
 class NotePage;
 
 // The open day and its keeping: the day click, reading and storing its note and agenda, the
@@ -30,7 +33,7 @@ public:
               std::function<bool()> noteTabSelected);
 
     const OpenDay& openDay() const { return day_; }
-    NoteBox* noteBox() const;
+    core::NoteBox* noteBox() const;
 
     void dayClick(int cell);
     void closeDay();

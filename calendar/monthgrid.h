@@ -3,6 +3,7 @@
 #include "calendar/monthlayout.h"
 #include "core/datafolderindex.h"
 #include "core/environment.h"
+#include "core/monthlook.h"
 
 #include <QColor>
 #include <QWidget>
@@ -22,7 +23,7 @@ class DayCell;
 // The month calendar of the main window: weekday headers, 37 day cells, the year and month
 // lists and the four buttons that step by month and by year. Opening a day is the shell's job:
 // the grid reports clicks and asks the shell to close or save the open day when the month changes.
-class MonthGrid final : public QWidget {
+class MonthGrid final : public QWidget, public core::MonthLook {
     Q_OBJECT
 public:
     MonthGrid(core::Environment& environment, QWidget* parent);
@@ -30,8 +31,8 @@ public:
     // The year list 1900 to 2100 and the month list, both without a selection.
     void fillLists(const QStringList& monthNames);
     // Appearance read from the settings at start-up.
-    void setDayFont(const QString& name, const QString& size);
-    void setDayColors(const QColor& weekday, const QColor& weekend);
+    void setDayFont(const QString& name, const QString& size) override;
+    void setDayColors(const QColor& weekday, const QColor& weekend) override;
 
     void clearGrid();
     void layOutMonth();
@@ -41,7 +42,7 @@ public:
     // Marks the days of the displayed month from the files (notes bold and underlined,
     // anniversaries in white) and reports which notes exist; it changes no list despite its name.
     void actualizaCombo();
-    void goToToday();
+    void goToToday() override;
     // Shows a month of the displayed year as choosing it in the month list does, even when it is
     // the month already shown: drawn, the open note kept, and its days marked.
     void showMonth(int month);

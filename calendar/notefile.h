@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/notelimit.h"
 #include "core/textfile.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ namespace varen::calendar {
 // A day's note is the file <notes folder>/YYYYMMDD.dat: the text with the spaces at both ends
 // removed, cut to 28000 characters (a line break counting two), CR LF line breaks, nothing after
 // the text, in Windows-1252 (UTF-8 behind a byte-order mark when the text needs it).
-inline constexpr int noteCharacterLimit = 28000;
+using core::noteCharacterLimit;
 // A file far beyond any note the box could hold (written by another program) is not opened.
 inline constexpr qint64 largestNoteFileBytes = 1024 * 1024;
 

@@ -1,6 +1,6 @@
 #include "calendar/notepage.h"
 
-#include "calendar/notebox.h"
+#include "core/notebox.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -10,7 +10,7 @@ namespace varen::calendar {
 NotePage::NotePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frame1(0)"));
-    Text1 = new NoteBox(this);
+    Text1 = new core::NoteBox(this);
     Text1->hide();
     Text2 = new QPlainTextEdit(QStringLiteral("Haga click en el dia que quiera colocar una nota"), this);
     Text2->setObjectName(QStringLiteral("Text2"));

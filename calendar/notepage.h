@@ -4,9 +4,11 @@
 
 class QPlainTextEdit;
 
-namespace varen::calendar {
-
+namespace varen::core {
 class NoteBox;
+} // namespace varen::core
+
+namespace varen::calendar {
 
 // The notes page `Frame1(0)`: the note box while a day is open, the hint box otherwise.
 class NotePage final : public QWidget {
@@ -14,7 +16,7 @@ class NotePage final : public QWidget {
 public:
     explicit NotePage(QWidget* parent);
 
-    NoteBox* noteBox() const { return Text1; }
+    core::NoteBox* noteBox() const { return Text1; }
     QPlainTextEdit* hintBox() const { return Text2; }
     bool dayOpen() const; // the note box is shown
     void showNoteBox();
@@ -25,7 +27,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    NoteBox* Text1 = nullptr;        // the open day's note box
+    core::NoteBox* Text1 = nullptr;  // the open day's note box
     QPlainTextEdit* Text2 = nullptr; // hint box shown while no day is open
 };
 

@@ -1,8 +1,5 @@
 #include "i18n/appearancecommands.h"
 
-#include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
-#include "calendar/notepage.h"
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/picturereader.h"
@@ -100,7 +97,7 @@ void AppearanceCommands::applyDayFont()
 void AppearanceCommands::applyNoteFont()
 {
     auto read = [this](const char* name) { return core::readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
-    calendar::NoteBox* box = parts_.notes->noteBox();
+    QPlainTextEdit* box = parts_.noteBox;
     QFont font = box->font();
     font.setFamily(read("FuenteTextoTipo"));
     font.setPointSizeF(noteSizeFromText(read("FuenteTextoSize")));
@@ -239,7 +236,7 @@ void AppearanceCommands::chooseNoteFont()
     if (!chosen)
         return;
     const double size = chosenNoteSize(chosen->pointSize);
-    calendar::NoteBox* box = parts_.notes->noteBox();
+    QPlainTextEdit* box = parts_.noteBox;
     QFont font = box->font();
     font.setFamily(chosen->name);
     font.setPointSizeF(size);
@@ -406,7 +403,7 @@ void AppearanceCommands::redrawWithToday()
 void AppearanceCommands::applyNoteColors(quint32 background)
 {
     const QColor colour = core::colorFromNumber(background);
-    for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(parts_.notes->noteBox()), parts_.notes->hintBox()}) {
+    for (QPlainTextEdit* box : {parts_.noteBox, parts_.hintBox}) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, colour);
         palette.setColor(QPalette::Disabled, QPalette::Base, colour);

@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
+#include "core/monthlook.h"
 
 #include <QObject>
 
@@ -11,11 +12,6 @@
 class QAction;
 class QLabel;
 class QPlainTextEdit;
-
-namespace varen::calendar {
-class MonthGrid;
-class NotePage;
-} // namespace varen::calendar
 
 namespace varen::i18n {
 
@@ -27,12 +23,13 @@ class AppearanceCommands final : public QObject {
     Q_OBJECT
 public:
     // What the commands dress: the window's client area (its background, and the picture area
-    // `Image1` they place behind the grid), the month grid and the notes page; and the two items
-    // whose check marks they keep.
+    // `Image1` they place behind the grid), the month grid, the note box and the hint box shown
+    // in its place while no day is open; and the two items whose check marks they keep.
     struct Parts {
         QWidget* client;
-        calendar::MonthGrid* grid;
-        calendar::NotePage* notes;
+        core::MonthLook* grid;
+        QPlainTextEdit* noteBox;
+        QPlainTextEdit* hintBox;
         QAction* mnuPielFoto;
         QAction* mnuInicio;
     };

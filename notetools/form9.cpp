@@ -1,8 +1,8 @@
 #include "notetools/form9.h"
 
-#include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "core/filehelpers.h"
+#include "core/notebox.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
 #include "i18n/language.h"
@@ -23,7 +23,7 @@ namespace varen::notetools {
 
 using core::px;
 
-Form9::Form9(core::Environment& environment, core::MainWindowAccess& window, calendar::NoteBox& note, FindReplaceState& state,
+Form9::Form9(core::Environment& environment, core::MainWindowAccess& window, core::NoteBox& note, FindReplaceState& state,
              QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -11,8 +11,11 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace varen::calendar {
+namespace varen::core {
 class NoteBox;
+} // namespace varen::core
+
+namespace varen::calendar {
 }
 
 namespace varen::notetools {
@@ -22,7 +25,7 @@ namespace varen::notetools {
 class Form9 final : public QDialog {
     Q_OBJECT
 public:
-    Form9(core::Environment& environment, core::MainWindowAccess& window, calendar::NoteBox& note, FindReplaceState& state,
+    Form9(core::Environment& environment, core::MainWindowAccess& window, core::NoteBox& note, FindReplaceState& state,
           QWidget* parent = nullptr);
 
     void applyCaptions(); // in the current language
@@ -55,7 +58,7 @@ private:
 
     core::Environment& environment_;
     core::MainWindowAccess& window_;
-    calendar::NoteBox& note_;
+    core::NoteBox& note_;
     FindReplaceState& state_;
     int lastFoundAt_ = 0;
     qint64 replaceAllStart_ = 0;

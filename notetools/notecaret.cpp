@@ -1,35 +1,35 @@
 #include "notetools/notecaret.h"
 
-#include "calendar/notebox.h"
 #include "core/boxtext.h"
+#include "core/notebox.h"
 #include "core/textcodec.h"
 
 #include <QTextCursor>
 
 namespace varen::notetools {
 
-QString storedText(const calendar::NoteBox& box) { return core::toFileText(core::boxText(box)); }
+QString storedText(const core::NoteBox& box) { return core::toFileText(core::boxText(box)); }
 
-int storedSelectionStart(const calendar::NoteBox& box)
+int storedSelectionStart(const core::NoteBox& box)
 {
     return core::toFilePosition(box.toPlainText(), box.textCursor().selectionStart());
 }
 
-int storedSelectionLength(const calendar::NoteBox& box)
+int storedSelectionLength(const core::NoteBox& box)
 {
     const QString text = box.toPlainText();
     const QTextCursor caret = box.textCursor();
     return core::toFilePosition(text, caret.selectionEnd()) - core::toFilePosition(text, caret.selectionStart());
 }
 
-QString storedSelectedText(const calendar::NoteBox& box)
+QString storedSelectedText(const core::NoteBox& box)
 {
     QString selected = box.textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return selected;
 }
 
-void selectStored(calendar::NoteBox& box, int start, int length)
+void selectStored(core::NoteBox& box, int start, int length)
 {
     const QString text = box.toPlainText();
     const int widgetLength = static_cast<int>(text.size());
@@ -41,7 +41,7 @@ void selectStored(calendar::NoteBox& box, int start, int length)
     box.setTextCursor(caret);
 }
 
-void replaceNote(calendar::NoteBox& box, const QString& stored)
+void replaceNote(core::NoteBox& box, const QString& stored)
 {
     QTextCursor caret(box.document());
     caret.beginEditBlock();

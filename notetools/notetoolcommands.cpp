@@ -2,12 +2,12 @@
 
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "core/atomicfile.h"
 #include "core/boxtext.h"
 #include "core/filehelpers.h"
 #include "core/formregistry.h"
+#include "core/notebox.h"
 #include "core/staysontop.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
@@ -48,7 +48,7 @@ NoteToolCommands::NoteToolCommands(core::Environment& environment, core::MainWin
 
 NoteToolCommands::~NoteToolCommands() = default;
 
-calendar::NoteBox& NoteToolCommands::box() const { return *day_.noteBox(); }
+core::NoteBox& NoteToolCommands::box() const { return *day_.noteBox(); }
 
 bool NoteToolCommands::noteShown() const { return !box().isHidden(); }
 

@@ -8,10 +8,13 @@
 
 #include <QObject>
 
+namespace varen::core {
+class NoteBox;
+} // namespace varen::core
+
 namespace varen::calendar {
 class DayKeeper;
 class MonthGrid;
-class NoteBox;
 } // namespace varen::calendar
 
 namespace varen::notetools {
@@ -73,7 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    calendar::NoteBox& box() const;
+    core::NoteBox& box() const;
     bool noteShown() const;
     QWidget* parentWidget() const { return window_.mainWindow(); }
     void message(const QString& text, const QString& title = {}, core::MessageIcon icon = core::MessageIcon::None);

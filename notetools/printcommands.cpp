@@ -2,8 +2,8 @@
 
 #include "calendar/agendapage.h"
 #include "calendar/daykeeper.h"
-#include "calendar/notebox.h"
 #include "core/boxtext.h"
+#include "core/notebox.h"
 #include "core/textcodec.h"
 #include "notetools/frmimprimir.h"
 #include "notetools/printengine.h"

@@ -1,6 +1,6 @@
 #include "notetools/spellingdialog.h"
 
-#include "calendar/notebox.h"
+#include "core/notebox.h"
 #include "notetools/spellchecker.h"
 
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 
 namespace varen::notetools {
 
-SpellingDialog::SpellingDialog(core::Environment& environment, SpellChecker& checker, calendar::NoteBox& note, QWidget* parent)
+SpellingDialog::SpellingDialog(core::Environment& environment, SpellChecker& checker, core::NoteBox& note, QWidget* parent)
     : QDialog(parent), environment_(environment), checker_(checker), note_(note)
 {
     setObjectName(QStringLiteral("frmOrtografia"));

@@ -9,8 +9,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace varen::calendar {
+namespace varen::core {
 class NoteBox;
+} // namespace varen::core
+
+namespace varen::calendar {
 }
 
 namespace varen::notetools {
@@ -24,7 +27,7 @@ class SpellingDialog final : public QDialog {
     Q_OBJECT
 public:
     enum class Outcome { Done, Cancelled };
-    SpellingDialog(core::Environment& environment, SpellChecker& checker, calendar::NoteBox& note, QWidget* parent = nullptr);
+    SpellingDialog(core::Environment& environment, SpellChecker& checker, core::NoteBox& note, QWidget* parent = nullptr);
 
     Outcome run(); // returns at the end of the note or on Cancel
 
@@ -37,7 +40,7 @@ private:
 
     core::Environment& environment_;
     SpellChecker& checker_;
-    calendar::NoteBox& note_;
+    core::NoteBox& note_;
     int wordStart_ = 0; // in the note box's text
     int wordLength_ = 0;
 

@@ -1,8 +1,8 @@
 #include "reminders/frmalarma.h"
 
-#include "calendar/notebox.h"
 #include "core/atomicfile.h"
 #include "core/boxtext.h"
+#include "core/notebox.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
@@ -51,7 +51,7 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     Label3->setGeometry(px(120), px(900), px(windowWidth - 240), px(300));
     Label3->setAlignment(Qt::AlignCenter);
 
-    Text6 = new calendar::NoteBox(this);
+    Text6 = new core::NoteBox(this);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setGeometry(px(240), px(1230), px(3480), px(1260));
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

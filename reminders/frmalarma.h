@@ -7,8 +7,11 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace varen::calendar {
+namespace varen::core {
 class NoteBox;
+} // namespace varen::core
+
+namespace varen::calendar {
 }
 
 namespace varen::reminders {
@@ -41,7 +44,7 @@ protected:
 
 private:
     QLabel* Label3 = nullptr;           // prompt above the message box
-    calendar::NoteBox* Text6 = nullptr; // the alarm's message; Enter stores, Ctrl+Enter starts a line
+    core::NoteBox* Text6 = nullptr;     // the alarm's message; Enter stores, Ctrl+Enter starts a line
     QToolButton* Image2 = nullptr;      // save button: stores the alarm
     QPushButton* Command1 = nullptr;    // hidden "Grabar" default button: Enter stores the alarm
     AlarmMonitor& monitor_;

@@ -4,13 +4,13 @@
 #include "calendar/daykeeper.h"
 #include "calendar/housekeepingcommands.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
 #include "contacts/anniversarycommands.h"
 #include "contacts/notebookcommand.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
+#include "core/notebox.h"
 #include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
@@ -95,7 +95,7 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
 
 frmCalendario::~frmCalendario() = default;
 
-calendar::NoteBox* frmCalendario::noteBox() const { return notesPage_->noteBox(); }
+core::NoteBox* frmCalendario::noteBox() const { return notesPage_->noteBox(); }
 
 const calendar::OpenDay& frmCalendario::openDay() const { return dayKeeper_->openDay(); }
 
@@ -128,7 +128,8 @@ void frmCalendario::buildCommands()
     launchers_ = new utilities::LauncherCommands(environment_, *this, {}, this);
     viewers_ = new utilities::ViewerCommands(environment_, *this, {}, this);
     appearance_ = new i18n::AppearanceCommands(environment_, *this,
-                                               {centralWidget(), grid_, notesPage_, menus_->action(QStringLiteral("mnuPielFoto")),
+                                               {centralWidget(), grid_, notesPage_->noteBox(), notesPage_->hintBox(),
+                                                menus_->action(QStringLiteral("mnuPielFoto")),
                                                 menus_->action(QStringLiteral("mnuInicio"))},
                                                this);
     exchange_ = new exchange::ExchangeCommands(environment_, *this, menus_->action(QStringLiteral("mnuCopias")), this);

@@ -18,12 +18,15 @@ class QTabBar;
 class QTimer;
 class QToolBar;
 
+namespace varen::core {
+class NoteBox;
+} // namespace varen::core
+
 namespace varen::calendar {
 class AgendaPage;
 class DayKeeper;
 class HousekeepingCommands;
 class MonthGrid;
-class NoteBox;
 class NotePage;
 } // namespace varen::calendar
 
@@ -115,7 +118,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    calendar::NoteBox* noteBox() const;
+    core::NoteBox* noteBox() const;
     QString selectedDate() const;
 
     void buildClientArea();

@@ -3,11 +3,11 @@
 #include "calendar/datekey.h"
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
 #include "calendar/notepage.h"
 #include "contacts/anniversarycommands.h"
 #include "core/filehelpers.h"
 #include "core/formregistry.h"
+#include "core/notebox.h"
 #include "core/settingnames.h"
 #include "core/staysontop.h"
 #include "i18n/language.h"
@@ -33,7 +33,7 @@ using namespace core;
 
 MenuState frmCalendario::menuState() const
 {
-    const calendar::NoteBox* note = noteBox();
+    const core::NoteBox* note = noteBox();
     const calendar::OpenDay& day = openDay();
     const QString text = note->toPlainText();
     const QTextCursor caret = note->textCursor();
@@ -138,7 +138,7 @@ void frmCalendario::updateStatusBar()
     const bool showNote = notesPage_->dayOpen() && TabStrip1->currentIndex() == 0;
     NoteCaret caret;
     if (showNote) {
-        const calendar::NoteBox* note = noteBox();
+        const core::NoteBox* note = noteBox();
         caret.widgetText = note->toPlainText();
         caret.widgetPosition = note->textCursor().position();
         caret.line = note->caretShownLine();

@@ -1,5 +1,6 @@
 // The folders depend on each other in one direction only: platform, core, the subsystems (each
-// one's logic before its windows), the shell, app. Read from the #include lines, so no build is
+// one's logic before its windows), the shell, app; and among the subsystems no two folders include
+// each other, directly or round a longer loop. Read from the #include lines, so no build is
 // needed to find an include that runs back up.
 #include <QCoreApplication>
 #include <QDir>
@@ -71,9 +72,44 @@ bool isWindowFile(const SourceTree& tree, const QString& relativePath)
     return tree.windowFiles.contains(withoutExtension(relativePath));
 }
 
+// One folder's includes of another folder: the first include line that makes the arrow.
+using FolderArrows = std::map<std::pair<QString, QString>, QString>;
+
+// True when `to` reaches `from` again through the arrows.
+bool reaches(const FolderArrows& arrows, const QString& from, const QString& to)
+{
+    QSet<QString> seen{from};
+    QStringList next{from};
+    while (!next.isEmpty()) {
+        const QString folder = next.takeFirst();
+        for (const auto& [arrow, line] : arrows) {
+            if (arrow.first != folder || seen.contains(arrow.second))
+                continue;
+            if (arrow.second == to)
+                return true;
+            seen.insert(arrow.second);
+            next << arrow.second;
+        }
+    }
+    return false;
+}
+
+// Every arrow between two folders that is part of a loop, with the include line that makes it.
+QStringList loops(const FolderArrows& arrows)
+{
+    QStringList found;
+    for (const auto& [arrow, line] : arrows) {
+        const auto& [from, to] = arrow;
+        if (reaches(arrows, to, from))
+            found << line + QStringLiteral(" (%2 leads back to %1)").arg(from, to);
+    }
+    return found;
+}
+
 // Every breach of the order in the tree, one line each: "file: #include "other" (reason)".
 QStringList breaches(const SourceTree& tree)
 {
+    FolderArrows arrows;
     static const QRegularExpression includeLine(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
                                                 QRegularExpression::MultilineOption);
     QStringList found;
@@ -97,6 +133,8 @@ QStringList breaches(const SourceTree& tree)
                 if (targetHeight == heightOfFolder.end())
                     continue; // a header beside the file, or not the project's
                 const QString line = QStringLiteral("%1: #include \"%2\"").arg(file, included);
+                if (target != folder && targetHeight->second == height)
+                    arrows.try_emplace({folder, target}, line); // a loop through other heights runs up somewhere
                 if (targetHeight->second > height)
                     found << line + QStringLiteral(" (%1 is above %2)").arg(target, folder);
                 else if (!fileIsWindow && isWindowFile(tree, included))
@@ -109,7 +147,7 @@ QStringList breaches(const SourceTree& tree)
             }
         }
     }
-    return found;
+    return found + loops(arrows);
 }
 
 TEST(IncludeOrder, EveryIncludeRunsDownTheLayers)
@@ -176,6 +214,27 @@ TEST_F(PlantedTree, NamesEachIncludeThatRunsUp)
         EXPECT_EQ(check(), planted.expected) << planted.file;
         TearDown();
     }
+}
+
+TEST_F(PlantedTree, NamesEachArrowOfALoopBetweenFolders)
+{
+    ASSERT_TRUE(QDir().mkpath(root_ + QStringLiteral("/notetools")));
+    ASSERT_TRUE(QDir().mkpath(root_ + QStringLiteral("/reminders")));
+    write("notetools/search.cpp", "#include \"calendar/notefile.h\"\n");
+    EXPECT_EQ(check(), "") << "an arrow one way is no loop";
+
+    write("calendar/notefile.cpp", "#include \"calendar/notefile.h\"\n#include \"notetools/search.h\"\n");
+    EXPECT_EQ(check(),
+              "calendar/notefile.cpp: #include \"notetools/search.h\" (notetools leads back to calendar)\n"
+              "notetools/search.cpp: #include \"calendar/notefile.h\" (calendar leads back to notetools)");
+
+    write("calendar/notefile.cpp", "#include \"reminders/alarm.h\"\n");
+    write("reminders/alarm.cpp", "#include \"notetools/search.h\"\n");
+    EXPECT_EQ(check(),
+              "calendar/notefile.cpp: #include \"reminders/alarm.h\" (reminders leads back to calendar)\n"
+              "notetools/search.cpp: #include \"calendar/notefile.h\" (calendar leads back to notetools)\n"
+              "reminders/alarm.cpp: #include \"notetools/search.h\" (notetools leads back to reminders)")
+        << "a loop of three folders";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "utilities/frmpost.h"
 
-#include "calendar/notebox.h"
 #include "core/colors.h"
+#include "core/notebox.h"
 #include "core/staysontop.h"
 #include "core/twips.h"
 
@@ -50,7 +50,7 @@ FrmPost::FrmPost(core::Environment& environment)
     // The note fills the window below its menu, as it follows the window's size.
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
-    txtPost = new calendar::NoteBox(client);
+    txtPost = new core::NoteBox(client);
     layout->addWidget(txtPost);
     txtPost->setObjectName(QStringLiteral("txtPost"));
     QFont courier(QStringLiteral("Courier"));

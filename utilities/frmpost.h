@@ -7,8 +7,11 @@
 class QAction;
 class QMenu;
 
-namespace varen::calendar {
+namespace varen::core {
 class NoteBox;
+} // namespace varen::core
+
+namespace varen::calendar {
 }
 
 namespace varen::utilities {
@@ -24,7 +27,7 @@ public:
     void HacerFlotante();
     QColor noteColour() const;
 
-    calendar::NoteBox* txtPost = nullptr;
+    core::NoteBox* txtPost = nullptr;
     QMenu* mnuvisible = nullptr;
     QAction* mnuFijar = nullptr;
     QAction* mnuNueva = nullptr;

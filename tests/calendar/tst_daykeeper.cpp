@@ -6,9 +6,9 @@
 #include "calendar/daycell.h"
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
 #include "calendar/notefile.h"
 #include "calendar/notepage.h"
+#include "core/notebox.h"
 #include "i18n/captiontable.h"
 #include "i18n/translations.h"
 #include "platform/rescuefile.h"
@@ -53,7 +53,7 @@ struct KeeperFixture : test::TestEnvironment {
         grid->goToToday();
         return *this;
     }
-    calendar::NoteBox* note() const { return notes->noteBox(); }
+    core::NoteBox* note() const { return notes->noteBox(); }
     QLineEdit* slot(int k) const { return agenda->findChild<QLineEdit*>(QStringLiteral("Text15(%1)").arg(k)); }
     void openDay(int day) const { QTest::mouseClick(grid->cell(grid->firstDayColumn() + day - 2), Qt::LeftButton); }
     bool marked(int day) const

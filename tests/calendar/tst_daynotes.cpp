@@ -269,7 +269,7 @@ private Q_SLOTS:
             {"copied", [](QTextCursor&) {}},
         };
         for (const Case& c : cases) {
-            calendar::NoteBox box;
+            core::NoteBox box;
             box.resize(200, 90);
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));

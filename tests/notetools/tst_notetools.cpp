@@ -24,7 +24,7 @@ using Fixture = test::MainWindowFixture;
 
 namespace {
 
-QString selected(const calendar::NoteBox* box)
+QString selected(const core::NoteBox* box)
 {
     QString text = box->textCursor().selectedText();
     return text.replace(QChar::ParagraphSeparator, u'\n');

@@ -1,6 +1,6 @@
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
+#include "core/notebox.h"
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/restorejournal.h"
@@ -25,7 +25,6 @@
 #include <QtTest>
 
 #include <functional>
-
 #include <unistd.h>
 
 using namespace varen;

@@ -3,11 +3,10 @@
 #include "calendar/daycell.h"
 #include "calendar/daykeeper.h"
 #include "calendar/monthgrid.h"
-#include "calendar/notebox.h"
+#include "core/notebox.h"
+#include "i18n/translations.h"
 #include "shell/frmcalendario.h"
 #include "shell/mainmenus.h"
-#include "i18n/translations.h"
-
 #include "testenvironment.h"
 
 #include <QAction>
@@ -34,7 +33,7 @@ struct MainWindowFixture : TestEnvironment {
         window->show();
         return *window;
     }
-    calendar::NoteBox* note() const { return window->dayKeeper().noteBox(); }
+    core::NoteBox* note() const { return window->dayKeeper().noteBox(); }
     calendar::MonthGrid* grid() const { return window->monthGrid(); }
     QLabel* cellOfDay(int day) const { return grid()->cell(grid()->firstDayColumn() + day - 2); }
     void openDay(int day) const { QTest::mouseClick(cellOfDay(day), Qt::LeftButton); }

@@ -1,4 +1,4 @@
-#include "calendar/notebox.h"
+#include "core/notebox.h"
 #include "platform/processtable.h"
 #include "utilities/frmmata.h"
 #include "utilities/frmmemoria.h"

@@ -1,6 +1,6 @@
-#include "calendar/notebox.h"
+#include "core/notebox.h"
 
-#include "calendar/notefile.h"
+#include "core/notelimit.h"
 #include "core/textcodec.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-namespace varen::calendar {
+namespace varen::core {
 
 NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -161,4 +161,4 @@ void NoteBox::mouseDoubleClickEvent(QMouseEvent* event)
     selectAll();
 }
 
-} // namespace varen::calendar
+} // namespace varen::core

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-namespace varen::calendar {
+namespace varen::core {
 
-// The note box: at most 28000 characters as stored (a line break counts two). Typing past the
+// The note box, and the text boxes of other windows that hold a note's text (an alarm's message,
+// a post-it): at most 28000 characters as stored (a line break counts two). Typing past the
 // limit is refused and reported; pasted or dropped text is cut to what still fits. Dragging
 // text out of the note copies it and never removes it from the note.
 class NoteBox final : public QPlainTextEdit {
@@ -43,4 +44,4 @@ private:
     std::function<void()> limitReached_;
 };
 
-} // namespace varen::calendar
+} // namespace varen::core
