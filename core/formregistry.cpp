@@ -49,6 +49,14 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
+void showAbove(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+}
+
 void unloadAllForms()
 {
     // A window still on screen runs its close handling first; one already closed (the main window,

@@ -17,6 +17,10 @@ bool closeOtherForms(const QWidget* except);
 // had minimised it: what choosing its menu item again does.
 void bringToFront(QWidget* window);
 
+// Shows the window above the others and leaves the focus where it is: the floating tools (the
+// clock bar, the memory and process windows) that sit beside the user's work.
+void showAbove(QWidget* window);
+
 // Ends the program's windows: closes each one on screen through its close handling, then destroys
 // them all.
 void unloadAllForms();

@@ -96,15 +96,15 @@ void AppearanceCommands::applyDayFont()
 
 void AppearanceCommands::applyNoteFont()
 {
-    auto read = [this](const char* name) { return core::readOrStoreDefault(environment_.settings, QString::fromLatin1(name)); };
+    auto read = [this](QLatin1String name) { return core::readOrStoreDefault(environment_.settings, name); };
     QPlainTextEdit* box = parts_.noteBox;
     QFont font = box->font();
-    font.setFamily(read("FuenteTextoTipo"));
-    font.setPointSizeF(noteSizeFromText(read("FuenteTextoSize")));
-    font.setBold(styleFromText(read("FuenteTextoBold")));
-    font.setItalic(styleFromText(read("FuenteTextoItalic")));
-    font.setUnderline(styleFromText(read("FuenteTextoSubrayada")));
-    font.setStrikeOut(styleFromText(read("FuenteTextoTachada")));
+    font.setFamily(read(core::setting::noteFontName));
+    font.setPointSizeF(noteSizeFromText(read(core::setting::noteFontSize)));
+    font.setBold(styleFromText(read(core::setting::noteFontBold)));
+    font.setItalic(styleFromText(read(core::setting::noteFontItalic)));
+    font.setUnderline(styleFromText(read(core::setting::noteFontUnderline)));
+    font.setStrikeOut(styleFromText(read(core::setting::noteFontStrikeOut)));
     font.setFamily(usableFamily(font, QStringLiteral("Courier")));
     box->setFont(font);
     QPalette palette = box->palette();

@@ -1,6 +1,7 @@
 #include "reminders/clockcommands.h"
-#include "core/settingnames.h"
 
+#include "core/formregistry.h"
+#include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "reminders/frmhora.h"
 #include "reminders/onlinetimer.h"
@@ -14,12 +15,6 @@ namespace {
 const QString clockAtStartSetting = core::setting::clockAtStart;
 const QString connectionAtStartSetting = core::setting::connectionTimerAtStart;
 const QString chimeSetting = core::setting::halfHourChime;
-
-template <typename Window> void bringUp(Window* window)
-{
-    window->show();
-    window->raise();
-}
 
 void storeFlag(core::SettingsStore& settings, const QString& setting, const QAction* item)
 {
@@ -67,14 +62,14 @@ void ClockCommands::openClockBar()
     if (!bar_)
         bar_.reset(
             new frmHora(environment_, mainWindow_, [this] { return items_.chimeSound->isChecked() ? chime_ : QString(); }));
-    bringUp(bar_.get());
+    core::showAbove(bar_);
 }
 
 void ClockCommands::openConnectionTimer()
 {
     if (!timer_)
         timer_.reset(new onLineTimer(environment_));
-    bringUp(timer_.get());
+    core::showAbove(timer_);
 }
 
 void ClockCommands::storeClockAtStart() { storeFlag(environment_.settings, clockAtStartSetting, items_.clockAtStart); }

@@ -1,5 +1,6 @@
 #include "utilities/frmmata.h"
 
+#include "core/formregistry.h"
 #include "core/staysontop.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
@@ -83,8 +84,7 @@ void frmMata::showAgain()
 {
     refresh();
     Timer1->start();
-    show();
-    raise();
+    core::showAbove(this);
 }
 
 void frmMata::entryDoubleClicked(QListWidgetItem* item)

@@ -195,10 +195,7 @@ void LauncherCommands::about()
         connect(about_, &i18n::frmAbout::mailClicked, this, [this] { mailToMaker(about_); });
         connect(about_, &i18n::frmAbout::closed, this, [this] {
             mainWindow_.restoreWindow();
-            if (QWidget* window = mainWindow_.mainWindow()) {
-                window->raise();
-                window->activateWindow();
-            }
+            core::bringToFront(mainWindow_.mainWindow());
         });
     }
     core::bringToFront(about_);

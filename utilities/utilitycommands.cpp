@@ -38,8 +38,7 @@ void UtilityCommands::openMemoryWindow()
 {
     if (!memory_)
         memory_.reset(new frmMemoria(environment_));
-    memory_->show();
-    memory_->raise();
+    core::showAbove(memory_);
 }
 
 void UtilityCommands::openProcessViewer()
@@ -47,8 +46,7 @@ void UtilityCommands::openProcessViewer()
     if (!processes_) {
         processes_.reset(new frmMata(environment_));
         connect(processes_, &frmMata::organiserEndRequested, this, &UtilityCommands::organiserEndRequested);
-        processes_->show();
-        processes_->raise();
+        core::showAbove(processes_);
         return;
     }
     processes_->showAgain();
