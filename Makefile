@@ -14,7 +14,7 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
 	desktop-file-utils appstream dpkg-dev fakeroot \
 	libarchive-dev libical-dev calcurse abook \
-	clang libclang-rt-14-dev lld
+	clang clang-format libclang-rt-14-dev lld
 
 PREFIX ?= /usr/local
 

@@ -20,9 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/time.h>
-
 #include <ctime>
+#include <sys/time.h>
 
 namespace {
 
@@ -84,7 +83,8 @@ struct WaitingReminders {
         paths = core::prepareDataFolders(platform::windowsFolders());
         registry = std::make_unique<platform::Registry>(root.filePath(QStringLiteral("registry")));
         settings = std::make_unique<core::SettingsStore>(*registry);
-        environment = std::make_unique<core::Environment>(core::Environment{clock, dialogs, sound, shell, printers, *settings, paths});
+        environment
+            = std::make_unique<core::Environment>(core::Environment{clock, dialogs, sound, shell, printers, *settings, paths});
         const QDateTime first(QDate(2026, 12, 14), QTime(8, 0));
         for (int k = 0; k < count; ++k) {
             const QString name = first.addSecs(k * 3600).toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".dat");

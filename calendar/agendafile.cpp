@@ -20,7 +20,9 @@ QString agendaSlotLabel(int slot)
 
 QString agendaSlotTime(int slot)
 {
-    return QStringLiteral("%1%2").arg(6 + slot / 2, 2, 10, QLatin1Char('0')).arg(slot % 2 == 0 ? QStringLiteral("00") : QStringLiteral("30"));
+    return QStringLiteral("%1%2")
+        .arg(6 + slot / 2, 2, 10, QLatin1Char('0'))
+        .arg(slot % 2 == 0 ? QStringLiteral("00") : QStringLiteral("30"));
 }
 
 QString formatAgenda(const QStringList& slots)

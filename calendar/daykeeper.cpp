@@ -116,7 +116,9 @@ void DayKeeper::loadNote()
     const QString file = QDir::toNativeSeparators(day_.noteFile);
     switch (reading.status) {
     case core::TextFileReading::Status::TooLarge:
-        reportReadOnly(tr("%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.fileSize));
+        reportReadOnly(tr("%1 es demasiado grande para ser una nota (%2 bytes): no se abre y queda como está.")
+                           .arg(file)
+                           .arg(reading.fileSize));
         break;
     case core::TextFileReading::Status::Unreadable:
         reportReadOnly(tr("No se puede leer %1 (%2): la nota no se abre y queda como está.").arg(file, reading.error));
@@ -124,8 +126,7 @@ void DayKeeper::loadNote()
     case core::TextFileReading::Status::Undecodable:
         reportReadOnly(tr("%1 no es texto UTF-8 válido: la nota se muestra sólo para lectura y queda como está.").arg(file));
         break;
-    default:
-        break;
+    default: break;
     }
     writeLimit_ = std::max(noteCharacterLimit, noteBox()->storedLength());
     QTextCursor caret = noteBox()->textCursor();
@@ -144,7 +145,9 @@ void DayKeeper::loadAgenda()
     const QString file = QDir::toNativeSeparators(day_.agendaFile);
     switch (reading.file.status) {
     case core::TextFileReading::Status::TooLarge:
-        reportReadOnly(tr("%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.").arg(file).arg(reading.file.fileSize));
+        reportReadOnly(tr("%1 es demasiado grande para ser una agenda (%2 bytes): no se abre y queda como está.")
+                           .arg(file)
+                           .arg(reading.file.fileSize));
         break;
     case core::TextFileReading::Status::Unreadable:
         reportReadOnly(tr("No se puede leer %1 (%2): la agenda no se abre y queda como está.").arg(file, reading.file.error));
@@ -154,7 +157,9 @@ void DayKeeper::loadAgenda()
         break;
     default:
         if (!reading.placeable)
-            reportReadOnly(tr("%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para lectura y queda como está.").arg(file));
+            reportReadOnly(tr("%1 tiene texto que la agenda no puede repartir en sus horas sin perderlo: se muestra sólo para "
+                              "lectura y queda como está.")
+                               .arg(file));
         break;
     }
 }
@@ -307,7 +312,8 @@ void DayKeeper::keepAtForcedEnd()
     // Nobody can be asked: the text goes to a rescue copy beside the data folders, or failing
     // that in a folder of the user's own in the temporary folder, and the way to it is written to
     // standard error. A new file for the user alone, never written through a link.
-    const QString name = QStringLiteral("unsaved-%1.txt").arg(environment_.clock.now().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QString name
+        = QStringLiteral("unsaved-%1.txt").arg(environment_.clock.now().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     const QByteArray bytes = core::encodeText(core::toFileText(unsaved.join(QStringLiteral("\n\n"))));
     for (const QString& folder : {environment_.paths.dataRoot, platform::privateTemporaryFolder()}) {
         if (folder.isEmpty())
@@ -330,7 +336,8 @@ void DayKeeper::checkNotesFolder()
     const QFileInfo info(folder);
     if (info.isDir() && info.isReadable() && info.isExecutable() && notes.isReadable())
         return;
-    reportReadOnly(tr("No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna hasta que se pueda leer.")
+    reportReadOnly(tr("No se puede leer la carpeta de las notas %1: los días no muestran sus notas y no se puede guardar ninguna "
+                      "hasta que se pueda leer.")
                        .arg(QDir::toNativeSeparators(folder)));
 }
 
@@ -352,10 +359,7 @@ void DayKeeper::deleteCurrentNote()
         Q_EMIT notesExist(false);
 }
 
-void DayKeeper::minuteTick()
-{
-    keepOpenNote();
-}
+void DayKeeper::minuteTick() { keepOpenNote(); }
 
 i18n::LenguaEntry DayKeeper::lengua(int numero)
 {

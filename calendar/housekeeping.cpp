@@ -110,7 +110,10 @@ TypedDate readTypedDate(const QString& answer, QDate today)
         date.formatted = normalized;
         return date;
     }
-    date.formatted = QStringLiteral("%1/%2/%3").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(year, 4, 10, QLatin1Char('0'));
+    date.formatted = QStringLiteral("%1/%2/%3")
+                         .arg(day, 2, 10, QLatin1Char('0'))
+                         .arg(month, 2, 10, QLatin1Char('0'))
+                         .arg(year, 4, 10, QLatin1Char('0'));
     date.day = day;
     date.month = month;
     date.year = year;

@@ -17,10 +17,10 @@ QStringList agendaMaintenance(const QString& agendaFolder, const QString& todayK
 // A date typed by the user, read day first, then month, then year, whatever the locale.
 struct TypedDate {
     enum class Outcome {
-        Nothing,     // an empty answer
-        Invalid,     // not a date: the formatted text is shown with the message
-        OutOfRange,  // a year before 1000 or after 9999: nothing happens
-        Date,        // year, month and day (the day may not exist in that month)
+        Nothing,    // an empty answer
+        Invalid,    // not a date: the formatted text is shown with the message
+        OutOfRange, // a year before 1000 or after 9999: nothing happens
+        Date,       // year, month and day (the day may not exist in that month)
     };
     Outcome outcome = Outcome::Nothing;
     QString formatted; // dd/mm/yyyy, or the normalised text when it is no date

@@ -1,5 +1,4 @@
 #include "calendar/housekeepingcommands.h"
-#include "core/settingnames.h"
 
 #include "calendar/agendaalarm.h"
 #include "calendar/agendapage.h"
@@ -9,6 +8,7 @@
 #include "calendar/monthgrid.h"
 #include "core/atomicfile.h"
 #include "core/filehelpers.h"
+#include "core/settingnames.h"
 #include "core/textcodec.h"
 #include "core/waitcursor.h"
 

@@ -33,7 +33,13 @@ struct HeaderPlacement {
 };
 // Left edges of the headers Monday to Sunday in the two week layouts.
 constexpr std::array<HeaderPlacement, 7> headerLefts{{
-    {45, 675}, {675, 1305}, {1305, 1945}, {1950, 2585}, {2565, 3195}, {3195, 3825}, {3825, 45},
+    {45, 675},
+    {675, 1305},
+    {1305, 1945},
+    {1950, 2585},
+    {2565, 3195},
+    {3195, 3825},
+    {3825, 45},
 }};
 
 QLabel* makeHeader(QWidget* parent, const char* name, const char* caption, quint32 colour)

@@ -62,8 +62,8 @@ public:
 
     QString yearText() const;
     void setYearText(const QString& year);
-    int yearNumber() const;     // the year text as a number, 0 when it is none
-    int displayedMonth() const; // 1 to 12
+    int yearNumber() const;           // the year text as a number, 0 when it is none
+    int displayedMonth() const;       // 1 to 12
     QDate dateOfCell(int cell) const; // invalid for an empty cell
     int cellOfDate(QDate date) const; // -1 when the date is not displayed
 
@@ -84,9 +84,9 @@ public:
 
 Q_SIGNALS:
     void dayCellClicked(int cell);
-    void dayClosed();                 // a redraw closed the open day
-    void saveNoteIfDirtyRequested();  // the note of the day that was open must be saved if modified
-    void daysMarked();                // marking done: the open-day flags start again from nothing
+    void dayClosed();                // a redraw closed the open day
+    void saveNoteIfDirtyRequested(); // the note of the day that was open must be saved if modified
+    void daysMarked();               // marking done: the open-day flags start again from nothing
     void weekStartChanged(varen::calendar::WeekStart weekStart);
 
 protected:
@@ -128,7 +128,7 @@ private:
     int todayCell_ = 0;
     int selectedCell_ = -1;
     std::function<bool()> mayLeave_;
-    QString shownYear_;      // the month drawn, as the lists showed it
+    QString shownYear_; // the month drawn, as the lists showed it
     int shownMonthIndex_ = -1;
     int monthAtPopup_ = -1; // the month shown when the month list was last opened
     QString monthText_;

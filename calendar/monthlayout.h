@@ -20,8 +20,8 @@ struct GridDay {
 // One month laid out in the day grid: cell index = 7 × row + column.
 struct MonthLayout {
     std::array<GridDay, gridCellCount> cells{};
-    int firstDayColumn = 0;          // 1-based column of the 1st; the cell of day d is firstDayColumn + d − 2
-    std::optional<int> todayCell;    // set when the month holds today
+    int firstDayColumn = 0;       // 1-based column of the 1st; the cell of day d is firstDayColumn + d − 2
+    std::optional<int> todayCell; // set when the month holds today
 
     int cellOfDay(int day) const { return firstDayColumn + day - 2; }
 };

@@ -15,11 +15,13 @@ bool SelectionOnlyFilter::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
+    // The keys that move the focus or modify, then the modifiers.
+    // clang-format off
     case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
     case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
         return QObject::eventFilter(watched, event);
-    default:
-        break;
+    // clang-format on
+    default: break;
     }
     if (event->type() == QEvent::KeyPress && beep_)
         beep_();

@@ -19,7 +19,8 @@ void SlotBox::keepMarkersOut()
     const QString kept = slotTextFilter(typed);
     if (kept == typed)
         return;
-    const int caret = cursorPosition() - static_cast<int>(typed.left(cursorPosition()).size() - slotTextFilter(typed.left(cursorPosition())).size());
+    const int caret = cursorPosition()
+        - static_cast<int>(typed.left(cursorPosition()).size() - slotTextFilter(typed.left(cursorPosition())).size());
     setText(kept);
     setCursorPosition(caret);
 }

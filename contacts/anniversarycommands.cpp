@@ -70,9 +70,10 @@ void AnniversaryCommands::add()
     const std::optional<QString> text = readAnniversary(file);
     if (!text && QFileInfo::exists(file)) {
         // What cannot be read is never written over: the day's file stays as it is.
-        environment_.dialogs.message(mainWindow_.mainWindow(),
-                                     tr("No se puede leer %1: el aniversario queda como está.").arg(QDir::toNativeSeparators(file)), {},
-                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        environment_.dialogs.message(
+            mainWindow_.mainWindow(),
+            tr("No se puede leer %1: el aniversario queda como está.").arg(QDir::toNativeSeparators(file)), {},
+            core::MessageButtons::Ok, core::MessageIcon::Exclamation);
         return;
     }
     openWindow(file, text.value_or(QString()));

@@ -8,7 +8,6 @@
 
 namespace varen::contacts {
 
-
 core::WriteOutcome storeAnniversary(const QString& path, const QString& text)
 {
     const QString trimmed = core::trimSpaces(text);

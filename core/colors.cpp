@@ -2,10 +2,7 @@
 
 namespace varen::core {
 
-QColor colorFromNumber(quint32 number)
-{
-    return QColor(number & 0xff, (number >> 8) & 0xff, (number >> 16) & 0xff);
-}
+QColor colorFromNumber(quint32 number) { return QColor(number & 0xff, (number >> 8) & 0xff, (number >> 16) & 0xff); }
 
 quint32 numberFromColor(const QColor& color)
 {

@@ -62,7 +62,8 @@ bool fileExists(const QString& pathOrPattern)
     const QDir folder = info.dir();
     if (!folder.exists() || pattern.isEmpty())
         return false;
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList entries
+        = folder.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     return std::any_of(entries.begin(), entries.end(), [&](const QString& name) { return matchesNamePattern(name, pattern); });
 }
 
@@ -89,7 +90,8 @@ QStringList listDataFiles(const QString& folder, bool noSort)
             kept << name;
     }
     if (!noSort)
-        std::sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive) < 0; });
+        std::sort(kept.begin(), kept.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive) < 0; });
     return kept;
 }
 
@@ -97,7 +99,10 @@ int daysInMonth(int month, int year)
 {
     switch (month) {
     case 2: return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 29 : 28;
+    // The months of 31 days on one line.
+    // clang-format off
     case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    // clang-format on
     default: return 30;
     }
 }

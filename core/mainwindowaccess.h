@@ -25,13 +25,13 @@ public:
     virtual void keepAbove(bool above) = 0;
     // The open day as YYYYMMDD while it is open in the note editor; empty otherwise.
     virtual QString dayOpenInNoteEditor() const = 0;
-    virtual void focusNoteBox() = 0;        // as a click in the note box does
-    virtual void restoreWindow() = 0;       // out of the tray or the task bar, in its normal state
+    virtual void focusNoteBox() = 0;  // as a click in the note box does
+    virtual void restoreWindow() = 0; // out of the tray or the task bar, in its normal state
     // While suspended (a long command moves between days), no anniversary pops up; one that was
     // due meanwhile shows afterwards. The display's choice itself is not touched.
     virtual void suspendAnniversaryDisplay(bool suspended) = 0;
     virtual QProgressBar* progressBar() = 0; // hidden except while a long command runs
-    virtual QString statusDate() const = 0; // today as the status bar shows it
+    virtual QString statusDate() const = 0;  // today as the status bar shows it
     // The open day's note and agenda stored now, as leaving the day stores them; false when some
     // of it could not be stored (the user was told).
     virtual bool keepOpenDay() = 0;

@@ -7,9 +7,9 @@
 // these constants, so a misspelt name does not compile.
 namespace varen::core::setting {
 
-inline constexpr QLatin1String language{"Idioma"};              // 0 Spanish, 1 English, 2 French...
-inline constexpr QLatin1String frontTab{"SolapaNota"};          // the tab in front: note or agenda
-inline constexpr QLatin1String weekStart{"Dias"};               // Monday or Sunday first
+inline constexpr QLatin1String language{"Idioma"};                  // 0 Spanish, 1 English, 2 French...
+inline constexpr QLatin1String frontTab{"SolapaNota"};              // the tab in front: note or agenda
+inline constexpr QLatin1String weekStart{"Dias"};                   // Monday or Sunday first
 inline constexpr QLatin1String agendaMaintenance{"AgendaMantener"}; // delete agendas of past days
 inline constexpr QLatin1String startAtLogin{"InicioWindows"};
 inline constexpr QLatin1String clockAtStart{"RelojInicio"};
@@ -33,7 +33,7 @@ inline constexpr QLatin1String noteFontItalic{"FuenteTextoItalic"};
 inline constexpr QLatin1String noteFontUnderline{"FuenteTextoSubrayada"};
 inline constexpr QLatin1String noteFontStrikeOut{"FuenteTextoTachada"};
 inline constexpr QLatin1String noteTextColor{"FuenteTextoColor"};
-inline constexpr QLatin1String programFolder{"Path"};           // rewritten at every start
+inline constexpr QLatin1String programFolder{"Path"}; // rewritten at every start
 inline constexpr QLatin1String notebookPicture{"FotoFono"};
 
 } // namespace varen::core::setting

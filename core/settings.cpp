@@ -1,6 +1,6 @@
 #include "core/settings.h"
-#include "core/settingnames.h"
 
+#include "core/settingnames.h"
 #include "core/textcodec.h"
 #include "platform/desktopregistrations.h"
 

@@ -36,7 +36,10 @@ public:
 
     // The organiser's own key.
     QString read(const QString& valueName) const { return readSetting(RootKey::CurrentUser, settingsKey, valueName); }
-    void write(const QString& valueName, const QString& text) { writeSetting(RootKey::CurrentUser, settingsKeyForWriting, valueName, text); }
+    void write(const QString& valueName, const QString& text)
+    {
+        writeSetting(RootKey::CurrentUser, settingsKeyForWriting, valueName, text);
+    }
 
     platform::Registry& registry() const { return registry_; }
 

@@ -179,9 +179,9 @@ UnpackedSnapshot unpack(const QByteArray& archiveBytes, const QStringList& topFo
         total += headerBytes + size;
         // Counted before anything is read: what passes the bound is never held in memory.
         if (total > largestTotal) {
-            unpacked.error = QCoreApplication::translate("varen::exchange::SnapshotArchive",
-                                                         "la copia ocupa más de %1 MB al descomprimirla")
-                                 .arg(largestTotal / (1024 * 1024));
+            unpacked.error
+                = QCoreApplication::translate("varen::exchange::SnapshotArchive", "la copia ocupa más de %1 MB al descomprimirla")
+                      .arg(largestTotal / (1024 * 1024));
             return unpacked;
         }
         if (!item.folder) {
@@ -231,8 +231,8 @@ extern "C" Q_DECL_EXPORT void varenPackSnapshot(const QString& rootFolder, const
     *packed = varen::exchange::pack(rootFolder, topFolders);
 }
 
-extern "C" Q_DECL_EXPORT void varenUnpackSnapshot(const QByteArray& archive, const QStringList& topFolders,
-                                                  qint64 largestTotal, varen::exchange::UnpackedSnapshot* unpacked)
+extern "C" Q_DECL_EXPORT void varenUnpackSnapshot(const QByteArray& archive, const QStringList& topFolders, qint64 largestTotal,
+                                                  varen::exchange::UnpackedSnapshot* unpacked)
 {
     *unpacked = varen::exchange::unpack(archive, topFolders, largestTotal);
 }

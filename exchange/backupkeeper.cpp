@@ -271,9 +271,10 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
     if (file.size() > largestUnpackedSnapshot) {
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
                                                     "La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.")
-                            .arg(fileName, QCoreApplication::translate("varen::exchange::SnapshotArchive",
-                                                                       "la copia ocupa más de %1 MB al descomprimirla")
-                                               .arg(largestUnpackedSnapshot / (1024 * 1024)));
+                            .arg(fileName,
+                                 QCoreApplication::translate("varen::exchange::SnapshotArchive",
+                                                             "la copia ocupa más de %1 MB al descomprimirla")
+                                     .arg(largestUnpackedSnapshot / (1024 * 1024)));
         return outcome;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,7 +1,7 @@
 #include "exchange/commandline.h"
-#include "core/settingnames.h"
 
 #include "core/datafolders.h"
+#include "core/settingnames.h"
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/icalendar.h"

@@ -11,8 +11,8 @@ struct ExchangeReport {
     bool ok = false;
     QString error;
     int count = 0;
-    QStringList skipped; // left out, with the reason
-    QStringList changed; // taken in, but not exactly as they were
+    QStringList skipped;  // left out, with the reason
+    QStringList changed;  // taken in, but not exactly as they were
     int failedWrites = 0; // files that could not be written; what they were to hold is not counted
 };
 

@@ -11,8 +11,8 @@ namespace {
 constexpr const char* archiveModuleFile = "varen-archive.so";
 
 using Pack = void (*)(const QString& rootFolder, const QStringList& topFolders, PackedSnapshot* packed);
-using Unpack = void (*)(const QByteArray& archive, const QStringList& topFolders, qint64 largestTotal,
-                       UnpackedSnapshot* unpacked);
+using Unpack
+    = void (*)(const QByteArray& archive, const QStringList& topFolders, qint64 largestTotal, UnpackedSnapshot* unpacked);
 
 struct ArchiveModule {
     Pack pack = nullptr;

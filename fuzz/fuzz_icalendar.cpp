@@ -18,7 +18,8 @@ core::DataPaths emptyRoot(const QString& name)
 {
     const QString drive = fuzz::scratchFolder() + name + u'/';
     QDir(drive).removeRecursively();
-    const core::DataPaths paths = core::prepareDataFolders({drive, drive + QStringLiteral("windows/"), drive + QStringLiteral("system/")});
+    const core::DataPaths paths
+        = core::prepareDataFolders({drive, drive + QStringLiteral("windows/"), drive + QStringLiteral("system/")});
     FUZZ_REQUIRE(QDir(paths.notesFolder).exists());
     return paths;
 }

@@ -119,9 +119,15 @@ void AppearanceCommands::applyDayColors()
     setDayColors();
 }
 
-void AppearanceCommands::applyNoteBackground() { applyNoteColors(storedColor(environment_.settings, core::setting::noteBackgroundColor)); }
+void AppearanceCommands::applyNoteBackground()
+{
+    applyNoteColors(storedColor(environment_.settings, core::setting::noteBackgroundColor));
+}
 
-void AppearanceCommands::applyWindowBackground() { setWindowBackground(storedColor(environment_.settings, core::setting::backgroundColor)); }
+void AppearanceCommands::applyWindowBackground()
+{
+    setWindowBackground(storedColor(environment_.settings, core::setting::backgroundColor));
+}
 
 void AppearanceCommands::applyBackgroundPicture()
 {

@@ -86,12 +86,8 @@ void applyCaptions(QWidget* mainWindow, Language language, bool alwaysOnTop)
     for (const CaptionRow& row : captionTable()) {
         const QString control = QString::fromLatin1(row.control);
         switch (row.target) {
-        case CaptionTarget::Text:
-            setText(named, control, captionText(language, row));
-            break;
-        case CaptionTarget::ToolTip:
-            setToolTip(named, control, captionText(language, row));
-            break;
+        case CaptionTarget::Text: setText(named, control, captionText(language, row)); break;
+        case CaptionTarget::ToolTip: setToolTip(named, control, captionText(language, row)); break;
         case CaptionTarget::ToolTipModeOn:
             if (alwaysOnTop)
                 setToolTip(named, control, captionText(language, row));
@@ -104,8 +100,7 @@ void applyCaptions(QWidget* mainWindow, Language language, bool alwaysOnTop)
             if (auto* tabs = named.find<QTabBar>(QStringLiteral("TabStrip1")))
                 tabs->setTabText(indexIn(control) - 1, captionText(language, row));
             break;
-        case CaptionTarget::MonthItem:
-            break;
+        case CaptionTarget::MonthItem: break;
         }
     }
     refillMonths(mainWindow, monthNames(language));

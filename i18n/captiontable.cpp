@@ -11,6 +11,8 @@ namespace varen::i18n {
 namespace {
 
 // Context "frmCalendario"; the control's name tells apart the rows that share a Spanish text.
+// A row a line, as the table is read.
+// clang-format off
 constexpr std::array<CaptionRow, 122> rows{{
     {"cmbMes(1)", CaptionTarget::MonthItem, QT_TRANSLATE_NOOP3("frmCalendario", "Enero", "cmbMes(1)")},
     {"cmbMes(2)", CaptionTarget::MonthItem, QT_TRANSLATE_NOOP3("frmCalendario", "Febrero", "cmbMes(2)")},
@@ -135,15 +137,13 @@ constexpr std::array<CaptionRow, 122> rows{{
     {"mnuWWW", CaptionTarget::Text, QT_TRANSLATE_NOOP3("frmCalendario", "Sitio Web del Autor", "mnuWWW")},
     {"mnuMail", CaptionTarget::Text, QT_TRANSLATE_NOOP3("frmCalendario", "Correo del Autor", "mnuMail")},
 }};
+// clang-format on
 
 } // namespace
 
 std::span<const CaptionRow> captionTable() { return rows; }
 
-QString captionText(Language language, const CaptionRow& row)
-{
-    return translated(language, "frmCalendario", row.spanish);
-}
+QString captionText(Language language, const CaptionRow& row) { return translated(language, "frmCalendario", row.spanish); }
 
 QStringList monthNames(Language language)
 {

@@ -1,6 +1,6 @@
 #include "i18n/languagecommands.h"
-#include "core/settingnames.h"
 
+#include "core/settingnames.h"
 #include "i18n/applycaptions.h"
 #include "i18n/translations.h"
 

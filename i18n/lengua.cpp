@@ -29,6 +29,9 @@ constexpr TranslatableText findTextTitle = QT_TRANSLATE_NOOP3("lengua", "BUSCAR 
 constexpr TranslatableText stayOnTopOff = QT_TRANSLATE_NOOP3("lengua", "Desactivar Siempre Visible", "36");
 constexpr TranslatableText stayOnTopOn = QT_TRANSLATE_NOOP3("lengua", "Siempre Visible", "37");
 
+// An entry a line, as the table is read.
+
+// clang-format off
 const std::array<TextEntry, 22> textEntries{{
     {lenguaNumber::textFileFilter, LenguaAction::DialogFilter,
      QT_TRANSLATE_NOOP3("lengua", "Archivos de Texto (*.TXT)|*.TXT", "7")},
@@ -93,6 +96,7 @@ const std::array<TextEntry, 22> textEntries{{
      QT_TRANSLATE_NOOP3("lengua", "Ir a Fecha ...", "50 title")},
     {lenguaNumber::findReplaceCaptions, LenguaAction::FindReplaceCaptions, {nullptr, nullptr}},
 }};
+// clang-format on
 
 // Entry 49: the captions of the find-and-replace window.
 const std::array<std::pair<const char*, TranslatableText>, 8> findReplaceCaptions{{
@@ -132,7 +136,8 @@ LenguaEntry lengua(Language dialecto, int numero, const LenguaContext& context)
         entry.noteDateCaption = dateCaption(dialecto, context.selectedDate);
         return entry;
     }
-    const auto row = std::find_if(textEntries.begin(), textEntries.end(), [numero](const TextEntry& e) { return e.numero == numero; });
+    const auto row
+        = std::find_if(textEntries.begin(), textEntries.end(), [numero](const TextEntry& e) { return e.numero == numero; });
     if (row == textEntries.end())
         return entry;
 
@@ -140,12 +145,8 @@ LenguaEntry lengua(Language dialecto, int numero, const LenguaContext& context)
     entry.icon = row->icon;
     const QString wording = text(dialecto, row->text);
     switch (row->action) {
-    case LenguaAction::DialogFilter:
-        entry.filter = wording;
-        break;
-    case LenguaAction::ToolbarTooltip:
-        entry.tooltip = wording;
-        break;
+    case LenguaAction::DialogFilter: entry.filter = wording; break;
+    case LenguaAction::ToolbarTooltip: entry.tooltip = wording; break;
     case LenguaAction::FindReplaceCaptions:
         for (const auto& [control, spanish] : findReplaceCaptions)
             entry.captions.emplace_back(QString::fromLatin1(control), text(dialecto, spanish));
@@ -165,8 +166,7 @@ LenguaEntry lengua(Language dialecto, int numero, const LenguaContext& context)
         break;
     case lenguaNumber::searchPrompt: entry.defaultAnswer = context.searchText; break;
     case lenguaNumber::pasteLimit: entry.messageTitle = QStringLiteral("PEGAR TEXTO"); break;
-    default:
-        break;
+    default: break;
     }
     return entry;
 }

@@ -12,13 +12,13 @@ namespace varen::i18n {
 
 // What an entry of the main window's numbered text table does.
 enum class LenguaAction {
-    None,          // a number outside the table, or a language outside the five
-    DateCaption,   // sets noteDateCaption
-    DialogFilter,  // sets the file-type filter of the common dialog
-    SetMessage,    // fills messageText (and messageTitle) for the caller to show
-    ShowMessage,   // shows a message box itself
-    InputBox,      // shows an input box: prompt in messageText, title in messageTitle
-    ToolbarTooltip, // sets the tooltip of toolbar button 2
+    None,                // a number outside the table, or a language outside the five
+    DateCaption,         // sets noteDateCaption
+    DialogFilter,        // sets the file-type filter of the common dialog
+    SetMessage,          // fills messageText (and messageTitle) for the caller to show
+    ShowMessage,         // shows a message box itself
+    InputBox,            // shows an input box: prompt in messageText, title in messageTitle
+    ToolbarTooltip,      // sets the tooltip of toolbar button 2
     FindReplaceCaptions, // sets the captions of the find-and-replace window
 };
 

@@ -24,7 +24,8 @@ bool hunspellDictionaryInstalled(int language)
 {
     const QString name = hunspellDictionaryName(language);
     const QString base = hunspellDictionaryFolder() + u'/' + name;
-    return !name.isEmpty() && QFileInfo(base + QStringLiteral(".aff")).isFile() && QFileInfo(base + QStringLiteral(".dic")).isFile();
+    return !name.isEmpty() && QFileInfo(base + QStringLiteral(".aff")).isFile()
+        && QFileInfo(base + QStringLiteral(".dic")).isFile();
 }
 
 std::optional<QString> desktopRegistration(const QString& keyPath, int language)

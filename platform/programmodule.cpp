@@ -11,7 +11,8 @@ QFunctionPointer programModuleEntry(const char* moduleFile, const char* entry, Q
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString file = QString::fromLatin1(moduleFile);
     QStringList reasons;
-    for (const QString& candidate : {programFolder.filePath(file), programFolder.filePath(QStringLiteral("../libexec/varen/") + file)}) {
+    for (const QString& candidate :
+         {programFolder.filePath(file), programFolder.filePath(QStringLiteral("../libexec/varen/") + file)}) {
         QLibrary module(QDir::cleanPath(candidate));
         if (const QFunctionPointer found = module.resolve(entry))
             return found; // never unloaded: the entry stays valid

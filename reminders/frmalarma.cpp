@@ -86,9 +86,9 @@ void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWind
         return;
     // They are seen once before they go: an alarm of a day gone by never rings.
     environment.dialogs.message(mainWindow.mainWindow(),
-                                 tr("Estas alarmas vencieron mientras el programa estaba cerrado:") + QStringLiteral("\r\n\r\n")
-                                     + missedAlarmsSummary(missed, missedAlarmsShown),
-                                 tr("ALARMA"), core::MessageButtons::Ok, core::MessageIcon::Information);
+                                tr("Estas alarmas vencieron mientras el programa estaba cerrado:") + QStringLiteral("\r\n\r\n")
+                                    + missedAlarmsSummary(missed, missedAlarmsShown),
+                                tr("ALARMA"), core::MessageButtons::Ok, core::MessageIcon::Information);
     for (const MissedAlarm& alarm : missed)
         QFile::remove(folder + alarm.name); // one that stays is tried again at the next start
 }

@@ -43,10 +43,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* Label3 = nullptr;           // prompt above the message box
-    core::NoteBox* Text6 = nullptr;     // the alarm's message; Enter stores, Ctrl+Enter starts a line
-    QToolButton* Image2 = nullptr;      // save button: stores the alarm
-    QPushButton* Command1 = nullptr;    // hidden "Grabar" default button: Enter stores the alarm
+    QLabel* Label3 = nullptr;        // prompt above the message box
+    core::NoteBox* Text6 = nullptr;  // the alarm's message; Enter stores, Ctrl+Enter starts a line
+    QToolButton* Image2 = nullptr;   // save button: stores the alarm
+    QPushButton* Command1 = nullptr; // hidden "Grabar" default button: Enter stores the alarm
     AlarmMonitor& monitor_;
 };
 

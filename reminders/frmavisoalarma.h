@@ -29,7 +29,7 @@ private:
     core::MainWindowAccess& mainWindow_;
     QPlainTextEdit* Text1 = nullptr; // the alarm's text in upper case, read-only
     QPushButton* Command1 = nullptr; // hidden off-window button: dismisses the notice
-    bool tookTheTop_ = false; // the main window was always visible and stepped below the notice
+    bool tookTheTop_ = false;        // the main window was always visible and stepped below the notice
 };
 
 } // namespace varen::reminders

@@ -42,8 +42,7 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
     connect(boxes_, &MomentBoxes::changed, Image3, [this] { Image3->setEnabled(true); });
 }
 
-void frmTarea::offerMissedTasks(core::Environment& environment, core::MainWindowAccess& mainWindow,
-                                TaskScheduler& scheduler)
+void frmTarea::offerMissedTasks(core::Environment& environment, core::MainWindowAccess& mainWindow, TaskScheduler& scheduler)
 {
     scheduler.switchOff();                      // no task opens twice while the questions are open
     mainWindow.suspendAnniversaryDisplay(true); // no anniversary pops up among the questions

@@ -21,8 +21,7 @@ public:
 
     // Offers every task whose minute passed while the program was closed: Yes opens it, No
     // drops it; either way it is done.
-    static void offerMissedTasks(core::Environment& environment, core::MainWindowAccess& mainWindow,
-                                 TaskScheduler& scheduler);
+    static void offerMissedTasks(core::Environment& environment, core::MainWindowAccess& mainWindow, TaskScheduler& scheduler);
     void activate() override;
     // Asks for the file, checks the moment and writes the task; true when it was stored.
     bool chooseAndStore();

@@ -1,7 +1,7 @@
 #include "reminders/remindercommands.h"
-#include "core/settingnames.h"
 
 #include "core/formregistry.h"
+#include "core/settingnames.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
 #include "reminders/frmavisoalarma.h"

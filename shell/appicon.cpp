@@ -26,8 +26,8 @@ QPixmap drawCalendarPage(int size)
     painter.setBrush(QColor(70, 70, 70));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column)
-            painter.drawRect(QRectF(page.left() + (1.5 + 3 * column) * unit, page.top() + (5.5 + 2.5 * row) * unit,
-                                    1.8 * unit, 1.5 * unit));
+            painter.drawRect(
+                QRectF(page.left() + (1.5 + 3 * column) * unit, page.top() + (5.5 + 2.5 * row) * unit, 1.8 * unit, 1.5 * unit));
     return pixmap;
 }
 

@@ -24,12 +24,9 @@ QString missingControlLibrariesMessage(const QStringList& missing)
 {
     // Its fixed wording in the five languages, one language a line.
     QStringList lines{
-        QStringLiteral("Usted debe poseer los siguientes Archivos "),
-        QStringLiteral("You should have the following Files "),
-        QStringLiteral("Vous devriez avoir les Dossiers suivants "),
-        QStringLiteral("Lei possederebbe i Archivi seguenti "),
-        QStringLiteral("Você deveria possuir os Arquivos seguintes"),
-        QString(),
+        QStringLiteral("Usted debe poseer los siguientes Archivos "), QStringLiteral("You should have the following Files "),
+        QStringLiteral("Vous devriez avoir les Dossiers suivants "),  QStringLiteral("Lei possederebbe i Archivi seguenti "),
+        QStringLiteral("Você deveria possuir os Arquivos seguintes"), QString(),
     };
     lines << missing;
     return lines.join(QStringLiteral("\r\n"));

@@ -68,7 +68,10 @@ QIconEngine* DrawnIconEngine::clone() const { return new DrawnIconEngine(*this);
 
 QString DrawnIconEngine::key() const { return QStringLiteral("varen-drawn"); }
 
-QIcon drawnIcon(DrawnIconEngine::Draw draw, QList<int> sizes) { return QIcon(new DrawnIconEngine(std::move(draw), std::move(sizes))); }
+QIcon drawnIcon(DrawnIconEngine::Draw draw, QList<int> sizes)
+{
+    return QIcon(new DrawnIconEngine(std::move(draw), std::move(sizes)));
+}
 
 QIcon gridIcon(std::function<void(QPainter&)> draw, QList<int> sizes)
 {

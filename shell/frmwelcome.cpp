@@ -43,7 +43,11 @@ frmWelcome::frmWelcome(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Framele
     addLabel("lblDescription", QStringLiteral("Calendario · Calendar · Calendrier"), QRect(12, 50, 262, 16));
 
     const std::array<std::pair<QRadioButton**, const char*>, 5> options{{
-        {&optEspanol, "Español"}, {&optIngles, "English"}, {&optFrances, "Français"}, {&optItaliano, "Italiano"}, {&optPortugues, "Português"},
+        {&optEspanol, "Español"},
+        {&optIngles, "English"},
+        {&optFrances, "Français"},
+        {&optItaliano, "Italiano"},
+        {&optPortugues, "Português"},
     }};
     const char* names[] = {"optEspanol", "optIngles", "optFrances", "optItaliano", "optPortugues"};
     for (int i = 0; i < 5; ++i) {

@@ -1,9 +1,9 @@
 #include "shell/mainmenus.h"
 
 #include <QAction>
-#include <QtGlobal>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtGlobal>
 
 #include <initializer_list>
 
@@ -22,6 +22,8 @@ struct Entry {
 
 const Entry separator{"", ""};
 
+// The menus as they read on screen, a submenu's items on its lines.
+// clang-format off
 const std::initializer_list<Entry> archivo{
     {"mnuOKalarma", "Alarma"},
     separator,
@@ -139,6 +141,7 @@ const std::initializer_list<Entry> systray{
     {"mnuRestore", "Mostrar Aplicación"},
     {"mnuexit", "Salir de la Aplicación"},
 };
+// clang-format on
 
 } // namespace
 
@@ -166,7 +169,8 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner)
         }
     };
     const std::pair<const char*, const char*> tops[] = {
-        {"mnuArchivo", "Archivo"}, {"mnuEdicion", "Edición"}, {"mnuSkin", "Pieles"}, {"mnuHerramientas", "Herramientas"}, {"mnuAyuda", "Ayuda"},
+        {"mnuArchivo", "Archivo"},           {"mnuEdicion", "Edición"}, {"mnuSkin", "Pieles"},
+        {"mnuHerramientas", "Herramientas"}, {"mnuAyuda", "Ayuda"},
     };
     const std::initializer_list<Entry>* contents[] = {&archivo, &edicion, &pieles, &herramientas, &ayuda};
     for (int i = 0; i < 5; ++i) {

@@ -7,11 +7,11 @@ namespace varen::shell {
 // What the main window's state is when a menu opens; the rules below decide which items the
 // user may choose. Kept apart from the window so that every rule is tested without a display.
 struct MenuState {
-    bool notesInFront = true;       // frontTab "0"
-    bool firstTabSelected = true;   // the "Notas" tab
-    bool dayOpen = false;           // the note box is shown
-    QString selectedDate;           // YYYYMMDD of the open day
-    QString todayKey;               // YYYYMMDD
+    bool notesInFront = true;     // frontTab "0"
+    bool firstTabSelected = true; // the "Notas" tab
+    bool dayOpen = false;         // the note box is shown
+    QString selectedDate;         // YYYYMMDD of the open day
+    QString todayKey;             // YYYYMMDD
     bool noteEmpty = true;
     bool notePresent = false;
     bool noteSavable = false;
@@ -29,15 +29,15 @@ struct MenuState {
 };
 
 struct FileMenuItems {
-    bool mnuOKalarma = false, mnuAbrir = false, mnuGuardar = false, mnuBorrar = false, mnuAnterior = false,
-         mnuTodas = false, mnuImprimir = false, mnuNotaMail = false, mnuImpCita = false, mnuImpreAgen = false,
-         mnuAcita = false, mnuBuscarCita = false, mnuBcita = false;
+    bool mnuOKalarma = false, mnuAbrir = false, mnuGuardar = false, mnuBorrar = false, mnuAnterior = false, mnuTodas = false,
+         mnuImprimir = false, mnuNotaMail = false, mnuImpCita = false, mnuImpreAgen = false, mnuAcita = false,
+         mnuBuscarCita = false, mnuBcita = false;
 };
 
 struct EditMenuItems {
-    bool mnuAnular = false, mnuCortar = false, mnuCopiar = false, mnuPegar = false, mnuEliminar = false,
-         mnuSeleccionar = false, mnuBuscarActual = false, mnuDeshacer = false, mnuFecha = false, mnuOrtogra = false,
-         mnuBuscar = false, mnuBuscarSig = false, mnuConvertir = false;
+    bool mnuAnular = false, mnuCortar = false, mnuCopiar = false, mnuPegar = false, mnuEliminar = false, mnuSeleccionar = false,
+         mnuBuscarActual = false, mnuDeshacer = false, mnuFecha = false, mnuOrtogra = false, mnuBuscar = false,
+         mnuBuscarSig = false, mnuConvertir = false;
 };
 
 struct ToolsMenuItems {

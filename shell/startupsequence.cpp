@@ -1,16 +1,16 @@
 #include "shell/startupsequence.h"
-#include "core/settingnames.h"
 
-#include "shell/controllibrarycheck.h"
 #include "core/formregistry.h"
+#include "core/settingnames.h"
 #include "core/storagenotices.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/restorejournal.h"
-#include "shell/frmcalendario.h"
-#include "shell/frmwelcome.h"
 #include "platform/controllibraries.h"
 #include "platform/privatefolder.h"
 #include "platform/windowsfolders.h"
+#include "shell/controllibrarycheck.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmwelcome.h"
 
 #include <QCoreApplication>
 #include <QDir>

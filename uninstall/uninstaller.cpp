@@ -1,7 +1,7 @@
 #include "uninstall/uninstaller.h"
-#include "core/settingnames.h"
 
 #include "core/filehelpers.h"
+#include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "i18n/language.h"
 #include "i18n/translations.h"

@@ -61,7 +61,8 @@ TEST(AgendaFile, ADamagedFileLoadsWhatItCanWithoutMovingText)
     EXPECT_EQ(slots[7], QString());
     EXPECT_EQ(slots[20], QStringLiteral("Lunch"));
 
-    for (const QString& garbage : {QString(), QStringLiteral("no markers at all"), QStringLiteral("[35][00]x"), QStringLiteral("[0")})
+    for (const QString& garbage :
+         {QString(), QStringLiteral("no markers at all"), QStringLiteral("[35][00]x"), QStringLiteral("[0")})
         EXPECT_EQ(parseAgenda(garbage).size(), agendaSlotCount);
 }
 

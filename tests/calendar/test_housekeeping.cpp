@@ -46,7 +46,8 @@ TEST(Housekeeping, NotesBeforeTodayGoTodaysAndLaterStay)
 {
     QTemporaryDir dir;
     const QString notes = dir.path() + u'/';
-    for (const char* name : {"20031214.dat", "20020101.dat", "20031215.dat", "20040101.dat", "notes.dat", "itemA.dat", "20031210.txt"})
+    for (const char* name :
+         {"20031214.dat", "20020101.dat", "20031215.dat", "20040101.dat", "notes.dat", "itemA.dat", "20031210.txt"})
         writeBytes(notes + QString::fromLatin1(name), "x");
     EXPECT_EQ(deleteNotesBefore(notes, QStringLiteral("20031215")), (QStringList{"20020101.dat", "20031214.dat"}));
     EXPECT_EQ(QDir(notes).entryList(QDir::Files, QDir::Name),

@@ -46,8 +46,8 @@ TEST(MonthLayout, WeekendColumnsFollowTheWeekLayout)
         for (const auto& [day, weekend] : {std::pair(5, true), std::pair(6, true), std::pair(7, false), std::pair(4, false)})
             EXPECT_EQ(layout.cells[layout.cellOfDay(day)].weekend, weekend) << day;
     }
-    EXPECT_EQ(layOutMonth(2026, 12, WeekStart::Monday, farAway).cellOfDay(7), 7);  // Monday opens the second row
-    EXPECT_EQ(layOutMonth(2026, 12, WeekStart::Sunday, farAway).cellOfDay(6), 7);  // Sunday opens it
+    EXPECT_EQ(layOutMonth(2026, 12, WeekStart::Monday, farAway).cellOfDay(7), 7); // Monday opens the second row
+    EXPECT_EQ(layOutMonth(2026, 12, WeekStart::Sunday, farAway).cellOfDay(6), 7); // Sunday opens it
 }
 
 TEST(MonthLayout, FebruaryOfCenturyYears)

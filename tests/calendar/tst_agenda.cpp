@@ -17,9 +17,15 @@ using Fixture = test::MainWindowFixture;
 class AgendaTest : public QObject {
     Q_OBJECT
 
-    static QLineEdit* slot(const Fixture& f, int k) { return f.window->findChild<QLineEdit*>(QStringLiteral("Text15(%1)").arg(k)); }
+    static QLineEdit* slot(const Fixture& f, int k)
+    {
+        return f.window->findChild<QLineEdit*>(QStringLiteral("Text15(%1)").arg(k));
+    }
     static QLabel* label(const Fixture& f, int k) { return f.window->findChild<QLabel*>(QStringLiteral("Label115(%1)").arg(k)); }
-    static QString agendaFile(const Fixture& f, const char* key) { return f.paths.agendaFolder + QString::fromLatin1(key) + QStringLiteral(".dat"); }
+    static QString agendaFile(const Fixture& f, const char* key)
+    {
+        return f.paths.agendaFolder + QString::fromLatin1(key) + QStringLiteral(".dat");
+    }
     static void showAgenda(Fixture& f)
     {
         auto* tabs = f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
@@ -30,7 +36,9 @@ private Q_SLOTS:
     void theSlotsShowTheirTimesAndTheirTexts()
     {
         Fixture f;
-        test::writeBytes(agendaFile(f, "20261213"), "[00][01][02][03][04][05][06]Dentist[07][08][09][10][11][12][13][14][15][16][17][18][19][20][21][22][23][24][25][26][27][28][29][30][31][32][33][34][35]");
+        test::writeBytes(agendaFile(f, "20261213"),
+                         "[00][01][02][03][04][05][06]Dentist[07][08][09][10][11][12][13][14][15][16][17][18][19][20][21][22][23]"
+                         "[24][25][26][27][28][29][30][31][32][33][34][35]");
         f.load();
         showAgenda(f);
         QCOMPARE(label(f, 0)->text(), QStringLiteral("06:00"));
@@ -245,7 +253,8 @@ private Q_SLOTS:
         f.action("mnuAnterior")->trigger();
         QVERIFY(QFileInfo::exists(f.noteFile("20261201")));
         QCOMPARE(f.dialogs.shown.last().icon, core::MessageIcon::Exclamation);
-        QCOMPARE(f.dialogs.shown.last().text, QStringLiteral("Se eliminarán todos las notas anteriores a hoy...\r\n¿Quieres borrarlas?"));
+        QCOMPARE(f.dialogs.shown.last().text,
+                 QStringLiteral("Se eliminarán todos las notas anteriores a hoy...\r\n¿Quieres borrarlas?"));
 
         f.dialogs.answers << core::MessageAnswer::Yes;
         f.action("mnuAnterior")->trigger();
@@ -295,7 +304,8 @@ private Q_SLOTS:
         f.dialogs.inputs << QStringLiteral("32/01/2003");
         f.action("mnuIr")->trigger();
         QCOMPARE(f.dialogs.shown.last().icon, core::MessageIcon::Critical);
-        QCOMPARE(f.dialogs.shown.last().text, QStringLiteral("El valor asignado a Fecha no es una fecha válida.\r\n\r\n32/01/2003"));
+        QCOMPARE(f.dialogs.shown.last().text,
+                 QStringLiteral("El valor asignado a Fecha no es una fecha válida.\r\n\r\n32/01/2003"));
 
         f.dialogs.inputs << QStringLiteral("7"); // the 7th of the month shown by the clock
         f.action("mnuIr")->trigger();

@@ -113,7 +113,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("asFolder");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("invalid UTF-8 behind a byte-order mark") << bom("caf\xC3(\xFF end") << false << QStringLiteral("caf\uFFFD(\uFFFD end");
+        QTest::newRow("invalid UTF-8 behind a byte-order mark")
+            << bom("caf\xC3(\xFF end") << false << QStringLiteral("caf\uFFFD(\uFFFD end");
         QTest::newRow("a folder in the note's place") << QByteArray() << true << QString();
         QTest::newRow("far too large") << QByteArray(calendar::largestNoteFileBytes + 1, 'x') << false << QString();
     }
@@ -157,8 +158,8 @@ private Q_SLOTS:
         QTest::newRow("an equals sign in a slot") << QByteArray("[00]a=b") << 0 << QStringLiteral("a=b");
         QTest::newRow("a bracket in a slot") << QByteArray("[03]see [x]") << 3 << QStringLiteral("see [x]");
         QTest::newRow("a line break in a slot") << QByteArray("[02]one\r\ntwo") << 2 << QStringLiteral("one\r\ntwo");
-        QTest::newRow("a slot longer than its box") << "[04]" + QByteArray(calendar::agendaSlotLimit + 1, 'y') << 4
-                                                     << QString(calendar::agendaSlotLimit, u'y');
+        QTest::newRow("a slot longer than its box")
+            << "[04]" + QByteArray(calendar::agendaSlotLimit + 1, 'y') << 4 << QString(calendar::agendaSlotLimit, u'y');
         QTest::newRow("megabytes without a marker") << QByteArray(calendar::largestAgendaFileBytes + 1, 'z') << 0 << QString();
         QTest::newRow("invalid UTF-8") << bom("[00]\xFF\xFE") << 0 << QStringLiteral("\uFFFD\uFFFD");
     }

@@ -45,7 +45,9 @@ private Q_SLOTS:
         // A no-break space; a UTF-8 note without its mark, read as the code page ("à" and "Р" end
         // in the byte of a no-break space); a line separator in a UTF-8 note.
         const std::pair<const char*, QByteArray> notes[] = {
-            {"20261201", QByteArray("a\xA0" "b and 5\xA0km")},
+            {"20261201",
+             QByteArray("a\xA0"
+                        "b and 5\xA0km")},
             {"20261202", QByteArray("d\xC3\xA0 \xD0\xA0")},
             {"20261203", QByteArray("\xEF\xBB\xBFx\xE2\x80\xA8y")},
         };

@@ -24,15 +24,18 @@ private:
 
         Fixture()
         {
-            grid->fillLists({"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre",
-                             "Octubre", "Noviembre", "Diciembre"});
+            grid->fillLists({"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre",
+                             "Noviembre", "Diciembre"});
             grid->setDayFont(QStringLiteral("Courier"), QStringLiteral("10"));
             grid->setDayColors(Qt::black, Qt::red);
         }
         template <typename T> T* child(const QString& name) const { return window.findChild<T*>(name); }
         QLabel* cell(int index) const { return child<QLabel>(QStringLiteral("ARRDias(%1)").arg(index)); }
         QLabel* cellOfDay(int day) const { return cell(grid->firstDayColumn() + day - 2); }
-        void click(const char* button) const { QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton); }
+        void click(const char* button) const
+        {
+            QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
+        }
         QString shown() const { return child<QComboBox>(QStringLiteral("cmbMes"))->currentText() + u' ' + grid->yearText(); }
     };
 
@@ -135,7 +138,7 @@ private Q_SLOTS:
         Q_EMIT years->activated(years->currentIndex());
         QCOMPARE(f.grid->yearText(), QStringLiteral("2000"));
         QCOMPARE(f.cellOfDay(31)->text(), QStringLiteral("31"));
-        QCOMPARE(f.grid->firstDayColumn(), 5); // 1 December 2000 is a Friday
+        QCOMPARE(f.grid->firstDayColumn(), 5);    // 1 December 2000 is a Friday
         QVERIFY(!f.cellOfDay(13)->font().bold()); // today's mark stays in 2026
     }
 

@@ -23,7 +23,8 @@ TEST(AnniversaryMarks, TheTwentyNinthOfFebruaryShowsOnlyInLeapYearsAndNonsenseNa
     };
     const Case cases[] = {{"2028", 2, {14, 29}}, {"2027", 2, {14}}, {"2100", 2, {14}}, {"2000", 2, {14, 29}}, {"2027", 1, {}}};
     for (const Case& c : cases)
-        EXPECT_EQ(calendar::markDays({}, names, QString::fromLatin1(c.year), c.month, QStringLiteral("20270101")).anniversaryDays, c.days)
+        EXPECT_EQ(calendar::markDays({}, names, QString::fromLatin1(c.year), c.month, QStringLiteral("20270101")).anniversaryDays,
+                  c.days)
             << c.year << "-" << c.month;
 }
 
@@ -54,7 +55,10 @@ struct AnniversaryFolder {
     {
         test::writeBytes(folder + QStringLiteral("1225.dat"), "Christmas");
         test::writeBytes(folder + QStringLiteral("0315.dat"), "Ana\r\nbirthday");
-        test::writeBytes(folder + QStringLiteral("0704.dat"), QByteArray("\xef\xbb\xbfSp\xc3\xa9" "cial ana", 15));
+        test::writeBytes(folder + QStringLiteral("0704.dat"),
+                         QByteArray("\xef\xbb\xbfSp\xc3\xa9"
+                                    "cial ana",
+                                    15));
         test::writeBytes(folder + QStringLiteral("0101.dat"), QByteArray(2 * 1024 * 1024, 'x')); // no anniversary of ours
     }
 };
@@ -62,9 +66,10 @@ struct AnniversaryFolder {
 TEST(AnniversaryList, HeadsEachDayInTheLanguagesDateForm)
 {
     AnniversaryFolder f;
-    EXPECT_EQ(contacts::anniversaryListText(f.folder, QStringLiteral("Aniversarios y Cumpleaños"), false),
-              QStringLiteral("ANIVERSARIOS Y CUMPLEAÑOS\r\n\r\n<< 15/03 >>\r\nAna\r\nbirthday\r\n<< 04/07 >>\r\nSp\u00e9cial ana\r\n"
-                             "<< 25/12 >>\r\nChristmas\r\n"));
+    EXPECT_EQ(
+        contacts::anniversaryListText(f.folder, QStringLiteral("Aniversarios y Cumpleaños"), false),
+        QStringLiteral("ANIVERSARIOS Y CUMPLEAÑOS\r\n\r\n<< 15/03 >>\r\nAna\r\nbirthday\r\n<< 04/07 >>\r\nSp\u00e9cial ana\r\n"
+                       "<< 25/12 >>\r\nChristmas\r\n"));
     EXPECT_TRUE(contacts::anniversaryListText(f.folder, QStringLiteral("Anniversaries and Birthday"), true)
                     .startsWith(QStringLiteral("ANNIVERSARIES AND BIRTHDAY\r\n\r\n<< 03-15 >>\r\n")));
 }

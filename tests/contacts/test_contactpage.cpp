@@ -20,12 +20,14 @@ QStringList values(std::initializer_list<const char*> given)
 TEST(ContactPage, ReadsHeadersAndFieldsAsTheyStand)
 {
     const QString page = QStringLiteral("[ANA]\r\na= 555 1234 b=c=d=ana@example.org e=f=g=www.ana.org h=i=j=k=l=m=n=likes tea\r\n"
-                                        "[\u00c1LVARO]\r\n") + empty;
+                                        "[\u00c1LVARO]\r\n")
+        + empty;
     const auto records = parseContactPage(page);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0].name, QStringLiteral("ANA"));
     EXPECT_EQ(records[1].name, QStringLiteral("\u00c1LVARO"));
-    EXPECT_EQ(contactFields(page, records[0]), values({"555 1234", "", "", "ana@example.org", "", "", "www.ana.org", "", "", "", "", "", "", "likes tea"}));
+    EXPECT_EQ(contactFields(page, records[0]),
+              values({"555 1234", "", "", "ana@example.org", "", "", "www.ana.org", "", "", "", "", "", "", "likes tea"}));
     EXPECT_EQ(contactFields(page, records[0], true)[0], QStringLiteral(" 555 1234 "));
     EXPECT_EQ(contactFields(page, records[1]), QStringList(contactFieldCount));
 }
@@ -52,18 +54,21 @@ TEST(ContactPage, SavingTheLastContactLeavesItsFieldLineWithoutALineEnd)
     EXPECT_EQ(saved, QStringLiteral("[ANA]\r\n") + empty + QStringLiteral("\r\n[BOB]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n="));
 
     records = parseContactPage(saved);
-    const QString first = withFieldsSaved(saved, records, 0, values({"1", "", "", "", "", "", "", "", "", "", "", "", "", "tea"}));
+    const QString first
+        = withFieldsSaved(saved, records, 0, values({"1", "", "", "", "", "", "", "", "", "", "", "", "", "tea"}));
     EXPECT_EQ(first, QStringLiteral("[ANA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=tea\r\n[BOB]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n="));
 
     // Adding after that puts a line break before the new header.
     EXPECT_EQ(withContactAdded(first, QStringLiteral("BEA")),
               first + QStringLiteral("\r\n[BEA]\r\n") + empty + QStringLiteral("\r\n"));
-    EXPECT_EQ(withContactAdded(QString(), QStringLiteral("\u00c1NGELA")), QStringLiteral("[\u00c1NGELA]\r\n") + empty + QStringLiteral("\r\n"));
+    EXPECT_EQ(withContactAdded(QString(), QStringLiteral("\u00c1NGELA")),
+              QStringLiteral("[\u00c1NGELA]\r\n") + empty + QStringLiteral("\r\n"));
 }
 
 TEST(ContactPage, DeletingTakesTheRecordOutAndTheOnlyOneLeavesAnEmptyPage)
 {
-    const QString page = QStringLiteral("[ANA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[BOB]\r\na=2b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[BEA]\r\n") + empty;
+    const QString page
+        = QStringLiteral("[ANA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[BOB]\r\na=2b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[BEA]\r\n") + empty;
     const auto records = parseContactPage(page);
     EXPECT_EQ(withContactDeleted(page, records, 1),
               QStringLiteral("[ANA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[BEA]\r\n") + empty);
@@ -88,7 +93,7 @@ TEST(ContactPage, SavingAContactWhoseHeaderEndsThePageGivesItAFieldLineOfItsOwn)
         {QStringLiteral("[ANA]"), 0, saved},
         {QStringLiteral("[ANA]   "), 0, QStringLiteral("[ANA]   ") + fields},
         {QStringLiteral("[ANAX "), 0, QStringLiteral("[ANAX ") + fields}, // no bracket: the space is cut as one
-        {QStringLiteral("[ANA]\r"), 0, saved}, // a lone carriage return would stay in the header line
+        {QStringLiteral("[ANA]\r"), 0, saved},                            // a lone carriage return would stay in the header line
         {QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n[ANA]"), 1,
          QStringLiteral("[BOB]\r\n") + empty + QStringLiteral("\r\n") + saved},
     };
@@ -139,9 +144,11 @@ TEST(ContactPage, DeletingTheLastContactKeepsTheOthersWhateverTheirHeadersHold)
 TEST(ContactPage, TextBeyondTheSingleByteCodePageStaysInItsRecord)
 {
     // Positions are positions in the text, whatever bytes a character takes in the file.
-    const QString page = QStringLiteral("[\u0141UKASZ \u4e2d]\r\na=\u20ac\u20acb=c=d=e=f=g=h=i=j=k=l=m=n=\u00f1\r\n[LENA]\r\na=7b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    const QString page = QStringLiteral(
+        "[\u0141UKASZ \u4e2d]\r\na=\u20ac\u20acb=c=d=e=f=g=h=i=j=k=l=m=n=\u00f1\r\n[LENA]\r\na=7b=c=d=e=f=g=h=i=j=k=l=m=n=");
     auto records = parseContactPage(page);
-    const QString saved = withFieldsSaved(page, records, 0, values({"\u4e2d\u6587", "", "", "", "", "", "", "", "", "", "", "", "", "\u00f1"}));
+    const QString saved
+        = withFieldsSaved(page, records, 0, values({"\u4e2d\u6587", "", "", "", "", "", "", "", "", "", "", "", "", "\u00f1"}));
     records = parseContactPage(saved);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0].name, QStringLiteral("\u0141UKASZ \u4e2d"));
@@ -155,8 +162,9 @@ TEST(PageLetterOf, FoldsAccentedCapitalsOnly)
         const char16_t* name;
         char16_t letter;
     };
-    const Case cases[] = {{u"ÁLVARO", u'A'}, {u"ÆSIR", u'A'}, {u"ÇA", u'C'}, {u"ÑANDÚ", u'N'}, {u"ÈVE", u'E'},
-                          {u"ÏNES", u'I'},   {u"ÕSCAR", u'O'}, {u"ÛRSULA", u'U'}, {u"ZOE", u'Z'}, {u"9LIVES", u'9'}, {u"ŁUKASZ", u'Ł'}};
+    const Case cases[]
+        = {{u"ÁLVARO", u'A'}, {u"ÆSIR", u'A'},   {u"ÇA", u'C'},  {u"ÑANDÚ", u'N'},  {u"ÈVE", u'E'},   {u"ÏNES", u'I'},
+           {u"ÕSCAR", u'O'},  {u"ÛRSULA", u'U'}, {u"ZOE", u'Z'}, {u"9LIVES", u'9'}, {u"ŁUKASZ", u'Ł'}};
     for (const Case& c : cases)
         EXPECT_EQ(pageLetterOf(QString::fromUtf16(c.name)), QChar(c.letter));
     EXPECT_TRUE(pageLetterOf(QString()).isNull());
@@ -166,10 +174,12 @@ TEST(PhonesText, ListsEveryPageWithContactsUnderItsFirstHeadersLetter)
 {
     const QString pageA = QStringLiteral("[\u00c1NGELA]\r\na=1b=c=d=e=f=g=h=i=j=k=l=m=n=tea\r\n[ANA]\r\n") + empty;
     const QString text = phonesText({pageA, QString(), QStringLiteral("no contacts here")});
-    const QString angela = QStringLiteral("[\u00c1NGELA]\r\nTel-1: 1\r\nTel-2: \r\nTel-3: \r\n@Mail-1: \r\n@Mail-2: \r\nMessenger: \r\n"
-                                          "Web Site: \r\nAddress: \r\nCity: \r\nProv / State: \r\nZip Code: \r\nCountry: \r\n"
-                                          "Birthday: \r\nNotes: tea");
-    EXPECT_TRUE(text.startsWith(QStringLiteral("[ *** \u00c1 *** ]\r\n\r\n") + angela + QStringLiteral("\r\n\r\n[ANA]\r\nTel-1: \r\n")))
+    const QString angela
+        = QStringLiteral("[\u00c1NGELA]\r\nTel-1: 1\r\nTel-2: \r\nTel-3: \r\n@Mail-1: \r\n@Mail-2: \r\nMessenger: \r\n"
+                         "Web Site: \r\nAddress: \r\nCity: \r\nProv / State: \r\nZip Code: \r\nCountry: \r\n"
+                         "Birthday: \r\nNotes: tea");
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("[ *** \u00c1 *** ]\r\n\r\n") + angela + QStringLiteral("\r\n\r\n[ANA]\r\nTel-1: \r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("Notes: ")));
 }

@@ -1,11 +1,11 @@
-#include "../support/mainwindow.h"
-
 #include "contacts/anniversarycommands.h"
 #include "contacts/frmcita.h"
 #include "notetools/frmimprimir.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
 #include "reminders/remindercommands.h"
+
+#include "../support/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -114,7 +114,9 @@ private Q_SLOTS:
     void anAnniversaryThatCannotBeReadIsNeverWrittenOver()
     {
         Fixture f;
-        const QByteArray damaged("\xef\xbb\xbf" "Ana \xff\xfe", 9);
+        const QByteArray damaged("\xef\xbb\xbf"
+                                 "Ana \xff\xfe",
+                                 9);
         test::writeBytes(anniversaryFile(f, "1224.dat"), damaged);
         f.load();
         f.openDay(24);
@@ -211,7 +213,8 @@ private Q_SLOTS:
         f.action("mnuIngles")->trigger();
         QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
         f.action("mnuImpCita")->trigger();
-        QCOMPARE(test::readBytes(f.paths.anniversaryListFile()), QByteArray("ANNIVERSARIES AND BIRTHDAY\r\n\r\n<< 03-15 >>\r\nAna\r\n\r\n"));
+        QCOMPARE(test::readBytes(f.paths.anniversaryListFile()),
+                 QByteArray("ANNIVERSARIES AND BIRTHDAY\r\n\r\n<< 03-15 >>\r\nAna\r\n\r\n"));
         QCOMPARE(f.printers.printouts, 0);
     }
 };

@@ -25,10 +25,22 @@ contacts::frmTab* openNotebook(Fixture& f)
     f.action("mnuLibreta")->trigger();
     return f.commands<contacts::NotebookCommand>().notebook();
 }
-QLineEdit* field(contacts::frmTab* notebook, int k) { return notebook->findChild<QLineEdit*>(QStringLiteral("texto(%1)").arg(k)); }
-QToolButton* button(contacts::frmTab* notebook, const char* name) { return notebook->findChild<QToolButton*>(QString::fromLatin1(name)); }
-QListWidget* list(contacts::frmTab* notebook, int page) { return notebook->findChild<QListWidget*>(QStringLiteral("itemA(%1)").arg(page)); }
-QString page(const Fixture& f, char letter) { return f.paths.contactsFolder + QStringLiteral("item%1.dat").arg(QLatin1Char(letter)); }
+QLineEdit* field(contacts::frmTab* notebook, int k)
+{
+    return notebook->findChild<QLineEdit*>(QStringLiteral("texto(%1)").arg(k));
+}
+QToolButton* button(contacts::frmTab* notebook, const char* name)
+{
+    return notebook->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+QListWidget* list(contacts::frmTab* notebook, int page)
+{
+    return notebook->findChild<QListWidget*>(QStringLiteral("itemA(%1)").arg(page));
+}
+QString page(const Fixture& f, char letter)
+{
+    return f.paths.contactsFolder + QStringLiteral("item%1.dat").arg(QLatin1Char(letter));
+}
 
 bool fieldsEnabled(contacts::frmTab* notebook)
 {
@@ -108,7 +120,8 @@ private Q_SLOTS:
         // Then a new contact comes after a line break.
         add(f, notebook, QStringLiteral("bruno"));
         QCOMPARE(test::readBytes(page(f, 'B')),
-                 "[BOB]\r\n" + emptyFields + "\r\n[BEA]\r\na=1 22b=c=d=e=f=g=h=i=j=k=l=m=n=tea\r\n[BRUNO]\r\n" + emptyFields + "\r\n");
+                 "[BOB]\r\n" + emptyFields + "\r\n[BEA]\r\na=1 22b=c=d=e=f=g=h=i=j=k=l=m=n=tea\r\n[BRUNO]\r\n" + emptyFields
+                     + "\r\n");
         QCOMPARE(list(notebook, 1)->currentRow(), 2);
 
         // A pasted text holding "=" empties the field.
@@ -170,7 +183,11 @@ private Q_SLOTS:
     void aPageInUtf8KeepsEveryContactInItsPlace()
     {
         Fixture f;
-        test::writeBytes(page(f, 'L'), QStringLiteral("\ufeff[\u0141UKASZ]\r\na=\u4e2d\u6587b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[LENA]\r\na=7b=c=d=e=f=g=h=i=j=k=l=m=n=x").toUtf8());
+        test::writeBytes(
+            page(f, 'L'),
+            QStringLiteral(
+                "\ufeff[\u0141UKASZ]\r\na=\u4e2d\u6587b=c=d=e=f=g=h=i=j=k=l=m=n=\r\n[LENA]\r\na=7b=c=d=e=f=g=h=i=j=k=l=m=n=x")
+                .toUtf8());
         f.load();
         contacts::frmTab* notebook = openNotebook(f);
         notebook->showPage(11);
@@ -180,7 +197,9 @@ private Q_SLOTS:
         QCOMPARE(field(notebook, 0)->text(), QStringLiteral("7"));
         QCOMPARE(field(notebook, 13)->text(), QStringLiteral("x"));
         QCOMPARE(test::readBytes(page(f, 'L')),
-                 QStringLiteral("\ufeff[\u0141UKASZ]\r\na=\u4e2d\u6587b=\u00f1c=d=e=f=g=h=i=j=k=l=m=n=\r\n[LENA]\r\na=7b=c=d=e=f=g=h=i=j=k=l=m=n=x").toUtf8());
+                 QStringLiteral("\ufeff[\u0141UKASZ]\r\na=\u4e2d\u6587b=\u00f1c=d=e=f=g=h=i=j=k=l=m=n=\r\n[LENA]\r\na=7b=c=d=e=f="
+                                "g=h=i=j=k=l=m=n=x")
+                     .toUtf8());
     }
 
     void aPageThatCannotBeReadIsShownButNeverWritten()
@@ -227,8 +246,10 @@ private Q_SLOTS:
         QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
         button(notebook, "cmdImpre")->click();
         QCOMPARE(test::readBytes(f.paths.contactsPrintoutFile()),
-                 QByteArray("[ *** \xc1 *** ]\r\n\r\n[\xc1NGELA]\r\nTel-1: 1\r\nTel-2: \r\nTel-3: \r\n@Mail-1: \r\n@Mail-2: \r\nMessenger: \r\n"
-                            "Web Site: \r\nAddress: \r\nCity: \r\nProv / State: \r\nZip Code: \r\nCountry: \r\nBirthday: \r\nNotes: tea\r\n"));
+                 QByteArray("[ *** \xc1 *** ]\r\n\r\n[\xc1NGELA]\r\nTel-1: 1\r\nTel-2: \r\nTel-3: \r\n@Mail-1: \r\n@Mail-2: "
+                            "\r\nMessenger: \r\n"
+                            "Web Site: \r\nAddress: \r\nCity: \r\nProv / State: \r\nZip Code: \r\nCountry: \r\nBirthday: "
+                            "\r\nNotes: tea\r\n"));
         QCOMPARE(f.printers.printouts, 0);
     }
 

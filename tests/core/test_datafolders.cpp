@@ -40,7 +40,8 @@ TEST(DataFolders, AreCreatedPrivateAndExistingOnesAreLeftAlone)
                                   again.anniversariesFolder, again.agendaFolder, again.contactsFolder}) {
         const QFileInfo info(folder);
         EXPECT_TRUE(info.isDir()) << folder.toStdString();
-        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions()) << folder.toStdString();
+        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions())
+            << folder.toStdString();
     }
     EXPECT_EQ(readBytes(again.notesFolder + QStringLiteral("20030507.dat")), QByteArray("nota"));
 }

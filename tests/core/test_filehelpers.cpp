@@ -53,12 +53,13 @@ TEST_F(DataFolder, FileExistsForPathsAndPatterns)
 
 TEST_F(DataFolder, ListingKeepsOnlyDataFilesNamedByAKeyInCharacterOrder)
 {
-    for (const char* name : {"20030105.dat", "20021231.dat", "notes.dat", "1234x.dat", "2003x.dat", "20030101.DAT",
-                             "itemB.dat", "itemA.dat", "Item.dat", "0101.dat", ".20030102.dat", "20030103.dat.tmp", "20030104.txt"})
+    for (const char* name : {"20030105.dat", "20021231.dat", "notes.dat", "1234x.dat", "2003x.dat", "20030101.DAT", "itemB.dat",
+                             "itemA.dat", "Item.dat", "0101.dat", ".20030102.dat", "20030103.dat.tmp", "20030104.txt"})
         touch(QString::fromLatin1(name));
     QDir(dir.path()).mkdir(QStringLiteral("20030106.dat")); // a folder is no data file
 
-    EXPECT_EQ(listDataFiles(folder()), (QStringList{"0101.dat", "1234x.dat", "20021231.dat", "20030105.dat", "2003x.dat", "itemA.dat", "itemB.dat"}));
+    EXPECT_EQ(listDataFiles(folder()),
+              (QStringList{"0101.dat", "1234x.dat", "20021231.dat", "20030105.dat", "2003x.dat", "itemA.dat", "itemB.dat"}));
 
     QStringList unsorted = listDataFiles(folder(), true);
     EXPECT_EQ(unsorted.size(), 7);
@@ -79,8 +80,13 @@ TEST_F(DataFolder, ListingAMissingFolderOrAFileGivesNothing)
 TEST(TrimSpaces, RemovesTheSpaceCharacterOnly)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"  hello  ", "hello"}, {"   ", ""}, {"", ""}, {"\thello\t", "\thello\t"}, {" \r\n ", "\r\n"},
-        {" a b ", "a b"}, {"\xc2\xa0x\xc2\xa0", "\xc2\xa0x\xc2\xa0"}, // no-break spaces stay
+        {"  hello  ", "hello"},
+        {"   ", ""},
+        {"", ""},
+        {"\thello\t", "\thello\t"},
+        {" \r\n ", "\r\n"},
+        {" a b ", "a b"},
+        {"\xc2\xa0x\xc2\xa0", "\xc2\xa0x\xc2\xa0"}, // no-break spaces stay
     };
     for (const auto& [text, trimmed] : cases)
         EXPECT_EQ(trimSpaces(QString::fromUtf8(text)), QString::fromUtf8(trimmed)) << text;
@@ -89,9 +95,8 @@ TEST(TrimSpaces, RemovesTheSpaceCharacterOnly)
 TEST(DaysInMonth, FollowsTheGregorianCalendar)
 {
     const std::tuple<int, int, int> cases[] = {
-        {2, 1900, 28}, {2, 2000, 29}, {2, 2004, 29}, {2, 2003, 28}, {2, 2100, 28},
-        {1, 2003, 31}, {4, 2003, 30}, {7, 2003, 31}, {8, 2003, 31}, {12, 2003, 31}, {11, 2003, 30},
-        {13, 2003, 30}, {0, 2003, 30},
+        {2, 1900, 28}, {2, 2000, 29}, {2, 2004, 29},  {2, 2003, 28},  {2, 2100, 28},  {1, 2003, 31}, {4, 2003, 30},
+        {7, 2003, 31}, {8, 2003, 31}, {12, 2003, 31}, {11, 2003, 30}, {13, 2003, 30}, {0, 2003, 30},
     };
     for (const auto& [month, year, days] : cases)
         EXPECT_EQ(daysInMonth(month, year), days) << month << "/" << year;

@@ -54,7 +54,8 @@ TEST_F(SettingsTest, ReadsTextValuesWithOrWithoutATerminatingNul)
 
 TEST_F(SettingsTest, WritesTextWithoutTerminatorUnderTheWritersKeyPath)
 {
-    settings.writeSetting(RootKey::CurrentUser, settingsKeyForWriting, QStringLiteral("FuenteCalenName"), QStringLiteral("Courier"));
+    settings.writeSetting(RootKey::CurrentUser, settingsKeyForWriting, QStringLiteral("FuenteCalenName"),
+                          QStringLiteral("Courier"));
     const auto stored = registry.queryValue(RootKey::CurrentUser, settingsKey, QStringLiteral("FuenteCalenName"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->type, quint32(varen::platform::RegSz));
@@ -82,8 +83,8 @@ TEST_F(SettingsTest, FixedValuesDropTheirTerminator)
     const QString key = QStringLiteral("Some\\Registration");
     const std::pair<QByteArray, QString> cases[] = {
         {QByteArray("Word.Document.8\0", 16), "Word.Document.8"},
-        {"ab", "a"},   // stored without terminator: the last character goes all the same
-        {"a", ""},     // one character or less reads empty
+        {"ab", "a"},                // stored without terminator: the last character goes all the same
+        {"a", ""},                  // one character or less reads empty
         {QByteArray(300, 'x'), ""}, // longer than its buffer
     };
     for (const auto& [data, expected] : cases) {
@@ -121,7 +122,8 @@ TEST_F(SettingsTest, DefaultsAreStoredWhenAValueReadsEmpty)
     // A value of another type reads empty, so the default is written over it.
     store(RootKey::CurrentUser, settingsKey, QStringLiteral("Dias"), varen::platform::RegDword, QByteArray("\x01\0\0\0", 4));
     EXPECT_EQ(readOrStoreDefault(settings, QStringLiteral("Dias")), QStringLiteral("0"));
-    EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, settingsKey, QStringLiteral("Dias"))->type, quint32(varen::platform::RegSz));
+    EXPECT_EQ(registry.queryValue(RootKey::CurrentUser, settingsKey, QStringLiteral("Dias"))->type,
+              quint32(varen::platform::RegSz));
 
     settings.write(QStringLiteral("FuenteCalenSize"), QStringLiteral("diez"));
     EXPECT_EQ(readOrStoreDefault(settings, QStringLiteral("FuenteCalenSize")), QStringLiteral("diez")); // stored text is kept
@@ -137,8 +139,13 @@ TEST(SettingsTable, HoldsEveryValueOnceWithTheDocumentedDefaults)
         names << QString(entry.name);
     EXPECT_EQ(names.removeDuplicates(), 0);
     const std::pair<const char*, const char*> samples[] = {
-        {"Idioma", "0"}, {"AgendaMantener", "1"}, {"MostrarCita", "1"}, {"ColorFondo", "13160660"},
-        {"FuenteTextoColor", "16776960"}, {"FuenteTextoSize", "12"}, {"FuenteCalenName", "Courier"},
+        {"Idioma", "0"},
+        {"AgendaMantener", "1"},
+        {"MostrarCita", "1"},
+        {"ColorFondo", "13160660"},
+        {"FuenteTextoColor", "16776960"},
+        {"FuenteTextoSize", "12"},
+        {"FuenteCalenName", "Courier"},
     };
     for (const auto& [name, expected] : samples)
         EXPECT_EQ(settingDefault(QString::fromLatin1(name)), QString::fromLatin1(expected)) << name;

@@ -54,6 +54,8 @@ TEST(TextCodec, TextThatBeginsLikeTheMarkReadsBackWhole)
     // A file of the mark alone, or written before, reads as it always did.
     EXPECT_EQ(decodeText("\xEF\xBB\xBF"), QString());
     EXPECT_EQ(decodeText("\xEF\xBB\xBF\xC3\xB1"), QStringLiteral("ñ"));
-    EXPECT_EQ(decodeText("\xEF\xBB\xBF" "a\xC3"), QStringLiteral("a\uFFFD")); // cut short: still shown
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF"
+                         "a\xC3"),
+              QStringLiteral("a\uFFFD")); // cut short: still shown
     EXPECT_EQ(encodeText(QStringLiteral("ïnota")), QByteArray("\xEFnota"));
 }

@@ -113,9 +113,10 @@ TEST_F(Backups, ARestoreCutAtAnyRenameIsFinishedAtTheNextStart)
         stageNewData(staging);
         QDir().mkpath(aside);
         QString error;
-        ASSERT_TRUE(exchange::writeRestoreJournal(backups, {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
-                                                            QStringLiteral("snapshot-20261213-083000-restore.tar.gz"),
-                                                            BackupKeeper::keptFolders()},
+        ASSERT_TRUE(exchange::writeRestoreJournal(backups,
+                                                  {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
+                                                   QStringLiteral("snapshot-20261213-083000-restore.tar.gz"),
+                                                   BackupKeeper::keptFolders()},
                                                   error));
         for (int k = 0; k < done; ++k)
             ASSERT_TRUE(QDir().rename(renames[k].first, renames[k].second)) << k;
@@ -141,8 +142,8 @@ TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalG
     QDir().mkpath(backups + QStringLiteral(".replaced"));
     ASSERT_TRUE(QDir().rename(root + QStringLiteral("dorvanel"), backups + QStringLiteral(".replaced/dorvanel")));
     QString error;
-    ASSERT_TRUE(exchange::writeRestoreJournal(backups, {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"), BackupKeeper::keptFolders()},
-                                              error));
+    ASSERT_TRUE(exchange::writeRestoreJournal(
+        backups, {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"), BackupKeeper::keptFolders()}, error));
     const exchange::RestoreRecovery recovery = exchange::recoverInterruptedRestore(root);
     EXPECT_EQ(recovery.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
     EXPECT_EQ(dataOf(root_.path()), old);
@@ -167,7 +168,8 @@ TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalG
                                               error));
     const exchange::RestoreRecovery cutWhileStaging = exchange::recoverInterruptedRestore(root);
     EXPECT_EQ(cutWhileStaging.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
-    EXPECT_TRUE(cutWhileStaging.message.contains(QStringLiteral("antes de cambiar nada"))) << cutWhileStaging.message.toStdString();
+    EXPECT_TRUE(cutWhileStaging.message.contains(QStringLiteral("antes de cambiar nada")))
+        << cutWhileStaging.message.toStdString();
     EXPECT_EQ(dataOf(root_.path()), old);
     EXPECT_EQ(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     // A damaged journal with nothing set aside yet cannot vouch for the staged copy: kept as it was.
@@ -278,7 +280,8 @@ TEST(SnapshotArchive, RefusesMoreThanItsBoundUnpacked)
     ASSERT_TRUE(packed.ok);
     // Each entry alone is far below the bound; together they pass it.
     EXPECT_TRUE(exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel")}, 200 * 1024).ok);
-    const exchange::UnpackedSnapshot tooLarge = exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel")}, 100 * 1024);
+    const exchange::UnpackedSnapshot tooLarge
+        = exchange::unpackSnapshot(packed.archive, {QStringLiteral("dorvanel")}, 100 * 1024);
     EXPECT_FALSE(tooLarge.ok);
     for (const exchange::SnapshotEntry& entry : tooLarge.entries)
         EXPECT_NE(entry.path, QStringLiteral("dorvanel/c.dat")) << "what passes the bound is never read";

@@ -136,10 +136,11 @@ TEST(CommandLine, AnImportWhoseWritesFailEndsNonZeroAndCountsOnlyWhatWasStored)
 {
     test::TempRoot root;
     const QString file = root.file(QStringLiteral("in.ics"));
-    test::writeBytes(file, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
-                           "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\nSUMMARY:Fiesta\r\nEND:VEVENT\r\n"
-                           "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261221T100000\r\nSUMMARY:Dentista\r\nEND:VEVENT\r\n"
-                           "END:VCALENDAR\r\n");
+    test::writeBytes(file,
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                     "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\nSUMMARY:Fiesta\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261221T100000\r\nSUMMARY:Dentista\r\nEND:VEVENT\r\n"
+                     "END:VCALENDAR\r\n");
     // The agenda cannot be written: a file where its folder should be.
     test::writeBytes(root.file(QStringLiteral("dorvanel/dorvagen")), "not a folder");
     const CommandRun imported = run({QStringLiteral("--import-ical"), file});

@@ -251,14 +251,13 @@ TEST_F(ICalendar, BadFilesAreRefusedOrToldAndLoseNothing)
         {"a date that is none",
          ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:2026XX14T110000\r\nSUMMARY:Mala\r\nEND:VEVENT\r\n").toUtf8(), false, "Mala"},
         // libical writes no year after 3000: such an item could not be exported again.
-        {"a year after 3000",
-         ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:30011214T110000\r\nSUMMARY:Lejos\r\nEND:VEVENT\r\n").toUtf8(), false,
-         "Lejos"},
+        {"a year after 3000", ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:30011214T110000\r\nSUMMARY:Lejos\r\nEND:VEVENT\r\n").toUtf8(),
+         false, "Lejos"},
         // Looking up the summary moved libical's cursor back to the first property: the import
         // told the same error for ever.
         {"a line that is no property, after the summary",
-         ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T120000\r\nSUMMARY:Rota\r\nDESCRIPTIja\r\nEND:VEVENT\r\n").toUtf8(),
-         false, "Rota"},
+         ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261214T120000\r\nSUMMARY:Rota\r\nDESCRIPTIja\r\nEND:VEVENT\r\n").toUtf8(), false,
+         "Rota"},
     };
     for (const auto& c : cases) {
         writeBytes(file_, c.bytes);
@@ -293,7 +292,8 @@ TEST_F(ICalendar, ANoteOfAYearTheCalendarCannotWriteIsToldNotWrittenAsNoDate)
 {
     ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("40531230.dat"), QStringLiteral("Lejos")).ok);
     ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("30001230.dat"), QStringLiteral("Cerca")).ok);
-    const exchange::ExchangeReport exported = exchange::exportCalendar(paths_, file_, QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
+    const exchange::ExchangeReport exported
+        = exchange::exportCalendar(paths_, file_, QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
     ASSERT_TRUE(exported.ok) << exported.error.toStdString();
     EXPECT_EQ(exported.count, 1);
     ASSERT_EQ(exported.skipped.size(), 1);

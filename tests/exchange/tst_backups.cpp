@@ -210,7 +210,8 @@ private Q_SLOTS:
         QVERIFY(f.settings.read(QStringLiteral("ColorFondo")).isEmpty()); // the key went
         const QString kept = newestOf(f, exchange::SnapshotReason::RestoreValues);
         QVERIFY(!kept.isEmpty());
-        QVERIFY(inSnapshot(f, kept, QStringLiteral("registry/HKCU.reg")).value_or(QByteArray()).contains("\"ColorFondo\"=\"255\""));
+        QVERIFY(
+            inSnapshot(f, kept, QStringLiteral("registry/HKCU.reg")).value_or(QByteArray()).contains("\"ColorFondo\"=\"255\""));
     }
 
     void withoutASnapshotTheStoredValuesStay()

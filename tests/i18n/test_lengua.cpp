@@ -7,7 +7,8 @@
 using namespace varen::i18n;
 
 namespace {
-constexpr std::array<Language, 5> allLanguages{Language::Spanish, Language::English, Language::French, Language::Italian, Language::Portuguese};
+constexpr std::array<Language, 5> allLanguages{Language::Spanish, Language::English, Language::French, Language::Italian,
+                                               Language::Portuguese};
 }
 
 TEST(Translations, AreCompiledIntoTheProgram) { EXPECT_TRUE(translationsAvailable()); }
@@ -20,7 +21,8 @@ TEST(Lengua, TheDateCaptionIsMonthFirstInEnglishOnly)
         EXPECT_EQ(entry.action, LenguaAction::DateCaption);
         EXPECT_EQ(entry.noteDateCaption, QString::fromLatin1(expected[static_cast<int>(language)]));
     }
-    EXPECT_EQ(lengua(Language::English, 1, {.selectedDate = QStringLiteral("20030108")}).noteDateCaption, QStringLiteral("01-08-2003"));
+    EXPECT_EQ(lengua(Language::English, 1, {.selectedDate = QStringLiteral("20030108")}).noteDateCaption,
+              QStringLiteral("01-08-2003"));
 }
 
 TEST(Lengua, TheSearchTermStandsInItsPlace)
@@ -44,7 +46,8 @@ TEST(Lengua, TheSearchTermStandsInItsPlace)
     EXPECT_EQ(lengua(Language::English, 42, search).messageTitle, QStringLiteral("FIND TEXT"));
     EXPECT_EQ(lengua(Language::French, 40, search).defaultAnswer, QStringLiteral("dentista"));
     // A term that looks like a placeholder is shown as typed.
-    EXPECT_EQ(lengua(Language::English, 42, {.searchText = QStringLiteral("%1 %2")}).messageText, QStringLiteral("Text %1 %2 Not Found"));
+    EXPECT_EQ(lengua(Language::English, 42, {.searchText = QStringLiteral("%1 %2")}).messageText,
+              QStringLiteral("Text %1 %2 Not Found"));
 }
 
 TEST(Lengua, TitlesMessagesAndTooltips)
@@ -59,10 +62,12 @@ TEST(Lengua, TitlesMessagesAndTooltips)
         EXPECT_EQ(twoLines.size(), 2);
     }
     EXPECT_EQ(lengua(Language::Portuguese, 18).messageTitle, QStringLiteral("CIFRAR TEXTO"));
-    EXPECT_EQ(lengua(Language::English, 34).messageText, QStringLiteral("The maximum size has been reached for the square of notes"));
+    EXPECT_EQ(lengua(Language::English, 34).messageText,
+              QStringLiteral("The maximum size has been reached for the square of notes"));
     EXPECT_EQ(lengua(Language::Italian, 36).tooltip, QStringLiteral("Disabilitare Finestra Sempre Visibile"));
     EXPECT_EQ(lengua(Language::English, 37).tooltip, QStringLiteral("Stay On Top"));
-    EXPECT_EQ(lengua(Language::Spanish, 32).messageText, QStringLiteral("Se eliminarán todos las notas anteriores a hoy...\r\n¿Quieres borrarlas?"));
+    EXPECT_EQ(lengua(Language::Spanish, 32).messageText,
+              QStringLiteral("Se eliminarán todos las notas anteriores a hoy...\r\n¿Quieres borrarlas?"));
 
     const LenguaEntry save = lengua(Language::French, 48);
     EXPECT_EQ(save.messageText, QStringLiteral("Garder la Note dans un Dossier Externe"));

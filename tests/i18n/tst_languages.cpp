@@ -17,7 +17,7 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
     struct Expected {
-        const char* item;      // the language's menu item
+        const char* item; // the language's menu item
         const char* idioma;
         const char* june;
         const char* december;
@@ -65,11 +65,12 @@ private Q_SLOTS:
             QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("lblSabado"))->text(), QString::fromUtf8(e.saturday));
             QCOMPARE(f.window->menus().menu(QStringLiteral("mnuArchivo"))->title(), QString::fromUtf8(e.fileMenu));
             QCOMPARE(f.action("mnuSalir")->text(), QString::fromUtf8(e.exitItem));
-            QCOMPARE(f.window->findChild<QPushButton*>(QStringLiteral("Command10"))->toolTip(), QString::fromUtf8(e.nextMonthTip));
+            QCOMPARE(f.window->findChild<QPushButton*>(QStringLiteral("Command10"))->toolTip(),
+                     QString::fromUtf8(e.nextMonthTip));
             QCOMPARE(f.window->toolbarButton(1)->toolTip(), QString::fromUtf8(e.todayTip));
             QCOMPARE(f.window->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText(), QString::fromUtf8(e.hint));
             QCOMPARE(f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->tabText(0), QString::fromUtf8(e.firstTab));
-            QVERIFY2(!f.note()->isVisible(), qPrintable(which)); // the day view is reset
+            QVERIFY2(!f.note()->isVisible(), qPrintable(which));              // the day view is reset
             QCOMPARE(f.action("mnuPost")->text(), QStringLiteral("Post-It")); // kept in every language
         }
     }
@@ -85,10 +86,8 @@ private Q_SLOTS:
             const char* cancel;
         };
         const Buttons languages[] = {
-            {"mnuItaliano", "&Sì", "&No", "OK", "Annulla"},
-            {"mnuEspaniol", "&Sí", "&No", "Aceptar", "Cancelar"},
-            {"mnuFrances", "&Oui", "&Non", "OK", "Annuler"},
-            {"mnuPortugues", "&Sim", "&Não", "OK", "Cancelar"},
+            {"mnuItaliano", "&Sì", "&No", "OK", "Annulla"},  {"mnuEspaniol", "&Sí", "&No", "Aceptar", "Cancelar"},
+            {"mnuFrances", "&Oui", "&Non", "OK", "Annuler"}, {"mnuPortugues", "&Sim", "&Não", "OK", "Cancelar"},
             {"mnuIngles", "&Yes", "&No", "OK", "Cancel"},
         };
         Fixture f;

@@ -1,10 +1,10 @@
-#include "../support/mainwindow.h"
-
 #include "notetools/frmimprimir.h"
 #include "notetools/printcommands.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
 #include "reminders/remindercommands.h"
+
+#include "../support/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>

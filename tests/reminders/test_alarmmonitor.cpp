@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using varen::reminders::AlarmMonitor;
@@ -21,7 +20,8 @@ struct MonitorFixture : varen::test::TestEnvironment {
     MonitorFixture()
     {
         QObject::connect(&monitor, &AlarmMonitor::closeNotice, [this] { events << QStringLiteral("close"); });
-        QObject::connect(&monitor, &AlarmMonitor::showNotice, [this](const QString& text) { events << QStringLiteral("show: ") + text; });
+        QObject::connect(&monitor, &AlarmMonitor::showNotice,
+                         [this](const QString& text) { events << QStringLiteral("show: ") + text; });
     }
     QString alarm(const char* name) const { return paths.alarmsFolder + QString::fromLatin1(name); }
 };
@@ -49,8 +49,9 @@ TEST(AlarmMonitor, RingsEveryDueAlarmOnceInNameOrderAndLeavesTheRest)
     varen::test::writeBytes(f.alarm("202612130700.dat"), QByteArray());
 
     f.monitor.tick();
-    EXPECT_EQ(f.events, (QStringList{QStringLiteral("close"), QStringLiteral("show: "), QStringLiteral("close"),
-                                     QStringLiteral("show: first"), QStringLiteral("close"), QStringLiteral("show: second")}));
+    EXPECT_EQ(f.events,
+              (QStringList{QStringLiteral("close"), QStringLiteral("show: "), QStringLiteral("close"),
+                           QStringLiteral("show: first"), QStringLiteral("close"), QStringLiteral("show: second")}));
     EXPECT_EQ(f.sound.beeps, 9); // three each, without a melody
     EXPECT_FALSE(QFile::exists(f.alarm("202612130700.dat")));
     EXPECT_FALSE(QFile::exists(f.alarm("202612130815.dat")));
@@ -93,7 +94,8 @@ TEST(AlarmMonitor, AClockThatJumpsRingsWhatCameDueOnceAndNothingAfterItGoesBack)
     f.monitor.tick();
     f.clock.set(QDateTime(QDate(2026, 12, 13), QTime(19, 0)));
     f.monitor.tick();
-    EXPECT_EQ(f.events.filter(QStringLiteral("show")), (QStringList{QStringLiteral("show: lunch"), QStringLiteral("show: dinner")}));
+    EXPECT_EQ(f.events.filter(QStringLiteral("show")),
+              (QStringList{QStringLiteral("show: lunch"), QStringLiteral("show: dinner")}));
 }
 
 TEST(AlarmMonitor, SeesAnAlarmWrittenInTheMinuteItLookedAtAlready)

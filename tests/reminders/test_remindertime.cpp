@@ -90,7 +90,8 @@ TEST(ReminderNames, DueBeforeDayAndOfDayCompareTheirMinutesAsText)
 TEST(EditorAlarmContent, IsTheDateTabTimeAnEmptyLineAndTheMessageWithoutTrailingSpaces)
 {
     const TypedMoment due = moment("2004", "03", "15", "09", "05");
-    EXPECT_EQ(varen::reminders::editorAlarmContent(due, QStringLiteral("Call Ana")), QStringLiteral("2004-03-15\t09:05\r\n\r\nCall Ana"));
+    EXPECT_EQ(varen::reminders::editorAlarmContent(due, QStringLiteral("Call Ana")),
+              QStringLiteral("2004-03-15\t09:05\r\n\r\nCall Ana"));
     EXPECT_EQ(varen::reminders::editorAlarmContent(due, QStringLiteral("  Call\r\nAna  ")),
               QStringLiteral("2004-03-15\t09:05\r\n\r\n  Call\r\nAna"));
     EXPECT_EQ(varen::reminders::editorAlarmContent(due, QStringLiteral("   ")), QStringLiteral("2004-03-15\t09:05\r\n\r\n"));

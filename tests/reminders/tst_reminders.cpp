@@ -1,5 +1,3 @@
-#include "../support/mainwindow.h"
-
 #include "core/titlebar.h"
 #include "platform/desktopshell.h"
 #include "reminders/alarmmonitor.h"
@@ -8,6 +6,8 @@
 #include "reminders/frmtarea.h"
 #include "reminders/remindercommands.h"
 #include "reminders/taskscheduler.h"
+
+#include "../support/mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +29,7 @@ reminders::ReminderCommands& commands(const Fixture& f) { return f.commands<remi
 reminders::frmAlarma* editor(const Fixture& f) { return commands(f).alarmWindow(); }
 reminders::frmTarea* taskWindow(const Fixture& f) { return commands(f).taskWindow(); }
 
-template <typename Box = QLineEdit>
-Box* box(QWidget* window, const char* name)
+template <typename Box = QLineEdit> Box* box(QWidget* window, const char* name)
 {
     return window->findChild<Box*>(QString::fromLatin1(name));
 }
@@ -96,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(file), stored);
         QCOMPARE(f.dialogs.shown.size(), 1);
         if (stored) {
-            QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("%1-%2-%3 %4:%5\r\n\r\nOk !!!").arg(typed[0], typed[1], typed[2], typed[3], typed[4]));
+            QCOMPARE(f.dialogs.shown[0].text,
+                     QStringLiteral("%1-%2-%3 %4:%5\r\n\r\nOk !!!").arg(typed[0], typed[1], typed[2], typed[3], typed[4]));
             QVERIFY(!window->isVisible());
             QVERIFY(window->monitor().isOn());
         } else {
@@ -105,7 +105,8 @@ private Q_SLOTS:
             QCOMPARE(f.dialogs.shown[0].icon, core::MessageIcon::Critical);
             QVERIFY(window->isVisible());
             // The boxes are proposed again: the open day at the current time, and the greeting.
-            QCOMPARE(box(window, "Text1")->text() + box(window, "Text2")->text() + box(window, "Text3")->text(), QStringLiteral("20261213"));
+            QCOMPARE(box(window, "Text1")->text() + box(window, "Text2")->text() + box(window, "Text3")->text(),
+                     QStringLiteral("20261213"));
             QCOMPARE(box(window, "Text4")->text() + box(window, "Text5")->text(), now.toString(QStringLiteral("HHmm")));
             QCOMPARE(box<QPlainTextEdit>(window, "Text6")->toPlainText(), QStringLiteral("HOLA"));
         }
@@ -156,8 +157,9 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.shown.size(), 1);
         QCOMPARE(f.dialogs.shown[0].buttons, core::MessageButtons::YesNo);
         QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("ALARMA"));
-        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA\r\n\r\n"
-                                                         "DESEA BORRARLA Y ALMACENAR LA NUEVA ?              "));
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QStringLiteral("YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA\r\n\r\n"
+                                "DESEA BORRARLA Y ALMACENAR LA NUEVA ?              "));
         QCOMPARE(test::readBytes(file), QByteArray("2004-03-15\t09:05\r\n\r\nCall Ana\r\nabout the keys"));
         QVERIFY(window->isVisible());
         QCOMPARE(box<QPlainTextEdit>(window, "Text6")->toPlainText(), QStringLiteral("Other"));
@@ -208,7 +210,8 @@ private Q_SLOTS:
         f.clock.set(at(2026, 12, 13, 16, 45));
         f.action("mnuOKalarma")->trigger();
         reminders::frmAlarma* window = editor(f);
-        QCOMPARE(box(window, "Text1")->text() + box(window, "Text2")->text() + box(window, "Text3")->text(), QStringLiteral("20261213"));
+        QCOMPARE(box(window, "Text1")->text() + box(window, "Text2")->text() + box(window, "Text3")->text(),
+                 QStringLiteral("20261213"));
         QCOMPARE(box(window, "Text4")->text() + box(window, "Text5")->text(), QStringLiteral("1645"));
         window->hide();
         f.openDay(20);
@@ -280,7 +283,9 @@ private Q_SLOTS:
         QVERIFY(notice && notice->isVisible());
         // The second notice replaced the first: one is left.
         const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<reminders::frmAvisoAlarma*>(w); }), 1);
+        QCOMPARE(
+            std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<reminders::frmAvisoAlarma*>(w); }),
+            1);
         QCOMPARE(notice->windowTitle(), QStringLiteral("Varen's Attention"));
         QVERIFY(notice->width() >= core::titleBarWidth(notice->windowTitle())); // the title shows whole
         QVERIFY(notice->width() >= 2775 / 15);
@@ -433,11 +438,13 @@ private Q_SLOTS:
         test::writeBytes(taskFile(f, "202612131100.dat"), report.toUtf8());
         f.dialogs.answers << core::MessageAnswer::Yes << core::MessageAnswer::No;
         f.load();
-        const auto questions = std::count_if(f.dialogs.shown.begin(), f.dialogs.shown.end(),
-                                             [](const test::ShownMessage& m) { return m.buttons == core::MessageButtons::YesNo; });
+        const auto questions = std::count_if(f.dialogs.shown.begin(), f.dialogs.shown.end(), [](const test::ShownMessage& m) {
+            return m.buttons == core::MessageButtons::YesNo;
+        });
         QCOMPARE(questions, 2);
         const test::ShownMessage& first = f.dialogs.shown[0];
-        QCOMPARE(first.text, QStringLiteral("La tarea:\r\n2026-12-01 09:00\r\nNo se ha cumplido !!!\r\nDesea ejecutar ?\r\n") + report);
+        QCOMPARE(first.text,
+                 QStringLiteral("La tarea:\r\n2026-12-01 09:00\r\nNo se ha cumplido !!!\r\nDesea ejecutar ?\r\n") + report);
         QCOMPARE(first.icon, core::MessageIcon::None);
         QCOMPARE(f.shell.opened, QStringList{report});
         QVERIFY(!QFile::exists(taskFile(f, "202612010900.dat")));
@@ -469,7 +476,7 @@ private Q_SLOTS:
         QVERIFY(shell.open(program));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && !test::readBytes(marker).isEmpty(), 10000);
         QCOMPARE(QString::fromUtf8(test::readBytes(marker)).trimmed(), program);
-        QVERIFY(!shell.open(QStringLiteral("sh")));            // a bare name is never looked up
+        QVERIFY(!shell.open(QStringLiteral("sh")));              // a bare name is never looked up
         QVERIFY(!shell.open(root.file(QStringLiteral("gone")))); // nor a file that is not there
 
         // A program started from a launcher starts in the user's home folder.

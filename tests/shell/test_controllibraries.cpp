@@ -1,5 +1,5 @@
-#include "shell/controllibrarycheck.h"
 #include "platform/controllibraries.h"
+#include "shell/controllibrarycheck.h"
 
 #include "../support/temproot.h"
 
@@ -33,7 +33,8 @@ TEST_F(SystemDirectory, AnExistingSystemDirectoryIsLeftAsItIs)
 {
     QDir().mkpath(systemDir());
     varen::platform::installControlLibraries(systemDir());
-    EXPECT_EQ(missingControlLibraries(systemDir()), (QStringList{QStringLiteral("Comdlg32.ocx "), QStringLiteral("Comctl32.ocx ")}));
+    EXPECT_EQ(missingControlLibraries(systemDir()),
+              (QStringList{QStringLiteral("Comdlg32.ocx "), QStringLiteral("Comctl32.ocx ")}));
 }
 
 TEST_F(SystemDirectory, ALinkToAVanishedLibraryCountsAsMissing)

@@ -80,8 +80,8 @@ TEST(EditMenu, FollowsTheTabTheDayTheNoteAndTheSelection)
     state.hasSelection = true;
     state.canUndo = true;
     const EditMenuItems selected = editMenuItems(state);
-    EXPECT_TRUE(selected.mnuCortar && selected.mnuCopiar && selected.mnuEliminar && selected.mnuAnular
-                && selected.mnuConvertir && selected.mnuBuscarSig && selected.mnuSeleccionar && selected.mnuDeshacer);
+    EXPECT_TRUE(selected.mnuCortar && selected.mnuCopiar && selected.mnuEliminar && selected.mnuAnular && selected.mnuConvertir
+                && selected.mnuBuscarSig && selected.mnuSeleccionar && selected.mnuDeshacer);
     state.selectionCoversNote = true;
     state.findSelectionTaken = true;
     EXPECT_FALSE(editMenuItems(state).mnuSeleccionar);

@@ -1,16 +1,16 @@
-#include "../support/mainwindow.h"
-
 #include "platform/folderwatch.h"
 
+#include "../support/mainwindow.h"
+
 #include <QClipboard>
-#include <QMenuBar>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSystemTrayIcon>
-#include <QGuiApplication>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QtTest>
 
@@ -90,12 +90,24 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         const std::pair<const char*, const char*> samples[] = {
-            {"mnuOKalarma", "Alarma"}, {"mnuGuardar", "Guardar Nota Como ..."}, {"mnuIr", "Ir a Fecha ..."},
-            {"mnuTodas", "Borrar Todas las Notas"}, {"mnuIcita", "Mostrar"}, {"mnuSalir", "Salir"}, {"mnuMayus", "Mayúsculas"},
-            {"mnuEliminar", "Borrar Texto Seleccionado"}, {"mnuBuscarSig", "Sig. Coincidencia en Todas las Notas"},
-            {"mnuFondo", "Color de Fondo de la Nota"}, {"mnuConexionInicio", "Tiempo Conexión al Inicio"},
-            {"mnuPortugues", "Portugués"}, {"mnuOffline", "Off Line CacheIE"}, {"mnuPost", "Post-It"},
-            {"mnuApagar", "Apagar Sistema"}, {"mnuMail", "Correo del Autor"}, {"mnuRestore", "Restaurar"}, {"mnuexit", "Salir"},
+            {"mnuOKalarma", "Alarma"},
+            {"mnuGuardar", "Guardar Nota Como ..."},
+            {"mnuIr", "Ir a Fecha ..."},
+            {"mnuTodas", "Borrar Todas las Notas"},
+            {"mnuIcita", "Mostrar"},
+            {"mnuSalir", "Salir"},
+            {"mnuMayus", "Mayúsculas"},
+            {"mnuEliminar", "Borrar Texto Seleccionado"},
+            {"mnuBuscarSig", "Sig. Coincidencia en Todas las Notas"},
+            {"mnuFondo", "Color de Fondo de la Nota"},
+            {"mnuConexionInicio", "Tiempo Conexión al Inicio"},
+            {"mnuPortugues", "Portugués"},
+            {"mnuOffline", "Off Line CacheIE"},
+            {"mnuPost", "Post-It"},
+            {"mnuApagar", "Apagar Sistema"},
+            {"mnuMail", "Correo del Autor"},
+            {"mnuRestore", "Restaurar"},
+            {"mnuexit", "Salir"},
         };
         for (const auto& [name, caption] : samples) {
             QVERIFY2(f.action(name), name);
@@ -114,16 +126,20 @@ private Q_SLOTS:
     {
         {
             Fixture f;
-            f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(), {platform::RegSz, QByteArray("\0", 1)});
+            f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(),
+                                {platform::RegSz, QByteArray("\0", 1)});
             f.load();
             for (const char* item : {"mnuHardware", "mnuOffline", "mnuInfoSystema", "mnuOrtogra"})
                 QVERIFY2(!f.action(item)->isVisible(), item);
         }
         Fixture f;
         test::writeBytes(f.paths.systemDir + QStringLiteral("hwinfo.exe"), "x");
-        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), QString(), QStringLiteral("\"C:\\IE\\iexplore.exe\" %1"));
-        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"), QString(), QStringLiteral("C:\\Tools\\MSINFO32.EXE /all"));
-        f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(), {platform::RegSz, QByteArray("Word.Document.8\0", 16)});
+        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("http\\shell\\open\\command"), QString(),
+                                QStringLiteral("\"C:\\IE\\iexplore.exe\" %1"));
+        f.settings.writeSetting(core::RootKey::ClassesRoot, QStringLiteral("Applications\\MSInfo32.exe\\shell\\open\\command"),
+                                QString(), QStringLiteral("C:\\Tools\\MSINFO32.EXE /all"));
+        f.registry.setValue(core::RootKey::ClassesRoot, QStringLiteral("Word.Document\\CurVer"), QString(),
+                            {platform::RegSz, QByteArray("Word.Document.8\0", 16)});
         f.load();
         for (const char* item : {"mnuHardware", "mnuOffline", "mnuInfoSystema", "mnuOrtogra"})
             QVERIFY2(f.action(item)->isVisible(), item);
@@ -139,7 +155,8 @@ private Q_SLOTS:
         f.openDay(12);
         f.prepare("mnuArchivo");
         QVERIFY(disabled(f, {"mnuOKalarma", "mnuImpreAgen", "mnuBcita"}));
-        QVERIFY(enabled(f, {"mnuAbrir", "mnuGuardar", "mnuNotaMail", "mnuBorrar", "mnuAnterior", "mnuTodas", "mnuImprimir", "mnuAcita"}));
+        QVERIFY(enabled(
+            f, {"mnuAbrir", "mnuGuardar", "mnuNotaMail", "mnuBorrar", "mnuAnterior", "mnuTodas", "mnuImprimir", "mnuAcita"}));
 
         // Notes page, today without a note.
         f.openDay(13);
@@ -343,7 +360,7 @@ private Q_SLOTS:
         f.prepare("mnuArchivo"); // a menu looks at the folder as it is now
         QVERIFY(f.action("mnuTodas")->isEnabled());
         QVERIFY(f.action("mnuAnterior")->isEnabled()); // as the days were last marked
-        f.openDay(14); // a click marks what is there; taking marks off is the month's redraw
+        f.openDay(14);                                 // a click marks what is there; taking marks off is the month's redraw
         QVERIFY(f.marked(20));
         f.prepare("mnuArchivo");
         QVERIFY(!f.action("mnuAnterior")->isEnabled());

@@ -52,8 +52,8 @@ private Q_SLOTS:
         QStyleOption rightToLeft;
         rightToLeft.direction = Qt::RightToLeft;
         rightToLeft.palette = QApplication::palette();
-        const QImage left =
-            style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft).pixmap(16, 16).toImage();
+        const QImage left
+            = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft).pixmap(16, 16).toImage();
         QVERIFY(dark(left, 3, 8) && !dark(left, 12, 8));
         const QImage down = style->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).pixmap(16, 16).toImage();
         QVERIFY(dark(down, 8, 12) && !dark(down, 8, 3));

@@ -99,7 +99,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY(exchange::writeRestoreJournal(drive + QStringLiteral("backups/"),
                                               {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
-                                               QStringLiteral("snapshot-20261213-092900-restore.tar.gz"), {QStringLiteral("dorvanel")}},
+                                               QStringLiteral("snapshot-20261213-092900-restore.tar.gz"),
+                                               {QStringLiteral("dorvanel")}},
                                               error));
         Start start;
         QVERIFY(start.startup.startupInitialize());
@@ -139,15 +140,21 @@ private Q_SLOTS:
         QVERIFY(second.startup.startupInitialize());
         second.startup.startupLoad();
         QVERIFY(!second.startup.welcome());
-        QCOMPARE(second.startup.mainWindow()->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentText(), QStringLiteral("Décembre"));
+        QCOMPARE(second.startup.mainWindow()->findChild<QComboBox*>(QStringLiteral("cmbMes"))->currentText(),
+                 QStringLiteral("Décembre"));
     }
 
     void oneStartStoresEveryDefaultItReadsAndTheNextKeepsThem()
     {
         test::TempRoot root;
         const std::pair<const char*, const char*> defaults[] = {
-            {"Idioma", "1"}, {"Dias", "0"}, {"FuenteCalenName", "Courier"}, {"FuenteCalenSize", "10"},
-            {"FuenteDiaHabil", "0"}, {"FuenteWeekEnd", "255"}, {"ColorFondoOriginal", "13160660"},
+            {"Idioma", "1"},
+            {"Dias", "0"},
+            {"FuenteCalenName", "Courier"},
+            {"FuenteCalenSize", "10"},
+            {"FuenteDiaHabil", "0"},
+            {"FuenteWeekEnd", "255"},
+            {"ColorFondoOriginal", "13160660"},
         };
         {
             Start first;
@@ -179,12 +186,31 @@ private Q_SLOTS:
         first.startup.startupLoad();
         confirmWithEnter(first.startup);
         const std::pair<const char*, const char*> defaults[] = {
-            {"Idioma", "1"}, {"SolapaNota", "0"}, {"Dias", "0"}, {"AgendaMantener", "1"}, {"InicioWindows", "0"},
-            {"RelojInicio", "0"}, {"ConexionInicio", "0"}, {"MostrarCita", "1"}, {"SiempreVisible", "0"}, {"Musica", "0"},
-            {"MusicaHora", "0"}, {"ColorFondo", "13160660"}, {"ColorFondoOriginal", "13160660"}, {"FotoFondo", "0"},
-            {"TextoFondo", "0"}, {"FuenteCalenName", "Courier"}, {"FuenteCalenSize", "10"}, {"FuenteDiaHabil", "0"},
-            {"FuenteWeekEnd", "255"}, {"FuenteTextoTipo", "Courier"}, {"FuenteTextoSize", "12"}, {"FuenteTextoBold", "0"},
-            {"FuenteTextoItalic", "0"}, {"FuenteTextoSubrayada", "0"}, {"FuenteTextoTachada", "0"},
+            {"Idioma", "1"},
+            {"SolapaNota", "0"},
+            {"Dias", "0"},
+            {"AgendaMantener", "1"},
+            {"InicioWindows", "0"},
+            {"RelojInicio", "0"},
+            {"ConexionInicio", "0"},
+            {"MostrarCita", "1"},
+            {"SiempreVisible", "0"},
+            {"Musica", "0"},
+            {"MusicaHora", "0"},
+            {"ColorFondo", "13160660"},
+            {"ColorFondoOriginal", "13160660"},
+            {"FotoFondo", "0"},
+            {"TextoFondo", "0"},
+            {"FuenteCalenName", "Courier"},
+            {"FuenteCalenSize", "10"},
+            {"FuenteDiaHabil", "0"},
+            {"FuenteWeekEnd", "255"},
+            {"FuenteTextoTipo", "Courier"},
+            {"FuenteTextoSize", "12"},
+            {"FuenteTextoBold", "0"},
+            {"FuenteTextoItalic", "0"},
+            {"FuenteTextoSubrayada", "0"},
+            {"FuenteTextoTachada", "0"},
             {"FuenteTextoColor", "16776960"},
         };
         for (const auto& [name, value] : defaults)
@@ -305,7 +331,9 @@ private Q_SLOTS:
     {
         test::TempRoot root;
         const QString hive = root.file(QStringLiteral("registry/HKCU.reg"));
-        test::writeBytes(hive, "\x7f" "ELF not a hive");
+        test::writeBytes(hive,
+                         "\x7f"
+                         "ELF not a hive");
         {
             Start start;
             QVERIFY(start.startup.startupInitialize());
@@ -316,7 +344,9 @@ private Q_SLOTS:
         }
         const QStringList kept = QDir(root.file(QStringLiteral("registry"))).entryList({QStringLiteral("HKCU.reg.damaged-*")});
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(test::readBytes(root.file(QStringLiteral("registry/") + kept.first())), QByteArray("\x7f" "ELF not a hive"));
+        QCOMPARE(test::readBytes(root.file(QStringLiteral("registry/") + kept.first())),
+                 QByteArray("\x7f"
+                            "ELF not a hive"));
         Start again;
         QVERIFY(again.startup.startupInitialize());
         QVERIFY(again.dialogs.shown.isEmpty());
@@ -398,9 +428,8 @@ private Q_SLOTS:
         test::writeBytes(root.file(QStringLiteral("dorvanel/dorvnota/20261213.dat")), "the note");
         // A write cut short: the start renames it, so a snapshot taken first still holds it under this name.
         test::writeBytes(root.file(QStringLiteral("dorvanel/dorvagen/20261214.dat.Qw3Er5.varen-tmp")), "[00]Dentist");
-        const auto snapshots = [&](const platform::Clock& clock) {
-            return exchange::BackupKeeper(root.path(), clock).snapshots();
-        };
+        const auto snapshots
+            = [&](const platform::Clock& clock) { return exchange::BackupKeeper(root.path(), clock).snapshots(); };
         {
             Start first;
             QVERIFY(first.startup.startupInitialize());
@@ -458,8 +487,8 @@ private Q_SLOTS:
         Start start;
         QVERIFY(start.startup.startupInitialize());
         QCOMPARE(test::readBytes(at("registry/HKCU.reg")), hive); // cleared before any setting is written
-        start.startup.startupLoad(); // the notes folder is listed while the main window is made
-        QVERIFY(!start.startup.welcome()); // the settings file was whole
+        start.startup.startupLoad();                              // the notes folder is listed while the main window is made
+        QVERIFY(!start.startup.welcome());                        // the settings file was whole
         QCOMPARE(start.dialogs.shown.size(), 1);
         const QString message = start.dialogs.shown.first().text;
         QCOMPARE(start.dialogs.shown.first().icon, core::MessageIcon::Information);

@@ -5,8 +5,8 @@
 
 namespace varen::test {
 
-core::MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title,
-                                             core::MessageButtons buttons, core::MessageIcon icon)
+core::MessageAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, core::MessageButtons buttons,
+                                             core::MessageIcon icon)
 {
     shown.append({text, title, buttons, icon});
     if (!answers.isEmpty())

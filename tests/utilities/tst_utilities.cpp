@@ -231,8 +231,9 @@ private Q_SLOTS:
         Fixture f;
         // Real processes take real time to end: the grace is waited on the system's clock.
         platform::SystemClock clock;
-        core::Environment machine{clock, f.dialogs, f.sound, f.shell, f.printers, f.settings, f.paths, platform::systemProcessTable(),
-                                  f.memory, f.connectivity};
+        core::Environment machine{clock,      f.dialogs,     f.sound, f.shell,
+                                  f.printers, f.settings,    f.paths, platform::systemProcessTable(),
+                                  f.memory,   f.connectivity};
         const QString name = ownName("vrn%1nap"), longerName = ownName("xvrn%1nap"), oddName = ownName("Vrn %1 Nap ñ");
         Sleeper picked(f.root, name);
         Sleeper twice(f.root, name);
@@ -270,8 +271,9 @@ private Q_SLOTS:
         Fixture f;
         // Real processes take real time to end: the grace is waited on the system's clock.
         platform::SystemClock clock;
-        core::Environment machine{clock, f.dialogs, f.sound, f.shell, f.printers, f.settings, f.paths, platform::systemProcessTable(),
-                                  f.memory, f.connectivity};
+        core::Environment machine{clock,      f.dialogs,     f.sound, f.shell,
+                                  f.printers, f.settings,    f.paths, platform::systemProcessTable(),
+                                  f.memory,   f.connectivity};
         const QString name = ownName("vrn%1brief");
         auto gone = std::make_unique<Sleeper>(f.root, name);
         utilities::frmMata viewer(machine);

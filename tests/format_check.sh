@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Every C++ source of the project is laid out as its .clang-format says; clang-format names each
+# line that is not. Lay out a file with: clang-format -i FILE (hand-aligned tables sit between
+# "// clang-format off" and "// clang-format on").
+#
+# Usage: format_check.sh SOURCE_FOLDER
+set -euo pipefail
+
+root=${1:?usage: format_check.sh SOURCE_FOLDER}
+cd "$root"
+command -v clang-format >/dev/null || { echo "FAIL: clang-format is missing (make deps installs it)" >&2; exit 1; }
+folders=(app bench calendar contacts core exchange fuzz i18n notetools platform reminders shell tests uninstall utilities)
+mapfile -d '' files < <(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+((${#files[@]} > 0)) || { echo "FAIL: no C++ source found under $root" >&2; exit 1; }
+clang-format --dry-run -Werror "${files[@]}"
+echo "PASS: the ${#files[@]} C++ sources are laid out as .clang-format says"
