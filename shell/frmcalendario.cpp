@@ -354,7 +354,7 @@ void frmCalendario::wireCommands()
 void frmCalendario::wireNoteTools()
 {
     using notetools::NoteToolCommands;
-    const std::array<std::pair<const char*, void (NoteToolCommands::*)()>, 19> items{{
+    const std::initializer_list<MainMenus::Command<NoteToolCommands>> items{
         {"mnuBuscar", &NoteToolCommands::fullSearch},
         {"mnuBuscarSig", &NoteToolCommands::nextMatch},
         {"mnuBuscarActual", &NoteToolCommands::openFindReplace},
@@ -374,9 +374,8 @@ void frmCalendario::wireNoteTools()
         {"mnuGuardar", &NoteToolCommands::saveNoteAsFile},
         {"mnuNotaMail", &NoteToolCommands::mailNote},
         {"mnuOrtogra", &NoteToolCommands::spellCheck},
-    }};
-    for (const auto& [name, command] : items)
-        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, noteTools_, command);
+    };
+    menus_->connectItems(noteTools_, items);
     connect(noteTools_, &NoteToolCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")),
             &QAction::setEnabled);
     connect(noteTools_, &NoteToolCommands::selectAllAvailable, this, [this](bool available) {
@@ -390,7 +389,7 @@ void frmCalendario::wireNoteTools()
 void frmCalendario::wireLaunchers()
 {
     using utilities::LauncherCommands;
-    const std::array<std::pair<const char*, void (LauncherCommands::*)()>, 13> items{{
+    const std::initializer_list<MainMenus::Command<LauncherCommands>> items{
         {"mnuOpenNet", &LauncherCommands::openWebSites},
         {"mnuCalcula", &LauncherCommands::calculator},
         {"mnuBlock", &LauncherCommands::textEditor},
@@ -403,11 +402,8 @@ void frmCalendario::wireLaunchers()
         {"mnuHelp", &LauncherCommands::help},
         {"mnuWWW", &LauncherCommands::makerWebPage},
         {"mnuAcerca", &LauncherCommands::about},
-        {"mnuMail", nullptr},
-    }};
-    for (const auto& [name, command] : items)
-        if (command)
-            connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, launchers_, command);
+    };
+    menus_->connectItems(launchers_, items);
     connect(menus_->action(QStringLiteral("mnuMail")), &QAction::triggered, launchers_,
             [this] { launchers_->mailToMaker(this); });
     connect(toolbarButtons_[6], &QAction::triggered, launchers_, &LauncherCommands::help);
@@ -423,18 +419,13 @@ void frmCalendario::wireLaunchers()
 void frmCalendario::wireAppearance()
 {
     using i18n::AppearanceCommands;
-    const std::array<std::pair<const char*, void (AppearanceCommands::*)()>, 8> items{{
-        {"mnuPielFoto", &AppearanceCommands::choosePicture},
-        {"mnuPielColor", &AppearanceCommands::chooseBackgroundColor},
-        {"mnuDiasFuente", &AppearanceCommands::chooseDayFont},
-        {"mnuFuenteHabil", &AppearanceCommands::chooseWeekdayColor},
-        {"mnuFuenteWeek", &AppearanceCommands::chooseWeekendColor},
-        {"mnuTipo", &AppearanceCommands::chooseNoteFont},
-        {"mnuFondo", &AppearanceCommands::chooseNoteBackground},
-        {"mnuInicio", &AppearanceCommands::toggleStartAtLogin},
-    }};
-    for (const auto& [name, command] : items)
-        connect(menus_->action(QString::fromLatin1(name)), &QAction::triggered, appearance_, command);
+    const std::initializer_list<MainMenus::Command<AppearanceCommands>> items{
+        {"mnuPielFoto", &AppearanceCommands::choosePicture},        {"mnuPielColor", &AppearanceCommands::chooseBackgroundColor},
+        {"mnuDiasFuente", &AppearanceCommands::chooseDayFont},      {"mnuFuenteHabil", &AppearanceCommands::chooseWeekdayColor},
+        {"mnuFuenteWeek", &AppearanceCommands::chooseWeekendColor}, {"mnuTipo", &AppearanceCommands::chooseNoteFont},
+        {"mnuFondo", &AppearanceCommands::chooseNoteBackground},    {"mnuInicio", &AppearanceCommands::toggleStartAtLogin},
+    };
+    menus_->connectItems(appearance_, items);
     // The settings are kept in a snapshot first; without it nothing is restored.
     connect(menus_->action(QStringLiteral("mnuColorOriginal")), &QAction::triggered, this, [this] {
         if (exchange_->snapshotBefore(exchange::SnapshotReason::RestoreValues))

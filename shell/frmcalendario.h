@@ -86,15 +86,11 @@ public:
     QAction* toolbarButton(int number) const { return toolbarButtons_[number - 1]; }
     const QString& frontTab() const { return frontTab_; }
 
-    // Carries out an entry of the numbered text table in the current language.
-    i18n::LenguaEntry lengua(int numero);
-
     // The frame.
     void updateStatusBar();
     void setAlwaysOnTop(bool onTop) override; // mnuFijar, toolbar button 2
     void restoreFromTray();                   // mnuRestore
     void exitProgram();
-    MenuState menuState() const;
 
     // What the subsystems' commands may ask of the main window.
     QWidget* mainWindow() override { return this; }
@@ -118,6 +114,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Carries out an entry of the numbered text table in the current language.
+    i18n::LenguaEntry lengua(int numero);
+    // The window's state as the menu rules read it when a menu opens.
+    MenuState menuState() const;
+
     core::NoteBox* noteBox() const;
     QString selectedDate() const;
 
@@ -146,7 +147,7 @@ private:
     void wireNoteTools();
     bool spellingShown() const;
 
-    void enableItems(std::initializer_list<std::pair<const char*, bool>> items);
+    void enableItems(const ItemStates& items);
     void prepareFileMenu();
     void prepareEditMenu();
     void prepareToolsMenu();

@@ -64,66 +64,25 @@ MenuState frmCalendario::menuState() const
     return state;
 }
 
-void frmCalendario::enableItems(std::initializer_list<std::pair<const char*, bool>> items)
+void frmCalendario::enableItems(const ItemStates& items)
 {
     for (const auto& [name, enabled] : items)
         menus_->action(QString::fromLatin1(name))->setEnabled(enabled);
 }
 
-void frmCalendario::prepareFileMenu()
-{
-    const FileMenuItems items = fileMenuItems(menuState());
-    enableItems({
-        {"mnuOKalarma", items.mnuOKalarma},
-        {"mnuAbrir", items.mnuAbrir},
-        {"mnuGuardar", items.mnuGuardar},
-        {"mnuBorrar", items.mnuBorrar},
-        {"mnuAnterior", items.mnuAnterior},
-        {"mnuTodas", items.mnuTodas},
-        {"mnuImprimir", items.mnuImprimir},
-        {"mnuNotaMail", items.mnuNotaMail},
-        {"mnuImpCita", items.mnuImpCita},
-        {"mnuImpreAgen", items.mnuImpreAgen},
-        {"mnuAcita", items.mnuAcita},
-        {"mnuBuscarCita", items.mnuBuscarCita},
-        {"mnuBcita", items.mnuBcita},
-    });
-}
+void frmCalendario::prepareFileMenu() { enableItems(fileMenuItems(menuState()).byName()); }
 
 void frmCalendario::prepareEditMenu()
 {
     const EditMenuItems items = editMenuItems(menuState());
-    enableItems({
-        {"mnuAnular", items.mnuAnular},
-        {"mnuCortar", items.mnuCortar},
-        {"mnuCopiar", items.mnuCopiar},
-        {"mnuPegar", items.mnuPegar},
-        {"mnuEliminar", items.mnuEliminar},
-        {"mnuSeleccionar", items.mnuSeleccionar},
-        {"mnuBuscarActual", items.mnuBuscarActual},
-        {"mnuDeshacer", items.mnuDeshacer},
-        {"mnuFecha", items.mnuFecha},
-        {"mnuOrtogra", items.mnuOrtogra},
-        {"mnuBuscar", items.mnuBuscar},
-        {"mnuBuscarSig", items.mnuBuscarSig},
-    });
+    enableItems(items.byName());
     menus_->menu(QStringLiteral("mnuConvertir"))->setEnabled(items.mnuConvertir);
     menus_->action(QStringLiteral("mnuOrtogra"))->setVisible(spellingShown()); // follows the language
 }
 
-void frmCalendario::prepareToolsMenu()
-{
-    const ToolsMenuItems items = toolsMenuItems(menuState());
-    enableItems({{"mnuCifrar", items.mnuCifrar}, {"mnuDescifrar", items.mnuDescifrar}});
-    if (items.changesTasks)
-        menus_->action(QStringLiteral("mnuTarea"))->setEnabled(items.mnuTarea);
-}
+void frmCalendario::prepareToolsMenu() { enableItems(toolsMenuItems(menuState()).byName()); }
 
-void frmCalendario::prepareSkinMenu()
-{
-    const bool enabled = skinNoteItemsEnabled(menuState());
-    enableItems({{"mnuTipo", enabled}, {"mnuFondo", enabled}});
-}
+void frmCalendario::prepareSkinMenu() { enableItems(skinMenuItems(menuState())); }
 
 void frmCalendario::tabClicked(int index)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAction>
 #include <QHash>
 #include <QString>
 
-class QAction;
+#include <initializer_list>
+#include <utility>
+
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -21,6 +24,15 @@ public:
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;
     const QHash<QString, QAction*>& actions() const { return actions_; }
+
+    // Each named item runs its command of `commands` when chosen: a subsystem's part of the menus
+    // in one table.
+    template <typename Commands> using Command = std::pair<const char*, void (Commands::*)()>;
+    template <typename Commands> void connectItems(Commands* commands, std::initializer_list<Command<Commands>> items) const
+    {
+        for (const auto& [name, command] : items)
+            QObject::connect(action(QString::fromLatin1(name)), &QAction::triggered, commands, command);
+    }
 
 private:
     QHash<QString, QAction*> actions_;

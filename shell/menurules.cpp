@@ -71,4 +71,47 @@ ToolsMenuItems toolsMenuItems(const MenuState& state)
 
 bool skinNoteItemsEnabled(const MenuState& state) { return state.firstTabSelected; }
 
+ItemStates skinMenuItems(const MenuState& state)
+{
+    const bool enabled = skinNoteItemsEnabled(state);
+    return {{"mnuTipo", enabled}, {"mnuFondo", enabled}};
+}
+
+ItemStates FileMenuItems::byName() const
+{
+    return {
+        {"mnuOKalarma", mnuOKalarma},   {"mnuAbrir", mnuAbrir},       {"mnuGuardar", mnuGuardar},
+        {"mnuBorrar", mnuBorrar},       {"mnuAnterior", mnuAnterior}, {"mnuTodas", mnuTodas},
+        {"mnuImprimir", mnuImprimir},   {"mnuNotaMail", mnuNotaMail}, {"mnuImpCita", mnuImpCita},
+        {"mnuImpreAgen", mnuImpreAgen}, {"mnuAcita", mnuAcita},       {"mnuBuscarCita", mnuBuscarCita},
+        {"mnuBcita", mnuBcita},
+    };
+}
+
+ItemStates EditMenuItems::byName() const
+{
+    return {
+        {"mnuAnular", mnuAnular},
+        {"mnuCortar", mnuCortar},
+        {"mnuCopiar", mnuCopiar},
+        {"mnuPegar", mnuPegar},
+        {"mnuEliminar", mnuEliminar},
+        {"mnuSeleccionar", mnuSeleccionar},
+        {"mnuBuscarActual", mnuBuscarActual},
+        {"mnuDeshacer", mnuDeshacer},
+        {"mnuFecha", mnuFecha},
+        {"mnuOrtogra", mnuOrtogra},
+        {"mnuBuscar", mnuBuscar},
+        {"mnuBuscarSig", mnuBuscarSig},
+    };
+}
+
+ItemStates ToolsMenuItems::byName() const
+{
+    ItemStates items{{"mnuCifrar", mnuCifrar}, {"mnuDescifrar", mnuDescifrar}};
+    if (changesTasks)
+        items.emplace_back("mnuTarea", mnuTarea);
+    return items;
+}
+
 } // namespace varen::shell
