@@ -59,6 +59,17 @@ e2e_init()
 # Microseconds since the epoch, whatever the locale's decimal sign.
 e2e_now() { local t=$EPOCHREALTIME; printf '%s' "${t//[!0-9]/}"; }
 
+# e2e_pause SECONDS: sleeps without starting a process, by waiting for a line that never comes on
+# a pipe this shell holds open at both ends (a sleep process ten times a second, in every wait of
+# every test running at once, cost more than the tests' own work).
+e2e_pause()
+{
+    if [[ -z ${E2E_PAUSE_FD:-} ]]; then
+        exec {E2E_PAUSE_FD}<> <(:)
+    fi
+    IFS= read -r -t "$1" -u "$E2E_PAUSE_FD" _ || true
+}
+
 # e2e_wait SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds (0) or the
 # time is up (1).
 e2e_wait()
@@ -69,7 +80,7 @@ e2e_wait()
     while true; do
         "$@" && return 0
         (($(e2e_now) >= deadline)) && return 1
-        sleep 0.1
+        e2e_pause 0.1
     done
 }
 
@@ -96,7 +107,8 @@ e2e_spawn()
 e2e_running()
 {
     local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # read, not cat: the waits ask this ten times a second, and a process each time adds up.
+    { IFS= read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
     stat=${stat##*) } # the state follows the command name, which may hold spaces
     [[ -n $stat && ${stat:0:1} != Z && ${stat:0:1} != X ]]
 }
