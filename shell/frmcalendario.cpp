@@ -19,7 +19,10 @@
 #include "i18n/appearancecommands.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
-#include "notetools/notetoolcommands.h"
+#include "notetools/ciphercommands.h"
+#include "notetools/findreplacecommands.h"
+#include "notetools/noteeditcommands.h"
+#include "notetools/notesearchcommands.h"
 #include "notetools/printcommands.h"
 #include "reminders/clockcommands.h"
 #include "reminders/remindercommands.h"
@@ -118,7 +121,11 @@ void frmCalendario::buildCommands()
         environment_, *this, *dayKeeper_, *grid_, *printing_,
         {menus_->action(QStringLiteral("mnuIcita")), menus_->action(QStringLiteral("mnuBcita"))}, this);
     notebook_ = new contacts::NotebookCommand(environment_, *this, *printing_, this);
-    noteTools_ = new notetools::NoteToolCommands(environment_, *this, *dayKeeper_, *grid_);
+    const notetools::NoteToolContext noteTools{environment_, *this, *dayKeeper_, *grid_};
+    noteSearch_ = new notetools::NoteSearchCommands(noteTools);
+    findReplace_ = new notetools::FindReplaceCommands(noteTools, noteSearch_->search());
+    cipher_ = new notetools::CipherCommands(noteTools);
+    noteEditing_ = new notetools::NoteEditCommands(noteTools, *findReplace_);
     clocks_ = new reminders::ClockCommands(environment_, *this,
                                            {menus_->action(QStringLiteral("mnuInicioReloj")),
                                             menus_->action(QStringLiteral("mnuConexionInicio")),
@@ -353,36 +360,46 @@ void frmCalendario::wireCommands()
 
 void frmCalendario::wireNoteTools()
 {
-    using notetools::NoteToolCommands;
-    const std::initializer_list<MainMenus::Command<NoteToolCommands>> items{
-        {"mnuBuscar", &NoteToolCommands::fullSearch},
-        {"mnuBuscarSig", &NoteToolCommands::nextMatch},
-        {"mnuBuscarActual", &NoteToolCommands::openFindReplace},
-        {"mnuCifrar", &NoteToolCommands::cipher},
-        {"mnuDescifrar", &NoteToolCommands::decipher},
-        {"mnuDeshacer", &NoteToolCommands::undo},
-        {"mnuCortar", &NoteToolCommands::cut},
-        {"mnuCopiar", &NoteToolCommands::copy},
-        {"mnuPegar", &NoteToolCommands::paste},
-        {"mnuEliminar", &NoteToolCommands::deleteSelection},
-        {"mnuSeleccionar", &NoteToolCommands::selectAll},
-        {"mnuAnular", &NoteToolCommands::dropSelection},
-        {"mnuMayus", &NoteToolCommands::upperCase},
-        {"mnuMinus", &NoteToolCommands::lowerCase},
-        {"mnuFecha", &NoteToolCommands::addDate},
-        {"mnuAbrir", &NoteToolCommands::insertTextFile},
-        {"mnuGuardar", &NoteToolCommands::saveNoteAsFile},
-        {"mnuNotaMail", &NoteToolCommands::mailNote},
-        {"mnuOrtogra", &NoteToolCommands::spellCheck},
+    using namespace notetools;
+    const std::initializer_list<MainMenus::Command<NoteSearchCommands>> search{
+        {"mnuBuscar", &NoteSearchCommands::fullSearch},
+        {"mnuBuscarSig", &NoteSearchCommands::nextMatch},
     };
-    menus_->connectItems(noteTools_, items);
-    connect(noteTools_, &NoteToolCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")),
+    menus_->connectItems(noteSearch_, search);
+    const std::initializer_list<MainMenus::Command<FindReplaceCommands>> findReplace{
+        {"mnuBuscarActual", &FindReplaceCommands::openFindReplace},
+    };
+    menus_->connectItems(findReplace_, findReplace);
+    const std::initializer_list<MainMenus::Command<CipherCommands>> cipher{
+        {"mnuCifrar", &CipherCommands::cipher},
+        {"mnuDescifrar", &CipherCommands::decipher},
+    };
+    menus_->connectItems(cipher_, cipher);
+    const std::initializer_list<MainMenus::Command<NoteEditCommands>> editing{
+        {"mnuDeshacer", &NoteEditCommands::undo},
+        {"mnuCortar", &NoteEditCommands::cut},
+        {"mnuCopiar", &NoteEditCommands::copy},
+        {"mnuPegar", &NoteEditCommands::paste},
+        {"mnuEliminar", &NoteEditCommands::deleteSelection},
+        {"mnuSeleccionar", &NoteEditCommands::selectAll},
+        {"mnuAnular", &NoteEditCommands::dropSelection},
+        {"mnuMayus", &NoteEditCommands::upperCase},
+        {"mnuMinus", &NoteEditCommands::lowerCase},
+        {"mnuFecha", &NoteEditCommands::addDate},
+        {"mnuAbrir", &NoteEditCommands::insertTextFile},
+        {"mnuGuardar", &NoteEditCommands::saveNoteAsFile},
+        {"mnuNotaMail", &NoteEditCommands::mailNote},
+        {"mnuOrtogra", &NoteEditCommands::spellCheck},
+    };
+    menus_->connectItems(noteEditing_, editing);
+    connect(noteSearch_, &NoteSearchCommands::matchShown, findReplace_, &FindReplaceCommands::noteBoxClicked);
+    connect(noteSearch_, &NoteSearchCommands::nextMatchAvailable, menus_->action(QStringLiteral("mnuBuscarSig")),
             &QAction::setEnabled);
-    connect(noteTools_, &NoteToolCommands::selectAllAvailable, this, [this](bool available) {
+    connect(noteEditing_, &NoteEditCommands::selectAllAvailable, this, [this](bool available) {
         menus_->action(QStringLiteral("mnuSeleccionar"))->setEnabled(available);
         menus_->action(QStringLiteral("mnuAnular"))->setEnabled(!available);
     });
-    connect(noteTools_, &NoteToolCommands::anniversaryNoticeCancelled, anniversaries_,
+    connect(noteSearch_, &NoteSearchCommands::anniversaryNoticeCancelled, anniversaries_,
             &contacts::AnniversaryCommands::cancelPendingNotice);
 }
 
@@ -435,7 +452,7 @@ void frmCalendario::wireAppearance()
 
 bool frmCalendario::spellingShown() const
 {
-    return environment_.settings.wordProcessorInstalled() && noteTools_->spellingAvailable();
+    return environment_.settings.wordProcessorInstalled() && noteEditing_->spellingAvailable();
 }
 
 void frmCalendario::mainWindowLoad()

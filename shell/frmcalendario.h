@@ -41,7 +41,10 @@ class NotebookCommand;
 } // namespace varen::contacts
 
 namespace varen::notetools {
-class NoteToolCommands;
+class CipherCommands;
+class FindReplaceCommands;
+class NoteEditCommands;
+class NoteSearchCommands;
 class PrintCommands;
 } // namespace varen::notetools
 
@@ -175,7 +178,10 @@ private:
     notetools::PrintCommands* printing_ = nullptr;
     contacts::AnniversaryCommands* anniversaries_ = nullptr;
     contacts::NotebookCommand* notebook_ = nullptr;
-    notetools::NoteToolCommands* noteTools_ = nullptr;
+    notetools::NoteSearchCommands* noteSearch_ = nullptr;
+    notetools::FindReplaceCommands* findReplace_ = nullptr;
+    notetools::CipherCommands* cipher_ = nullptr;
+    notetools::NoteEditCommands* noteEditing_ = nullptr;
     reminders::ClockCommands* clocks_ = nullptr;
     utilities::UtilityCommands* utilities_ = nullptr;
     utilities::LauncherCommands* launchers_ = nullptr;

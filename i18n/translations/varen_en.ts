@@ -1141,7 +1141,7 @@ Do you want to save the printout as a PDF file?</translation>
     </message>
 </context>
 <context>
-    <name>varen::notetools::NoteToolCommands</name>
+    <name>varen::notetools::CipherCommands</name>
     <message>
         <source>Ingrese un número entre 1 y 999</source>
         <translation>Enter a number between 1 and 999</translation>
@@ -1167,12 +1167,15 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>DECIPHER TEXT</translation>
     </message>
     <message>
-        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
-        <translation>Oppress the combination CTRL + V ( or right click - Paste ) in the body of your mail client&apos;s message</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>The note holds characters the cipher cannot represent: the note stays as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::NoteEditCommands</name>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Oppress the combination CTRL + V ( or right click - Paste ) in the body of your mail client&apos;s message</translation>
     </message>
     <message>
         <source>No se puede leer %1 (%2): no se inserta nada.</source>
@@ -1194,6 +1197,9 @@ Do you want to save the printout as a PDF file?</translation>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>The dictionary of the current language is not installed: the note stays as it is.</translation>
     </message>
+</context>
+<context>
+    <name>varen::notetools::NoteSearchCommands</name>
     <message>
         <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
         <translation>%1 notes could not be searched: they cannot be read or are too large to be notes.</translation>

@@ -1141,7 +1141,7 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     </message>
 </context>
 <context>
-    <name>varen::notetools::NoteToolCommands</name>
+    <name>varen::notetools::CipherCommands</name>
     <message>
         <source>Ingrese un número entre 1 y 999</source>
         <translation>Entrez un nombre entre 1 et 999</translation>
@@ -1167,12 +1167,15 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>DÉCHIFFRER LE TEXTE</translation>
     </message>
     <message>
-        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
-        <translation>Opprimez la combinaison CTRL + V ( ou déclic droit - Coller ) dans le corps du message de votre client du courrier</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>La note contient des caractères que le chiffrement ne peut pas représenter : la note reste telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::NoteEditCommands</name>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Opprimez la combinaison CTRL + V ( ou déclic droit - Coller ) dans le corps du message de votre client du courrier</translation>
     </message>
     <message>
         <source>No se puede leer %1 (%2): no se inserta nada.</source>
@@ -1194,6 +1197,9 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>Le dictionnaire de la langue courante n&apos;est pas installé : la note reste telle quelle.</translation>
     </message>
+</context>
+<context>
+    <name>varen::notetools::NoteSearchCommands</name>
     <message>
         <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
         <translation>%1 notes n&apos;ont pas pu être cherchées : elles sont illisibles ou trop grandes pour être des notes.</translation>

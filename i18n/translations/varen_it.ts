@@ -1141,7 +1141,7 @@ Vuole salvare la stampa come file PDF?</translation>
     </message>
 </context>
 <context>
-    <name>varen::notetools::NoteToolCommands</name>
+    <name>varen::notetools::CipherCommands</name>
     <message>
         <source>Ingrese un número entre 1 y 999</source>
         <translation>Registri un numero tra il 1 e il 999</translation>
@@ -1167,12 +1167,15 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>DECIFRARE TESTO</translation>
     </message>
     <message>
-        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
-        <translation>Opprima la combinazione CTRL + V ( o clic destra - Incollare ) nel corpo della comunicazione del Suo cliente della posta</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>La nota contiene caratteri che la cifratura non può rappresentare: la nota resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::NoteEditCommands</name>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Opprima la combinazione CTRL + V ( o clic destra - Incollare ) nel corpo della comunicazione del Suo cliente della posta</translation>
     </message>
     <message>
         <source>No se puede leer %1 (%2): no se inserta nada.</source>
@@ -1194,6 +1197,9 @@ Vuole salvare la stampa come file PDF?</translation>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>Il dizionario della lingua corrente non è installato: la nota resta com&apos;è.</translation>
     </message>
+</context>
+<context>
+    <name>varen::notetools::NoteSearchCommands</name>
     <message>
         <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
         <translation>%1 note non si sono potute cercare: non si possono leggere o sono troppo grandi per essere note.</translation>

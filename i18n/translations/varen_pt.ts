@@ -1141,7 +1141,7 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     </message>
 </context>
 <context>
-    <name>varen::notetools::NoteToolCommands</name>
+    <name>varen::notetools::CipherCommands</name>
     <message>
         <source>Ingrese un número entre 1 y 999</source>
         <translation>Entre um número entre 1 e 999</translation>
@@ -1167,12 +1167,15 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>DECIFRAR TEXTO</translation>
     </message>
     <message>
-        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
-        <translation>Oprima a combinação CTRL + V ( ou clique direito - Colar) no corpo do mensagem de seu cliente de correio</translation>
-    </message>
-    <message>
         <source>La nota tiene caracteres que el cifrado no puede representar: la nota queda como está.</source>
         <translation>A nota tem caracteres que a cifra não pode representar: a nota fica como está.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::notetools::NoteEditCommands</name>
+    <message>
+        <source>Pegue la Nota con CTRL + V ( o clic derecho - Pegar ) en el cuerpo del Mensaje de su Cliente de Correo</source>
+        <translation>Oprima a combinação CTRL + V ( ou clique direito - Colar) no corpo do mensagem de seu cliente de correio</translation>
     </message>
     <message>
         <source>No se puede leer %1 (%2): no se inserta nada.</source>
@@ -1194,6 +1197,9 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <source>No está instalado el diccionario del idioma actual: la nota queda como está.</source>
         <translation>O dicionário do idioma atual não está instalado: a nota fica como está.</translation>
     </message>
+</context>
+<context>
+    <name>varen::notetools::NoteSearchCommands</name>
     <message>
         <source>%1 notas no se pudieron buscar: no se pueden leer o son demasiado grandes para ser notas.</source>
         <translation>%1 notas não puderam ser procuradas: não se podem ler ou são grandes demais para serem notas.</translation>

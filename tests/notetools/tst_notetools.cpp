@@ -1,6 +1,7 @@
 #include "contacts/anniversarycommands.h"
 #include "notetools/form9.h"
-#include "notetools/notetoolcommands.h"
+#include "notetools/noteeditcommands.h"
+#include "notetools/notesearchcommands.h"
 
 #include "../support/mainwindow.h"
 
@@ -234,7 +235,7 @@ private Q_SLOTS:
         f.prepare("mnuEdicion");
         QVERIFY(!f.action("mnuBuscarSig")->isEnabled());
 
-        f.commands<notetools::NoteToolCommands>().nextMatch(); // continues behind the selection handed over
+        f.commands<notetools::NoteSearchCommands>().nextMatch(); // continues behind the selection handed over
         QCOMPARE(f.note()->textCursor().selectionStart(), 12);
         QCOMPARE(selected(f.note()), QStringLiteral("xyz"));
     }
@@ -548,7 +549,7 @@ private Q_SLOTS:
         f.dialogs.inputs << QStringLiteral("5");
         for (const char* item : {"mnuPegar", "mnuFecha", "mnuAbrir", "mnuCifrar", "mnuSeleccionar", "mnuMayus", "mnuEliminar"})
             f.action(item)->trigger();
-        f.commands<notetools::NoteToolCommands>().spellCheck();
+        f.commands<notetools::NoteEditCommands>().spellCheck();
         QCOMPARE(f.note()->toPlainText(), shown);
         QCOMPARE(test::readBytes(f.noteFile("20261213")), damaged);
     }
@@ -610,7 +611,7 @@ private Q_SLOTS:
             control<QLineEdit>(dialog, "txtCambiar")->setText(QStringLiteral("spelling"));
             QTest::mouseClick(control<QPushButton>(dialog, "cmdReemplazar"), Qt::LeftButton);
         });
-        f.commands<notetools::NoteToolCommands>().spellCheck();
+        f.commands<notetools::NoteEditCommands>().spellCheck();
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("This is a spelling test"));
         QCOMPARE(f.dialogs.shown.value(0).text, QStringLiteral("The spelling check is finished."));
 
@@ -621,7 +622,7 @@ private Q_SLOTS:
             QCOMPARE(control<QLabel>(dialog, "lblPalabra")->text(), QStringLiteral("dgo"));
             QTest::mouseClick(control<QPushButton>(dialog, "cmdCancelar"), Qt::LeftButton);
         });
-        f.commands<notetools::NoteToolCommands>().spellCheck();
+        f.commands<notetools::NoteEditCommands>().spellCheck();
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("Teh cat and the dgo"));
     }
 
@@ -638,7 +639,7 @@ private Q_SLOTS:
             QCOMPARE(control<QLabel>(dialog, "lblPalabra")->toolTip(), word); // whole where it does not fit
             QTest::mouseClick(control<QPushButton>(dialog, "cmdCancelar"), Qt::LeftButton);
         });
-        f.commands<notetools::NoteToolCommands>().spellCheck();
+        f.commands<notetools::NoteEditCommands>().spellCheck();
         QVERIFY(fits);
     }
 
@@ -685,7 +686,7 @@ private Q_SLOTS:
         f.load();
         QTest::keyClicks(f.note(), QStringLiteral("speling"));
         QVERIFY(!f.action("mnuOrtogra")->isVisible());
-        f.commands<notetools::NoteToolCommands>().spellCheck();
+        f.commands<notetools::NoteEditCommands>().spellCheck();
         qunsetenv("VAREN_HUNSPELL_DIR");
         QCOMPARE(f.note()->toPlainText(), QStringLiteral("speling"));
         QCOMPARE(f.dialogs.shown.size(), 1);
