@@ -160,14 +160,13 @@ QString BackupKeeper::folder() const { return root_ + QStringLiteral("backups/")
 
 QStringList BackupKeeper::keptFolders() { return {dataFolderName, settingsFolderName}; }
 
-bool BackupKeeper::ensureFolder(QString& error) const
+core::WriteOutcome BackupKeeper::ensureFolder() const
 {
-    if (!platform::ensurePrivateFolder(folder()) || !QFileInfo(folder()).isWritable()) {
-        error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede escribir en la carpeta de copias %1")
-                    .arg(QDir::toNativeSeparators(folder()));
-        return false;
-    }
-    return true;
+    if (!platform::ensurePrivateFolder(folder()) || !QFileInfo(folder()).isWritable())
+        return {false,
+                QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede escribir en la carpeta de copias %1")
+                    .arg(QDir::toNativeSeparators(folder()))};
+    return {true, {}};
 }
 
 bool BackupKeeper::tookSnapshotToday() const
@@ -194,8 +193,10 @@ BackupOutcome BackupKeeper::snapshotBefore(SnapshotReason reason) { return take(
 BackupOutcome BackupKeeper::take(SnapshotReason reason)
 {
     BackupOutcome outcome;
-    if (!ensureFolder(outcome.error))
+    if (const core::WriteOutcome writable = ensureFolder(); !writable.ok) {
+        outcome.error = writable.error;
         return outcome;
+    }
     const PackedSnapshot packed = packSnapshot(root_, keptFolders());
     if (!packed.ok) {
         outcome.error = packed.error;
@@ -316,16 +317,16 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
     // From here on a journal says what is under way, so that a start after a crash finishes or
     // undoes it and tells the user which.
     RestoreJournal journal{fileName, before.fileName, keptFolders(), RestoreJournal::Phase::Preparing};
-    if (!writeRestoreJournal(folder(), journal, error))
-        return notTouched(error);
+    if (const core::WriteOutcome written = writeRestoreJournal(folder(), journal); !written.ok)
+        return notTouched(written.error);
     QDir(staging).removeRecursively();
     QDir(replaced).removeRecursively();
     if (!stage(unpacked.entries, staging, keptFolders(), error))
         return notTouched(error);
     platform::ensurePrivateFolder(replaced);
     journal.phase = RestoreJournal::Phase::Swapping; // the staged copy is whole
-    if (!writeRestoreJournal(folder(), journal, error))
-        return notTouched(error);
+    if (const core::WriteOutcome written = writeRestoreJournal(folder(), journal); !written.ok)
+        return notTouched(written.error);
     // Each folder is swapped by two renames on the same disk; a failure puts back what was moved.
     QStringList swapped;
     for (const QString& top : keptFolders()) {

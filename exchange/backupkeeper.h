@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/datafolders.h"
 #include "platform/clock.h"
 
@@ -78,7 +79,7 @@ public:
 
 private:
     BackupOutcome take(SnapshotReason reason);
-    bool ensureFolder(QString& error) const;
+    core::WriteOutcome ensureFolder() const;
 
     QString root_;
     const platform::Clock& clock_;

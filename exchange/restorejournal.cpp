@@ -32,15 +32,13 @@ bool plainFolderName(const QString& name)
 
 } // namespace
 
-bool writeRestoreJournal(const QString& backupsFolder, const RestoreJournal& journal, QString& error)
+core::WriteOutcome writeRestoreJournal(const QString& backupsFolder, const RestoreJournal& journal)
 {
     const QString phase = journal.phase == RestoreJournal::Phase::Preparing ? preparingPhase : swappingPhase;
     const QString text = journalHeading + u'\n' + QStringLiteral("snapshot=") + journal.snapshot + u'\n'
         + QStringLiteral("before=") + journal.before + u'\n' + QStringLiteral("folders=") + journal.folders.join(u',') + u'\n'
         + QStringLiteral("phase=") + phase + u'\n';
-    const core::WriteOutcome written = core::writeFileAtomically(backupsFolder + journalName, text.toUtf8());
-    error = written.error;
-    return written.ok;
+    return core::writeFileAtomically(backupsFolder + journalName, text.toUtf8());
 }
 
 std::optional<RestoreJournal> readRestoreJournal(const QString& backupsFolder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/atomicfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,7 @@ struct RestoreJournal {
 };
 
 // "<backups>/.restore-journal", written atomically; false (with the reason) when it cannot be.
-bool writeRestoreJournal(const QString& backupsFolder, const RestoreJournal& journal, QString& error);
+core::WriteOutcome writeRestoreJournal(const QString& backupsFolder, const RestoreJournal& journal);
 std::optional<RestoreJournal> readRestoreJournal(const QString& backupsFolder);
 bool removeRestoreJournal(const QString& backupsFolder);
 

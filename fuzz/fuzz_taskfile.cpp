@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString named = scheduler.taskPath(name);
     FUZZ_REQUIRE(named == (core::decodesExactly(bytes) ? core::decodeText(bytes) : QString()));
 
-    QString error;
-    FUZZ_REQUIRE(scheduler.store(QStringLiteral("202612140830"), named, &error));
+    FUZZ_REQUIRE(scheduler.store(QStringLiteral("202612140830"), named).ok);
     FUZZ_REQUIRE(scheduler.taskPath(QStringLiteral("202612140830.dat")) == core::trimSpaces(named));
     scheduler.discard(QStringLiteral("202612140830.dat"));
     scheduler.discard(name);

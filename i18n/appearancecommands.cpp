@@ -283,10 +283,9 @@ void AppearanceCommands::restoreValues()
     environment_.settings.deleteSettingValue(core::RootKey::LocalMachine, core::runKey, runValue);
     // The desktop's start at login goes too, or the program would go on starting at login while
     // its menu, after the next start, says it does not.
-    QString error;
-    if (!removeStartEntry(error))
+    if (const core::WriteOutcome removed = removeStartEntry(); !removed.ok)
         tell(tr("No se pudo quitar el inicio automático %1:\n%2")
-                 .arg(QDir::toNativeSeparators(platform::autostartEntryPath()), error));
+                 .arg(QDir::toNativeSeparators(platform::autostartEntryPath()), removed.error));
     environment_.dialogs.message(window_.mainWindow(), tr("Los cambios surtirán efecto la próxima vez que inicie la Aplicación"),
                                  tr("Atención !!!"), core::MessageButtons::Ok, core::MessageIcon::Information);
 }
@@ -294,22 +293,21 @@ void AppearanceCommands::restoreValues()
 void AppearanceCommands::toggleStartAtLogin()
 {
     const bool on = parts_.mnuInicio->isChecked();
-    QString error;
     if (on && !mayTakeOverStartEntry()) {
         parts_.mnuInicio->setChecked(false);
         return;
     }
     if (on) {
         setStartAtLogin(true);
-        if (!writeStartEntry(error)) {
-            core::tellWriteFailure(environment_.dialogs, window_.mainWindow(), platform::autostartEntryPath(), error);
+        if (const core::WriteOutcome written = writeStartEntry(); !written.ok) {
+            core::tellWriteFailure(environment_.dialogs, window_.mainWindow(), platform::autostartEntryPath(), written.error);
             setStartAtLogin(false); // the check mark says what happens at the next login
         }
     } else {
         setStartAtLogin(false);
-        if (!removeStartEntry(error)) {
+        if (const core::WriteOutcome removed = removeStartEntry(); !removed.ok) {
             tell(tr("No se pudo quitar el inicio automático %1:\n%2")
-                     .arg(QDir::toNativeSeparators(platform::autostartEntryPath()), error));
+                     .arg(QDir::toNativeSeparators(platform::autostartEntryPath()), removed.error));
             setStartAtLogin(true);
         }
     }
@@ -342,32 +340,27 @@ bool AppearanceCommands::mayTakeOverStartEntry()
         == core::MessageAnswer::Yes;
 }
 
-bool AppearanceCommands::writeStartEntry(QString& error)
+core::WriteOutcome AppearanceCommands::writeStartEntry()
 {
     const QString entry = platform::autostartEntryPath();
     const QString folder = QFileInfo(entry).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        error = tr("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
+    if (!QDir().mkpath(folder))
+        return {false, tr("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(folder))};
     const QString root = platform::varenRoot();
-    const core::WriteOutcome outcome = core::writeFileAtomically(
+    return core::writeFileAtomically(
         entry, autostartEntryText(QCoreApplication::applicationFilePath(), root, root == platform::defaultVarenRoot()));
-    error = outcome.error;
-    return outcome.ok;
 }
 
-bool AppearanceCommands::removeStartEntry(QString& error)
+core::WriteOutcome AppearanceCommands::removeStartEntry()
 {
     // An entry that names another data root is that root's, and stays.
     const QString root = platform::varenRoot();
     if (platform::removeAutostartEntry(root) || !platform::autostartEntryIsFor(root))
-        return true;
+        return {true, {}};
     QFile entry(platform::autostartEntryPath());
     if (entry.remove())
-        return true;
-    error = entry.errorString();
-    return false;
+        return {true, {}};
+    return {false, entry.errorString()};
 }
 
 // --- Showing.

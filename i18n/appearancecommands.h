@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/dialogs.h"
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
@@ -70,8 +71,8 @@ private:
     void setWindowBackground(quint32 colour);
     void tell(const QString& text);
     bool mayTakeOverStartEntry(); // asks when the entry starts another data root
-    bool writeStartEntry(QString& error);
-    bool removeStartEntry(QString& error); // true when no entry of this root is left
+    core::WriteOutcome writeStartEntry();
+    core::WriteOutcome removeStartEntry(); // ok when no entry of this root is left
     void setStartAtLogin(bool on);
 
     core::Environment& environment_;

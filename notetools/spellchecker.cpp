@@ -74,24 +74,20 @@ QStringList SpellChecker::suggestions(const QString& word) const
     return out;
 }
 
-bool SpellChecker::addToPersonalList(const QString& word, QString* error)
+core::WriteOutcome SpellChecker::addToPersonalList(const QString& word)
 {
     ignored_.insert(word);
     if (hunspell_)
         hunspell_->add(encoded(word));
     if (personal_.contains(word))
-        return true;
+        return {true, {}};
     QStringList updated = personal_;
     updated << word;
     const core::WriteOutcome written = core::writeFileAtomically(
         personalListPath_, (updated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8().prepend("\xEF\xBB\xBF"));
-    if (!written.ok) {
-        if (error)
-            *error = written.error;
-        return false;
-    }
-    personal_ = updated;
-    return true;
+    if (written.ok)
+        personal_ = updated;
+    return written;
 }
 
 Word SpellChecker::nextMisspelt(const QString& text, int from) const

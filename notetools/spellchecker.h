@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/atomicfile.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,7 @@ public:
     void ignoreAll(const QString& word) { ignored_.insert(word); }
     // Adds the word to the personal list file; false (and the word is still accepted for this
     // check) when the file cannot be written.
-    bool addToPersonalList(const QString& word, QString* error = nullptr);
+    core::WriteOutcome addToPersonalList(const QString& word);
     // The first misspelt word at or after `from`; start -1 when there is none.
     Word nextMisspelt(const QString& text, int from) const;
 

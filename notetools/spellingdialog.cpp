@@ -114,10 +114,10 @@ void SpellingDialog::ignoreWordEverywhere()
 
 void SpellingDialog::addWord()
 {
-    QString error;
-    if (!checker_.addToPersonalList(lblPalabra->text(), &error))
+    if (const core::WriteOutcome added = checker_.addToPersonalList(lblPalabra->text()); !added.ok)
         environment_.dialogs.message(
-            this, tr("No se pudo guardar la lista de palabras propias (%1): la palabra vale sólo en esta revisión.").arg(error),
+            this,
+            tr("No se pudo guardar la lista de palabras propias (%1): la palabra vale sólo en esta revisión.").arg(added.error),
             {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
     showNextWord();
 }

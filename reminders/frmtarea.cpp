@@ -84,9 +84,9 @@ bool frmTarea::chooseAndStore()
         refuseInvalid();
         return false;
     }
-    QString error;
-    if (!scheduler_.store(due.minuteKey(), *chosen, &error)) {
-        environment_.dialogs.message(this, tr("No se pudo guardar la tarea:\n%1").arg(error), {}, core::MessageButtons::Ok,
+    const core::WriteOutcome stored = scheduler_.store(due.minuteKey(), *chosen);
+    if (!stored.ok) {
+        environment_.dialogs.message(this, tr("No se pudo guardar la tarea:\n%1").arg(stored.error), {}, core::MessageButtons::Ok,
                                      core::MessageIcon::Exclamation);
         return false;
     }

@@ -46,13 +46,10 @@ void TaskScheduler::switchOnIfTasksWait()
         switchOn();
 }
 
-bool TaskScheduler::store(const QString& minuteKey, const QString& path, QString* error)
+core::WriteOutcome TaskScheduler::store(const QString& minuteKey, const QString& path)
 {
-    const core::WriteOutcome written = core::writeFileAtomically(
-        environment_.paths.tasksFolder + minuteKey + QStringLiteral(".dat"), core::encodeText(core::trimSpaces(path)));
-    if (!written.ok && error)
-        *error = written.error;
-    return written.ok;
+    return core::writeFileAtomically(environment_.paths.tasksFolder + minuteKey + QStringLiteral(".dat"),
+                                     core::encodeText(core::trimSpaces(path)));
 }
 
 QStringList TaskScheduler::dueTasks() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/environment.h"
 #include "reminders/quietfolder.h"
 
@@ -27,7 +28,7 @@ public:
 
     // Stores a task: the path (spaces at both ends dropped) in "YYYYMMDDhhmm.dat". False with the
     // reason when it could not be written.
-    bool store(const QString& minuteKey, const QString& path, QString* error);
+    core::WriteOutcome store(const QString& minuteKey, const QString& path);
 
     QStringList dueTasks() const;
     QString taskPath(const QString& name) const; // what the task file names

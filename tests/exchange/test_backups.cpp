@@ -112,12 +112,11 @@ TEST_F(Backups, ARestoreCutAtAnyRenameIsFinishedAtTheNextStart)
         ASSERT_EQ(dataOf(root_.path()), old);
         stageNewData(staging);
         QDir().mkpath(aside);
-        QString error;
         ASSERT_TRUE(exchange::writeRestoreJournal(backups,
                                                   {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
                                                    QStringLiteral("snapshot-20261213-083000-restore.tar.gz"),
-                                                   BackupKeeper::keptFolders()},
-                                                  error));
+                                                   BackupKeeper::keptFolders()})
+                        .ok);
         for (int k = 0; k < done; ++k)
             ASSERT_TRUE(QDir().rename(renames[k].first, renames[k].second)) << k;
 
@@ -141,9 +140,9 @@ TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalG
     QDir(backups + QStringLiteral(".restoring/dorvanel")).removeRecursively();
     QDir().mkpath(backups + QStringLiteral(".replaced"));
     ASSERT_TRUE(QDir().rename(root + QStringLiteral("dorvanel"), backups + QStringLiteral(".replaced/dorvanel")));
-    QString error;
     ASSERT_TRUE(exchange::writeRestoreJournal(
-        backups, {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"), BackupKeeper::keptFolders()}, error));
+                    backups, {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"), BackupKeeper::keptFolders()})
+                    .ok);
     const exchange::RestoreRecovery recovery = exchange::recoverInterruptedRestore(root);
     EXPECT_EQ(recovery.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
     EXPECT_EQ(dataOf(root_.path()), old);
@@ -164,8 +163,8 @@ TEST_F(Backups, ARestoreThatCannotBeFinishedIsUndoneAndLeftoversWithoutAJournalG
     QDir(backups + QStringLiteral(".restoring/registry")).removeRecursively();
     ASSERT_TRUE(exchange::writeRestoreJournal(backups,
                                               {QStringLiteral("s.tar.gz"), QStringLiteral("b.tar.gz"),
-                                               BackupKeeper::keptFolders(), exchange::RestoreJournal::Phase::Preparing},
-                                              error));
+                                               BackupKeeper::keptFolders(), exchange::RestoreJournal::Phase::Preparing})
+                    .ok);
     const exchange::RestoreRecovery cutWhileStaging = exchange::recoverInterruptedRestore(root);
     EXPECT_EQ(cutWhileStaging.outcome, exchange::RestoreRecovery::Outcome::RolledBack);
     EXPECT_TRUE(cutWhileStaging.message.contains(QStringLiteral("antes de cambiar nada")))

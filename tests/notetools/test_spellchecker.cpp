@@ -44,7 +44,7 @@ TEST(SpellChecker, KeepsAddedWordsInThePersonalList)
     {
         SpellChecker checker(folder, english, list);
         EXPECT_FALSE(checker.correct(QStringLiteral("Dorvanel")));
-        EXPECT_TRUE(checker.addToPersonalList(QStringLiteral("Dorvanel")));
+        EXPECT_TRUE(checker.addToPersonalList(QStringLiteral("Dorvanel")).ok);
         EXPECT_TRUE(checker.correct(QStringLiteral("Dorvanel")));
     }
     SpellChecker again(folder, english, list);
@@ -52,9 +52,9 @@ TEST(SpellChecker, KeepsAddedWordsInThePersonalList)
 
     // A list that cannot be written is told, and the word still passes in this check.
     SpellChecker unwritable(folder, english, dir.filePath(QStringLiteral("no/such/folder/words.txt")));
-    QString error;
-    EXPECT_FALSE(unwritable.addToPersonalList(QStringLiteral("Xylofonic"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const varen::core::WriteOutcome refused = unwritable.addToPersonalList(QStringLiteral("Xylofonic"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.isEmpty());
     EXPECT_TRUE(unwritable.correct(QStringLiteral("Xylofonic")));
 
     unwritable.ignoreAll(QStringLiteral("Qwertz"));

@@ -95,16 +95,17 @@ TEST(TaskScheduler, KeepsATaskFileItCannotReadAndTellsItOnce)
 TEST(TaskScheduler, StoresThePathTrimmedOfSpacesAndReplacesATaskOfTheSameMinute)
 {
     SchedulerFixture f;
-    QString error;
-    ASSERT_TRUE(f.scheduler.store(QStringLiteral("202612241830"), QStringLiteral("  /home/ana/first.txt "), &error));
-    ASSERT_TRUE(f.scheduler.store(QStringLiteral("202612241830"), QStringLiteral(" /home/ana/Caf\u00e9 list.txt  "), &error));
+    ASSERT_TRUE(f.scheduler.store(QStringLiteral("202612241830"), QStringLiteral("  /home/ana/first.txt ")).ok);
+    ASSERT_TRUE(f.scheduler.store(QStringLiteral("202612241830"), QStringLiteral(" /home/ana/Caf\u00e9 list.txt  ")).ok);
     EXPECT_EQ(varen::test::readBytes(f.task("202612241830.dat")), QByteArray("/home/ana/Caf\xe9 list.txt"));
     EXPECT_EQ(QDir(f.paths.tasksFolder).entryList(QDir::Files), QStringList{QStringLiteral("202612241830.dat")});
 
     // A folder standing where the file should go: refused and said why.
     QDir().mkpath(f.task("202612241900.dat"));
-    EXPECT_FALSE(f.scheduler.store(QStringLiteral("202612241900"), QStringLiteral("/home/ana/x.txt"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const varen::core::WriteOutcome refused
+        = f.scheduler.store(QStringLiteral("202612241900"), QStringLiteral("/home/ana/x.txt"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.isEmpty());
 }
 
 } // namespace

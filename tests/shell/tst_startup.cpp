@@ -96,12 +96,11 @@ private Q_SLOTS:
         test::writeBytes(drive + QStringLiteral("registry/HKCU.reg"),
                          "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"
                          "\"Idioma\"=\"1\"\r\n");
-        QString error;
         QVERIFY(exchange::writeRestoreJournal(drive + QStringLiteral("backups/"),
                                               {QStringLiteral("snapshot-20261201-083000-daily.tar.gz"),
                                                QStringLiteral("snapshot-20261213-092900-restore.tar.gz"),
-                                               {QStringLiteral("dorvanel")}},
-                                              error));
+                                               {QStringLiteral("dorvanel")}})
+                    .ok);
         Start start;
         QVERIFY(start.startup.startupInitialize());
         QCOMPARE(start.dialogs.shown.size(), 1);
