@@ -150,11 +150,12 @@ void frmNetOpen::openChecked()
     }
     writeNetRows(environment_.settings, rows());
     if (!failed.isEmpty()) {
-        core::withStaysOnTopOff(*this, [&] {
-            environment_.dialogs.message(this, tr("No se pudieron abrir estas direcciones:") + u'\n' + failed.join(u'\n'),
-                                         QStringLiteral("Varen's Net Open"), core::MessageButtons::Ok,
-                                         core::MessageIcon::Exclamation);
-        });
+        // The message comes above the launcher, which closes (and is deleted) right after it:
+        // nothing to turn back on.
+        core::setStaysOnTop(*this, false);
+        environment_.dialogs.message(this, tr("No se pudieron abrir estas direcciones:") + u'\n' + failed.join(u'\n'),
+                                     QStringLiteral("Varen's Net Open"), core::MessageButtons::Ok,
+                                     core::MessageIcon::Exclamation);
     }
     close();
 }
