@@ -6,9 +6,7 @@ namespace varen::core {
 
 WriteOutcome writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    WriteOutcome outcome;
-    outcome.ok = platform::replaceFileContents(path, bytes, outcome.error);
-    return outcome;
+    return platform::replaceFileContents(path, bytes);
 }
 
 } // namespace varen::core

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace varen::core {
 
-struct WriteOutcome {
-    bool ok = false;
-    QString error; // what went wrong, for the user, when not ok
-};
+using platform::WriteOutcome;
 
 // Writes a whole file through a temporary file in the same folder that is flushed to the disk and
 // then renamed over the target (platform::replaceFileContents): a crash or a full disk never leaves

@@ -48,13 +48,9 @@ bool Metafile::looksLikeMetafile(const QByteArray& head)
     return (head.size() >= 4 && longAt(head, 0) == placeableKey) || isMetaHeader(head, 0);
 }
 
-std::optional<Metafile> Metafile::parse(const QByteArray& bytes, QString* error)
+MetafileReading Metafile::parse(const QByteArray& bytes)
 {
-    const auto fail = [error](const QString& why) -> std::optional<Metafile> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const QString& why) { return MetafileReading{std::nullopt, why}; };
     Metafile file;
     qsizetype offset = 0;
     if (bytes.size() >= 4 && longAt(bytes, 0) == placeableKey) {
@@ -95,7 +91,7 @@ std::optional<Metafile> Metafile::parse(const QByteArray& bytes, QString* error)
         file.frame_ = QRect(windowOrigin.value_or(QPoint()), *windowExtent).normalized();
     if (file.frame_.isEmpty())
         return fail(tr("El metarchivo no dice su tamaño."));
-    return file;
+    return {std::move(file), {}};
 }
 
 QSize Metafile::pixelSize() const

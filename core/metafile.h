@@ -10,6 +10,8 @@
 
 namespace varen::core {
 
+struct MetafileReading;
+
 // A Windows metafile (WMF), read into its records; drawing them is metafilepainter's job. Every
 // length and count inside the file is checked against the bytes that are there: a damaged file
 // gives an error, never a read outside them.
@@ -20,8 +22,8 @@ public:
         QByteArray parameters; // the record's bytes after its size and function
     };
 
-    // The file's bytes, or the reason they are no metafile that can be drawn.
-    static std::optional<Metafile> parse(const QByteArray& bytes, QString* error = nullptr);
+    // The file's records, or the reason its bytes are no metafile that can be drawn.
+    static MetafileReading parse(const QByteArray& bytes);
     // Whether the bytes begin like a metafile (with or without the placeable header).
     static bool looksLikeMetafile(const QByteArray& head);
 
@@ -38,6 +40,11 @@ private:
     int unitsPerInch_ = 0; // 0: not known
     int objectCount_ = 0;
     QVector<Record> records_;
+};
+
+struct MetafileReading {
+    std::optional<Metafile> metafile;
+    QString error; // why there is none
 };
 
 // Little-endian reads from a record's parameters that give 0 past their end, so that a short

@@ -34,11 +34,11 @@ PictureReader::PictureReader(const QString& path) : reader_(path)
         metafileError_ = tr("El metarchivo es demasiado grande.");
         return;
     }
-    auto parsed = Metafile::parse(file.readAll(), &metafileError_);
-    if (parsed)
-        metafile_ = std::make_unique<Metafile>(std::move(*parsed));
-    else if (metafileError_.isEmpty())
-        metafileError_ = tr("No es un metarchivo de Windows.");
+    MetafileReading parsed = Metafile::parse(file.readAll());
+    if (parsed.metafile)
+        metafile_ = std::make_unique<Metafile>(std::move(*parsed.metafile));
+    else
+        metafileError_ = parsed.error;
 }
 
 PictureReader::~PictureReader() = default;

@@ -12,6 +12,12 @@ namespace varen::core {
 
 class Metafile;
 
+// A picture as read from a file, or why it could not be.
+struct PictureReading {
+    QImage picture; // null when it could not be read
+    QString error;
+};
+
 // Reads a picture file for the viewers and the calendar's background: the formats of Qt's image
 // readers (BMP, GIF, JPEG, ICO, CUR, PNG ...) and Windows metafiles (WMF), which Qt cannot read,
 // through a reader of our own. The calls are those of QImageReader, so that a large picture is

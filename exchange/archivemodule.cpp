@@ -2,6 +2,7 @@
 // libraries it brings are loaded the first time a snapshot is taken or read, not at every start.
 
 #include "exchange/snapshotarchive.h"
+#include "platform/outcome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ la_ssize_t appendToArray(archive*, void* array, const void* buffer, size_t lengt
     return static_cast<la_ssize_t>(length);
 }
 
-bool writeEntry(archive* handle, const SnapshotEntry& item, qint64 modified, QString& error)
+platform::WriteOutcome writeEntry(archive* handle, const SnapshotEntry& item, qint64 modified)
 {
     EntryPtr entry(archive_entry_new());
     const QByteArray name = item.path.toUtf8();
@@ -50,16 +51,12 @@ bool writeEntry(archive* handle, const SnapshotEntry& item, qint64 modified, QSt
     archive_entry_set_perm(entry.get(), item.folder ? 0700 : 0600);
     archive_entry_set_size(entry.get(), item.folder ? 0 : item.bytes.size());
     archive_entry_set_mtime(entry.get(), modified, 0);
-    if (archive_write_header(handle, entry.get()) != ARCHIVE_OK) {
-        error = archiveError(handle);
-        return false;
-    }
+    if (archive_write_header(handle, entry.get()) != ARCHIVE_OK)
+        return {false, archiveError(handle)};
     if (!item.folder && !item.bytes.isEmpty()
-        && archive_write_data(handle, item.bytes.constData(), static_cast<size_t>(item.bytes.size())) != item.bytes.size()) {
-        error = archiveError(handle);
-        return false;
-    }
-    return true;
+        && archive_write_data(handle, item.bytes.constData(), static_cast<size_t>(item.bytes.size())) != item.bytes.size())
+        return {false, archiveError(handle)};
+    return {true, {}};
 }
 
 // A path a snapshot may hold: below one of its top folders, without ".." or an absolute start.
@@ -127,11 +124,16 @@ PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
         return packed;
     }
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (!writeEntry(handle.get(), items[i], times[i], packed.error))
+        if (const platform::WriteOutcome written = writeEntry(handle.get(), items[i], times[i]); !written.ok) {
+            packed.error = written.error;
             return packed;
+        }
     const SnapshotEntry closing{closingName, false, QByteArray::number(items.size())};
-    if (!writeEntry(handle.get(), closing, times.isEmpty() ? 0 : times.first(), packed.error))
+    if (const platform::WriteOutcome written = writeEntry(handle.get(), closing, times.isEmpty() ? 0 : times.first());
+        !written.ok) {
+        packed.error = written.error;
         return packed;
+    }
     if (archive_write_close(handle.get()) != ARCHIVE_OK) {
         packed.error = archiveError(handle.get());
         return packed;

@@ -47,33 +47,29 @@ const QString replacedName = QStringLiteral(".replaced");
 
 bool isOlderThanAWeek(const SnapshotInfo& info, QDate today) { return info.taken.date().daysTo(today) > 7; }
 
-// Writes every entry under a new folder; false with the reason on the first failure.
-bool stage(const QList<SnapshotEntry>& entries, const QString& folder, const QStringList& tops, QString& error)
+// Writes every entry under a new folder, stopping at the first failure.
+core::WriteOutcome stage(const QList<SnapshotEntry>& entries, const QString& folder, const QStringList& tops)
 {
+    const auto noFolder = [](const QString& path) {
+        return core::WriteOutcome{false,
+                                  QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede crear la carpeta %1")
+                                      .arg(QDir::toNativeSeparators(path))};
+    };
     for (const QString& top : tops)
-        if (!platform::ensurePrivateFolder(folder + top)) {
-            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede crear la carpeta %1")
-                        .arg(QDir::toNativeSeparators(folder + top));
-            return false;
-        }
+        if (!platform::ensurePrivateFolder(folder + top))
+            return noFolder(folder + top);
     for (const SnapshotEntry& entry : entries) {
         const QString path = folder + entry.path;
         if (entry.folder) {
-            if (!platform::ensurePrivateFolder(path)) {
-                error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede crear la carpeta %1")
-                            .arg(QDir::toNativeSeparators(path));
-                return false;
-            }
+            if (!platform::ensurePrivateFolder(path))
+                return noFolder(path);
             continue;
         }
         platform::ensurePrivateFolder(QFileInfo(path).path());
-        const core::WriteOutcome written = core::writeFileAtomically(path, entry.bytes);
-        if (!written.ok) {
-            error = written.error;
-            return false;
-        }
+        if (const core::WriteOutcome written = core::writeFileAtomically(path, entry.bytes); !written.ok)
+            return written;
     }
-    return true;
+    return {true, {}};
 }
 
 } // namespace
@@ -304,7 +300,6 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
 
     const QString staging = folder() + restoringName + u'/';
     const QString replaced = folder() + replacedName + u'/';
-    QString error;
     const auto notTouched = [&](const QString& why) {
         QDir(staging).removeRecursively();
         QDir(replaced).removeRecursively();
@@ -321,14 +316,15 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
         return notTouched(written.error);
     QDir(staging).removeRecursively();
     QDir(replaced).removeRecursively();
-    if (!stage(unpacked.entries, staging, keptFolders(), error))
-        return notTouched(error);
+    if (const core::WriteOutcome staged = stage(unpacked.entries, staging, keptFolders()); !staged.ok)
+        return notTouched(staged.error);
     platform::ensurePrivateFolder(replaced);
     journal.phase = RestoreJournal::Phase::Swapping; // the staged copy is whole
     if (const core::WriteOutcome written = writeRestoreJournal(folder(), journal); !written.ok)
         return notTouched(written.error);
     // Each folder is swapped by two renames on the same disk; a failure puts back what was moved.
     QStringList swapped;
+    QString error;
     for (const QString& top : keptFolders()) {
         const bool present = QFileInfo::exists(root_ + top);
         if (present && !QDir().rename(root_ + top, replaced + top)) {

@@ -24,11 +24,13 @@ const ArchiveModule& archiveModule()
 {
     static const ArchiveModule loaded = [] {
         ArchiveModule module;
-        QString error;
-        module.pack = reinterpret_cast<Pack>(platform::programModuleEntry(archiveModuleFile, "varenPackSnapshot", &error));
-        module.unpack = reinterpret_cast<Unpack>(platform::programModuleEntry(archiveModuleFile, "varenUnpackSnapshot", &error));
+        const platform::ModuleEntry pack = platform::programModuleEntry(archiveModuleFile, "varenPackSnapshot");
+        const platform::ModuleEntry unpack = platform::programModuleEntry(archiveModuleFile, "varenUnpackSnapshot");
+        module.pack = reinterpret_cast<Pack>(pack.entry);
+        module.unpack = reinterpret_cast<Unpack>(unpack.entry);
         if (!module.pack || !module.unpack)
-            module.error = QString::fromLatin1(archiveModuleFile) + QStringLiteral(": ") + error;
+            module.error
+                = QString::fromLatin1(archiveModuleFile) + QStringLiteral(": ") + (pack.entry ? unpack.error : pack.error);
         return module;
     }();
     return loaded;

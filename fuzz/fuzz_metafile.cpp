@@ -19,13 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QGuiApplication application(argc, argv);
     (void)offscreen;
 
-    QString error;
-    const std::optional<core::Metafile> metafile = core::Metafile::parse(fuzz::bytesOf(data, size), &error);
-    if (!metafile) {
-        FUZZ_REQUIRE(!error.isEmpty());
+    const core::MetafileReading reading = core::Metafile::parse(fuzz::bytesOf(data, size));
+    if (!reading.metafile) {
+        FUZZ_REQUIRE(!reading.error.isEmpty());
         return 0;
     }
-    const QImage picture = core::paintMetafile(*metafile, QSize(64, 48));
+    const QImage picture = core::paintMetafile(*reading.metafile, QSize(64, 48));
     FUZZ_REQUIRE(picture.size() == QSize(64, 48));
     return 0;
 }

@@ -134,9 +134,8 @@ void AppearanceCommands::applyBackgroundPicture()
     Image1->clear();
     parts_.mnuPielFoto->setChecked(false);
     const auto path = storedPicturePath(core::readOrStoreDefault(environment_.settings, core::setting::backgroundPicture));
-    QString error;
     // A picture that is gone or cannot be read leaves the area empty; the stored value stays.
-    if (path && showPicture(*path, error))
+    if (path && !showPicture(*path).picture.isNull())
         parts_.mnuPielFoto->setChecked(true);
 }
 
@@ -177,11 +176,10 @@ void AppearanceCommands::choosePicture()
         return;
     }
     environment_.settings.write(core::setting::backgroundPicture, *chosen);
-    QString error;
-    if (showPicture(*chosen, error))
+    if (const core::PictureReading shown = showPicture(*chosen); !shown.picture.isNull())
         parts_.mnuPielFoto->setChecked(true);
     else
-        tell(tr("No se pudo mostrar la imagen %1:\n%2").arg(QDir::toNativeSeparators(*chosen), error));
+        tell(tr("No se pudo mostrar la imagen %1:\n%2").arg(QDir::toNativeSeparators(*chosen), shown.error));
     dialogDone();
 }
 
@@ -365,27 +363,22 @@ core::WriteOutcome AppearanceCommands::removeStartEntry()
 
 // --- Showing.
 
-bool AppearanceCommands::showPicture(const QString& path, QString& error)
+core::PictureReading AppearanceCommands::showPicture(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isFile()) {
-        error = file.exists() ? tr("No es un archivo") : tr("El archivo no existe");
-        return false;
-    }
+    if (!file.isFile())
+        return {{}, file.exists() ? tr("No es un archivo") : tr("El archivo no existe")};
     core::PictureReader reader(path);
-    if (!reader.size().isValid()) {
-        error = reader.errorString();
-        return false;
-    }
+    if (!reader.size().isValid())
+        return {{}, reader.errorString()};
     // Decoded at the area's size: a picture of many megapixels never stands whole in memory.
     reader.setScaledSize(Image1->size());
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        error = reader.errorString();
-        return false;
-    }
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    return true;
+    core::PictureReading reading{reader.read(), {}};
+    if (reading.picture.isNull())
+        reading.error = reader.errorString();
+    else
+        Image1->setPixmap(QPixmap::fromImage(reading.picture));
+    return reading;
 }
 
 void AppearanceCommands::setDayColors()

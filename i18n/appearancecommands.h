@@ -5,6 +5,7 @@
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
 #include "core/monthlook.h"
+#include "core/picturereader.h"
 
 #include <QObject>
 
@@ -64,7 +65,7 @@ private:
     std::optional<core::FontChoice> askFont();
     void dialogDone(); // OK: the focus goes back to the main window
 
-    bool showPicture(const QString& path, QString& error);
+    core::PictureReading showPicture(const QString& path); // shown in the area when read
     void setDayColors();
     void redrawWithToday();
     void applyNoteColors(quint32 background);

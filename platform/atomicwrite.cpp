@@ -64,7 +64,7 @@ QString unusedNameLike(const QString& wanted)
 
 } // namespace
 
-bool replaceFileContents(const QString& path, const QByteArray& bytes, QString& error)
+WriteOutcome replaceFileContents(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo link(path);
     QString target = path;
@@ -77,28 +77,20 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, QString& 
 
     struct stat existing {};
     const bool exists = ::stat(nativeTarget.constData(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        error = systemError(EISDIR);
-        return false;
-    }
-    if (exists && !S_ISREG(existing.st_mode)) {
-        error = QStringLiteral("Not an ordinary file");
-        return false;
-    }
-    if (exists && ::access(nativeTarget.constData(), W_OK) != 0) {
-        error = systemError(errno);
-        return false;
-    }
+    if (exists && S_ISDIR(existing.st_mode))
+        return {false, systemError(EISDIR)};
+    if (exists && !S_ISREG(existing.st_mode))
+        return {false, QStringLiteral("Not an ordinary file")};
+    if (exists && ::access(nativeTarget.constData(), W_OK) != 0)
+        return {false, systemError(errno)};
 
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = QFile::encodeName(target + u'.' + randomTag() + temporaryTail);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100)) {
-            error = systemError(errno);
-            return false;
-        }
+        if (fd < 0 && (errno != EEXIST || attempt == 100))
+            return {false, systemError(errno)};
     }
 
     int failure = 0;
@@ -123,11 +115,10 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes, QString& 
     }
     if (!ok) {
         ::unlink(temporary.constData());
-        error = systemError(failure);
-        return false;
+        return {false, systemError(failure)};
     }
     syncFolderOf(target);
-    return true;
+    return {true, {}};
 }
 
 QString targetOfLeftover(const QString& fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,9 +14,9 @@ namespace varen::platform {
 // "<target>.XXXXXX.varen-tmp", so it never ends in ".dat"), every write is checked, the file is
 // flushed to the disk and closed, and only then renamed over the target. When any step fails
 // (a full disk, a file-size limit, no permission) the temporary file is removed, the old file is
-// left whole, and `error` says why. A link is written through; a target that exists but may not
+// left whole, and the outcome says why. A link is written through; a target that exists but may not
 // be written, or is not an ordinary file, is refused.
-bool replaceFileContents(const QString& path, const QByteArray& bytes, QString& error);
+WriteOutcome replaceFileContents(const QString& path, const QByteArray& bytes);
 
 // Whether a file name is one of the temporary files of replaceFileContents, or of the save file
 // that wrote data files and hives before it ("<name>.dat.Ab12Cd", "HKCU.reg.Ab12Cd"); what it

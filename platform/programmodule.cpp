@@ -6,7 +6,7 @@
 
 namespace varen::platform {
 
-QFunctionPointer programModuleEntry(const char* moduleFile, const char* entry, QString* error)
+ModuleEntry programModuleEntry(const char* moduleFile, const char* entry)
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString file = QString::fromLatin1(moduleFile);
@@ -15,12 +15,10 @@ QFunctionPointer programModuleEntry(const char* moduleFile, const char* entry, Q
          {programFolder.filePath(file), programFolder.filePath(QStringLiteral("../libexec/varen/") + file)}) {
         QLibrary module(QDir::cleanPath(candidate));
         if (const QFunctionPointer found = module.resolve(entry))
-            return found; // never unloaded: the entry stays valid
+            return {found, {}}; // never unloaded: the entry stays valid
         reasons << module.errorString();
     }
-    if (error)
-        *error = reasons.join(QStringLiteral("; "));
-    return nullptr;
+    return {nullptr, reasons.join(QStringLiteral("; "))};
 }
 
 } // namespace varen::platform

@@ -213,21 +213,18 @@ bool Registry::save(RootKey root)
     if (entry.valid && entry.stamp.size >= 0 && bytes == entry.bytes)
         return true; // the file holds this already
     ++writes_;
-    QString error;
-    bool written = false;
-    if (!ensurePrivateFolder(folder_))
-        error = QStringLiteral("The folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
-    else
-        written = replaceFileContents(path, bytes, error);
+    const WriteOutcome written = ensurePrivateFolder(folder_)
+        ? replaceFileContents(path, bytes)
+        : WriteOutcome{false, QStringLiteral("The folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_))};
 
     struct stat info {};
-    if (!written || ::stat(QFile::encodeName(path).constData(), &info) != 0) {
+    if (!written.ok || ::stat(QFile::encodeName(path).constData(), &info) != 0) {
         // What is in memory is no longer what is on disk: the next call reads the file again.
         entry.valid = false;
         entry.hive = Hive{};
         entry.bytes.clear();
-        if (!written) {
-            report(HiveProblem::Kind::Unwritable, root, error);
+        if (!written.ok) {
+            report(HiveProblem::Kind::Unwritable, root, written.error);
             return false;
         }
         return true;

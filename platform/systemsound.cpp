@@ -11,7 +11,7 @@ namespace {
 constexpr const char* wavePlayerModule = "varen-waveplayer.so";
 using PlayWave = void (*)(const QString& wavePath, QObject* owner);
 
-PlayWave loadWavePlayer() { return reinterpret_cast<PlayWave>(programModuleEntry(wavePlayerModule, "varenPlayWave")); }
+PlayWave loadWavePlayer() { return reinterpret_cast<PlayWave>(programModuleEntry(wavePlayerModule, "varenPlayWave").entry); }
 
 } // namespace
 

@@ -1430,10 +1430,6 @@ Do you want to save the printout as a PDF file?</translation>
         <translation>The metafile is too large.</translation>
     </message>
     <message>
-        <source>No es un metarchivo de Windows.</source>
-        <translation>It is not a Windows metafile.</translation>
-    </message>
-    <message>
         <source>No hay memoria para dibujar el metarchivo.</source>
         <translation>There is not enough memory to draw the metafile.</translation>
     </message>

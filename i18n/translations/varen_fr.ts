@@ -1430,10 +1430,6 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <translation>Le métafichier est trop grand.</translation>
     </message>
     <message>
-        <source>No es un metarchivo de Windows.</source>
-        <translation>Ce n&apos;est pas un métafichier Windows.</translation>
-    </message>
-    <message>
         <source>No hay memoria para dibujar el metarchivo.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour dessiner le métafichier.</translation>
     </message>

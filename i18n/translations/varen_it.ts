@@ -1430,10 +1430,6 @@ Vuole salvare la stampa come file PDF?</translation>
         <translation>Il metafile è troppo grande.</translation>
     </message>
     <message>
-        <source>No es un metarchivo de Windows.</source>
-        <translation>Non è un metafile di Windows.</translation>
-    </message>
-    <message>
         <source>No hay memoria para dibujar el metarchivo.</source>
         <translation>Non c&apos;è memoria sufficiente per disegnare il metafile.</translation>
     </message>

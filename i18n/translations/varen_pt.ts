@@ -1430,10 +1430,6 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <translation>O metarquivo é grande demais.</translation>
     </message>
     <message>
-        <source>No es un metarchivo de Windows.</source>
-        <translation>Não é um metarquivo do Windows.</translation>
-    </message>
-    <message>
         <source>No hay memoria para dibujar el metarchivo.</source>
         <translation>Não há memória para desenhar o metarquivo.</translation>
     </message>

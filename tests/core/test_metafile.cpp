@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using varen::core::Metafile;
+using varen::core::MetafileReading;
 using varen::test::MetafileBuilder;
 
 namespace {
@@ -26,7 +27,7 @@ TEST(Metafile, ThePlaceableBoxAndInchGiveTheSizeAtNinetySixDotsPerInch)
         {QRect(0, 0, 3, 3), 1440, QSize(1, 1)},              // smaller than a pixel: one pixel
     };
     for (const auto& c : cases) {
-        const auto file = Metafile::parse(MetafileBuilder(c.box, c.inch).record(rectangle, {10, 10, 0, 0}).bytes());
+        const auto file = Metafile::parse(MetafileBuilder(c.box, c.inch).record(rectangle, {10, 10, 0, 0}).bytes()).metafile;
         ASSERT_TRUE(file.has_value());
         EXPECT_EQ(file->frame(), c.box);
         EXPECT_EQ(file->pixelSize(), c.pixels);
@@ -40,7 +41,8 @@ TEST(Metafile, WithoutThePlaceableHeaderTheFirstWindowIsTheFrame)
                                           .record(setWindowOrg, {-20, -10})
                                           .record(setWindowExt, {-200, 300}) // y first; a flipped y axis
                                           .record(setWindowExt, {5, 5})      // later windows change the drawing only
-                                          .bytes());
+                                          .bytes())
+                          .metafile;
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->frame(), QRect(-10, -220, 300, 200));
     EXPECT_EQ(file->pixelSize(), QSize(300, 200));
@@ -51,7 +53,7 @@ TEST(Metafile, RecordsAfterTheEndRecordAreNotRead)
 {
     QByteArray bytes = MetafileBuilder(QRect(0, 0, 100, 100), 96).record(rectangle, {1, 1, 0, 0}).bytes();
     bytes += MetafileBuilder().record(rectangle, {2, 2, 0, 0}).bytes().mid(18); // a record behind the end
-    const auto file = Metafile::parse(bytes);
+    const auto file = Metafile::parse(bytes).metafile;
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->records().size(), 1);
 }
@@ -80,9 +82,9 @@ TEST(Metafile, DamagedFilesAreRefusedWithAReason)
         {"an empty placeable box", MetafileBuilder(QRect(5, 5, 0, 0), 96).bytes()},
     };
     for (const auto& c : cases) {
-        QString error;
-        EXPECT_FALSE(Metafile::parse(c.bytes, &error).has_value()) << c.what;
-        EXPECT_FALSE(error.isEmpty()) << c.what;
+        const MetafileReading reading = Metafile::parse(c.bytes);
+        EXPECT_FALSE(reading.metafile.has_value()) << c.what;
+        EXPECT_FALSE(reading.error.isEmpty()) << c.what;
     }
 }
 
@@ -90,9 +92,9 @@ TEST(Metafile, ARecordCutShortIsDamageButAMissingEndRecordIsNot)
 {
     const QByteArray whole
         = MetafileBuilder(QRect(0, 0, 100, 100), 96).record(rectangle, {1, 1, 0, 0}).record(rectangle, {2, 2, 0, 0}).bytes(false);
-    const auto file = Metafile::parse(whole.left(whole.size() - 3)); // the second record's tail is missing
+    const auto file = Metafile::parse(whole.left(whole.size() - 3)).metafile; // the second record's tail is missing
     ASSERT_FALSE(file.has_value()) << "a record that runs past the end is damage, not a picture";
-    const auto clean = Metafile::parse(whole); // no end record at all: what is there is drawn
+    const auto clean = Metafile::parse(whole).metafile; // no end record at all: what is there is drawn
     ASSERT_TRUE(clean.has_value());
     EXPECT_EQ(clean->records().size(), 2);
 }

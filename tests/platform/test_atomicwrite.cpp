@@ -35,8 +35,8 @@ TEST(AtomicWrite, ReplacesTheContentsKeepingPermissionsAndLinks)
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(real, link));
 
-    QString error;
-    ASSERT_TRUE(replaceFileContents(link, "new contents", error)) << error.toStdString();
+    WriteOutcome written = replaceFileContents(link, "new contents");
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readBytes(real), QByteArray("new contents"));
     struct stat info {};
@@ -46,12 +46,13 @@ TEST(AtomicWrite, ReplacesTheContentsKeepingPermissionsAndLinks)
 
     const QString linkToLink = dir.filePath(QStringLiteral("second.reg"));
     ASSERT_TRUE(QFile::link(link, linkToLink));
-    ASSERT_TRUE(replaceFileContents(linkToLink, "through two links", error)) << error.toStdString();
+    written = replaceFileContents(linkToLink, "through two links");
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(QFileInfo(linkToLink).isSymLink());
     EXPECT_EQ(readBytes(real), QByteArray("through two links"));
 
-    ASSERT_TRUE(replaceFileContents(dir.filePath(QStringLiteral("new.dat")), QByteArray(), error));
+    ASSERT_TRUE(replaceFileContents(dir.filePath(QStringLiteral("new.dat")), QByteArray()).ok);
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("new.dat"))).isFile());
 }
 
@@ -87,9 +88,9 @@ TEST(AtomicWrite, WhatMayNotBeReplacedIsLeftAsItIsWithAReason)
         const bool isFile = QFileInfo(path).isFile(); // reading a pipe would wait for a writer
         const QByteArray contentsBefore = isFile ? readBytes(path) : QByteArray();
 
-        QString error;
-        EXPECT_FALSE(replaceFileContents(path, "new", error));
-        EXPECT_FALSE(error.isEmpty());
+        const WriteOutcome written = replaceFileContents(path, "new");
+        EXPECT_FALSE(written.ok);
+        EXPECT_FALSE(written.error.isEmpty());
         EXPECT_EQ(entriesOf(dir.path()), before);
         EXPECT_EQ(QFileInfo(path).isFile(), isFile);
         if (isFile) {

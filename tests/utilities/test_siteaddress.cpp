@@ -66,7 +66,8 @@ TEST(SiteAddress, AnotherSchemeNeverReachesTheBrowserAsItself)
 {
     for (const char* typed : {"mailto:someone@example.org", "file:///etc/passwd", "javascript:alert(1)"}) {
         const auto url = addressUrl(completeAddress(QString::fromLatin1(typed)));
-        if (url)
+        if (url) {
             EXPECT_EQ(url->scheme(), QStringLiteral("http")) << typed;
+        }
     }
 }
