@@ -11,8 +11,10 @@ namespace varen::platform {
 // a link whose library has gone (or a removed link) fails the check.
 QStringList controlLibraryNames(); // "comdlg32.ocx", "comctl32.ocx", in the order they are checked
 
-// Creates the system directory with both links when the folder does not exist yet; an existing
-// system directory is left as the user left it. Returns false when it could not be set up.
+// Creates the system directory with both links when the folder does not exist yet. In an existing
+// system directory only links made on another machine (to a Widgets library this machine keeps
+// elsewhere: the data root was copied) are made again; the rest is left as the user left it.
+// Returns false when it could not be set up.
 bool installControlLibraries(const QString& systemDir);
 
 QString widgetsLibraryPath();

@@ -45,6 +45,31 @@ TEST_F(SystemDirectory, ALinkToAVanishedLibraryCountsAsMissing)
     EXPECT_EQ(missingControlLibraries(systemDir()), QStringList{QStringLiteral("Comdlg32.ocx ")});
 }
 
+TEST_F(SystemDirectory, LinksMadeOnAnotherMachineAreMadeAgainForThisOne)
+{
+    QDir().mkpath(systemDir());
+    const QString otherMachine
+        = dir.filePath(QStringLiteral("elsewhere/lib/")) + QFileInfo(varen::platform::widgetsLibraryPath()).fileName();
+    ASSERT_TRUE(QFile::link(otherMachine, systemDir() + QStringLiteral("comdlg32.ocx")));
+    ASSERT_TRUE(QFile::link(otherMachine, systemDir() + QStringLiteral("comctl32.ocx")));
+    ASSERT_FALSE(missingControlLibraries(systemDir()).isEmpty());
+
+    EXPECT_TRUE(varen::platform::installControlLibraries(systemDir()));
+    EXPECT_TRUE(missingControlLibraries(systemDir()).isEmpty());
+    for (const QString& name : varen::platform::controlLibraryNames())
+        EXPECT_EQ(QFileInfo(systemDir() + name).symLinkTarget(), varen::platform::widgetsLibraryPath()) << name.toStdString();
+}
+
+TEST_F(SystemDirectory, ALinkToAnotherLibraryThatVanishedIsNotMadeAgain)
+{
+    varen::platform::installControlLibraries(systemDir());
+    QFile::remove(systemDir() + QStringLiteral("comdlg32.ocx"));
+    QFile::link(dir.filePath(QStringLiteral("gone.so")), systemDir() + QStringLiteral("comdlg32.ocx"));
+    varen::platform::installControlLibraries(systemDir());
+    EXPECT_EQ(QFileInfo(systemDir() + QStringLiteral("comdlg32.ocx")).symLinkTarget(), dir.filePath(QStringLiteral("gone.so")));
+    EXPECT_EQ(missingControlLibraries(systemDir()), QStringList{QStringLiteral("Comdlg32.ocx ")});
+}
+
 TEST(ControlLibraryMessage, ListsTheFiveLanguagesThenEachMissingLibraryInOrder)
 {
     const QString message = missingControlLibrariesMessage({QStringLiteral("Comdlg32.ocx "), QStringLiteral("Comctl32.ocx ")});
