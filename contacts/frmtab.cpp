@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
+#include "core/formregistry.h"
 #include "core/picturereader.h"
 #include "core/settingnames.h"
 #include "core/settingstable.h"
@@ -371,8 +372,7 @@ void frmTab::addContact()
     loadContactPage();
     // The name prompt gave the activation back to whichever window had it before: the typing
     // that follows belongs in the new contact's first field, so the notebook takes it.
-    raise();
-    activateWindow();
+    core::bringToFront(this);
     texto[0]->setFocus();
     setContactButtonsEnabled(false);
 }

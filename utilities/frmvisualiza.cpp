@@ -1,5 +1,6 @@
 #include "utilities/frmvisualiza.h"
 
+#include "core/formregistry.h"
 #include "core/picturereader.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
@@ -67,10 +68,7 @@ frmVisualiza::frmVisualiza(core::Environment& environment, std::function<QString
     });
 
     full_ = new frmImagen;
-    connect(full_, &frmImagen::backToBrowser, this, [this] {
-        show();
-        raise();
-    });
+    connect(full_, &frmImagen::backToBrowser, this, [this] { core::showAbove(this); });
 
     connect(Drive1, &QComboBox::activated, this, &frmVisualiza::chooseDrive);
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -174,8 +172,7 @@ void frmVisualiza::openFullView()
     if (!full_->showPicture(path))
         tell(tr("No se puede mostrar la imagen: %1").arg(path));
     full_->placeOnScreen();
-    full_->raise();
-    full_->activateWindow(); // Enter and Esc go to the picture at once
+    core::bringToFront(full_); // Enter and Esc go to the picture at once
 }
 
 bool frmVisualiza::eventFilter(QObject* watched, QEvent* event)
