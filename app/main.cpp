@@ -18,6 +18,7 @@
 #include "shell/startupsequence.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -32,13 +33,20 @@ QString storedLanguage()
 // --help and --version, answered without a window, so without a display.
 int answerHelpOrVersion(const QStringList& arguments)
 {
-    const varen::i18n::Language language = varen::shell::helpLanguage(storedLanguage(), QLocale::system());
+    const varen::i18n::Language language = varen::i18n::spokenLanguage(storedLanguage(), QLocale::system());
     QTextStream out(stdout);
     if (varen::shell::readProgramOptions(arguments).request == varen::shell::ProgramOptions::Request::Help)
         out << varen::shell::helpText(language, varen::platform::defaultVarenRoot());
     else
         out << varen::shell::versionText(language);
     return 0;
+}
+
+int tellUnknownOption(const QString& option)
+{
+    QTextStream(stderr) << varen::shell::unknownOptionText(varen::i18n::spokenLanguage(storedLanguage(), QLocale::system()),
+                                                           option);
+    return 2;
 }
 
 } // namespace
@@ -51,28 +59,35 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (varen::exchange::asksForCommandLine(arguments)) {
         QCoreApplication app(argc, argv);
+        QFile in;
+        in.open(stdin, QIODevice::ReadOnly);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return varen::exchange::runCommandLine(QCoreApplication::arguments(), out, err);
+        return varen::exchange::runCommandLine(QCoreApplication::arguments(), in, out, err);
     }
 
     if (varen::shell::asksForHelpOrVersion(arguments)) {
         QCoreApplication app(argc, argv);
         return answerHelpOrVersion(QCoreApplication::arguments());
     }
+    // An unknown option is told before the display is opened: without one the toolkit would abort.
+    if (const auto ours = varen::shell::readProgramOptions(varen::shell::withoutToolkitOptions(arguments));
+        ours.request == varen::shell::ProgramOptions::Request::Unknown) {
+        QCoreApplication app(argc, argv);
+        return tellUnknownOption(ours.unknown);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
+    // Ties every window to the menu entry (and its icon) in docks and task bars, however started.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.dorvanel.Varen"));
     QApplication::setWindowIcon(varen::shell::applicationIcon());
     QApplication::setStyle(new varen::shell::ProgramStyle);
 
     // Read once Qt has taken out its own options (-platform ...).
     const varen::shell::ProgramOptions options = varen::shell::readProgramOptions(QCoreApplication::arguments());
-    if (options.request == varen::shell::ProgramOptions::Request::Unknown) {
-        QTextStream(stderr) << varen::shell::unknownOptionText(varen::shell::helpLanguage(storedLanguage(), QLocale::system()),
-                                                               options.unknown);
-        return 2;
-    }
+    if (options.request == varen::shell::ProgramOptions::Request::Unknown)
+        return tellUnknownOption(options.unknown);
 
     varen::platform::SystemClock clock;
     varen::platform::SystemSound sound;

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/icalendar.h"
+#include "exchange/importfile.h"
 #include "exchange/restorejournal.h"
 #include "exchange/vcard.h"
 #include "i18n/translations.h"
@@ -17,7 +18,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QLocale>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -35,13 +39,43 @@ const QList<Request> requests{
     {QStringLiteral("--export-vcard"), true}, {QStringLiteral("--import-vcard"), true},
 };
 
-// The language the organiser speaks on this root, for the messages.
+// The language the organiser speaks on this root, else the desktop's, for the messages.
 void speakTheStoredLanguage(const platform::WindowsFolders& windows)
 {
     platform::Registry registry(windows.drive + QStringLiteral("registry"));
     const core::SettingsStore settings(registry);
-    if (const auto language = i18n::languageFromSetting(settings.read(core::setting::language).trimmed()))
-        i18n::installLanguage(*language);
+    i18n::installLanguage(i18n::spokenLanguage(settings.read(core::setting::language), QLocale::system()));
+}
+
+// "-" in place of a file: standard input for the imports, standard output for the exports.
+bool isStandardStream(const QString& file) { return file == QStringLiteral("-"); }
+
+// The bytes of an import from standard input; one byte beyond the largest import is enough to
+// refuse it, so no more is read.
+ImportText readStandardInput(QIODevice& in)
+{
+    const QString shown = QCoreApplication::translate("varen::exchange::CommandLine", "la entrada estándar");
+    QByteArray bytes;
+    while (bytes.size() <= largestImportBytes) {
+        const QByteArray chunk = in.read(std::min<qint64>(1 << 20, largestImportBytes + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    return readImportBytes(bytes, shown);
+}
+
+// An export to standard output writes the document there, and its report to standard error.
+ExportWriter standardOutputWriter(QTextStream& out)
+{
+    return [&out](const QByteArray& bytes) {
+        out << QString::fromUtf8(bytes);
+        out.flush();
+        if (out.status() != QTextStream::Ok)
+            return core::WriteOutcome{
+                false, QCoreApplication::translate("varen::exchange::CommandLine", "No se pudo escribir en la salida estándar.")};
+        return core::WriteOutcome{true, {}};
+    };
 }
 
 int backup(const core::DataPaths& paths, QTextStream& out, QTextStream& err)
@@ -76,19 +110,6 @@ int tell(const ExchangeReport& report, QTextStream& out, QTextStream& err)
     return report.failedWrites > 0 ? commandFailed : 0;
 }
 
-// An import changes the data: a snapshot is taken first, and without it nothing is imported.
-bool snapshotBeforeImport(const core::DataPaths& paths, QTextStream& err)
-{
-    const platform::SystemClock clock;
-    const BackupOutcome taken = BackupKeeper::forPaths(paths, clock).snapshotBefore(SnapshotReason::Import);
-    if (!taken.ok)
-        err << QCoreApplication::translate("varen::exchange::CommandLine",
-                                           "No se pudo hacer la copia de seguridad previa; no se importó nada: %1")
-                   .arg(taken.error)
-            << Qt::endl;
-    return taken.ok;
-}
-
 } // namespace
 
 bool asksForCommandLine(const QStringList& arguments)
@@ -100,7 +121,7 @@ bool asksForCommandLine(const QStringList& arguments)
     return false;
 }
 
-int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err)
 {
     const platform::WindowsFolders windows = platform::windowsFolders();
     const QStringList given = arguments.mid(1);
@@ -141,27 +162,33 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return commandFailed;
     const core::DataPaths paths = core::prepareDataFolders(windows);
     const QString& option = request->option;
-    const QString file = request->takesFile ? QFileInfo(given.at(1)).absoluteFilePath() : QString();
+    const bool standard = request->takesFile && isStandardStream(given.at(1));
+    const QString file = request->takesFile && !standard ? QFileInfo(given.at(1)).absoluteFilePath() : QString();
     if (option == QStringLiteral("--backup"))
         return backup(paths, out, err);
-    if (option == QStringLiteral("--export-ical"))
-        return tell(exportCalendar(paths, file, QDateTime::currentDateTime()), out, err);
-    if (option == QStringLiteral("--export-vcard"))
-        return tell(exportContacts(paths.contactsFolder, file), out, err);
-    if (option.startsWith(QStringLiteral("--import-"))) {
-        if (!QFileInfo(file).isFile()) {
-            err << QCoreApplication::translate("varen::exchange::CommandLine", "No existe el archivo %1")
-                       .arg(QDir::toNativeSeparators(file))
-                << Qt::endl;
-            return commandFailed;
-        }
-        if (!snapshotBeforeImport(paths, err))
-            return commandFailed;
+    if (option.startsWith(QStringLiteral("--export-"))) {
+        const ExportWriter write = standard ? standardOutputWriter(out) : fileWriter(file);
+        QTextStream& report = standard ? err : out; // the document alone goes to standard output
+        if (option == QStringLiteral("--export-ical"))
+            return tell(exportCalendar(paths, write, QDateTime::currentDateTime()), report, err);
+        return tell(exportContacts(paths.contactsFolder, write), report, err);
     }
+    // An import reads and checks its input first; the snapshot comes only before its first write,
+    // so an input it refuses leaves nothing behind.
+    const ImportText input = standard ? readStandardInput(in) : readImportFile(file);
+    const BeforeImportWrites snapshot = [&paths](ExchangeReport& report) {
+        const platform::SystemClock clock;
+        const BackupOutcome taken = BackupKeeper::forPaths(paths, clock).snapshotBefore(SnapshotReason::Import);
+        if (!taken.ok)
+            report.error = QCoreApplication::translate("varen::exchange::CommandLine",
+                                                       "No se pudo hacer la copia de seguridad previa; no se importó nada: %1")
+                               .arg(taken.error);
+        return taken.ok;
+    };
     if (option == QStringLiteral("--import-ical"))
-        return tell(importCalendar(paths, file), out, err);
+        return tell(importCalendar(paths, input, snapshot), out, err);
     if (option == QStringLiteral("--import-vcard"))
-        return tell(importContacts(paths.contactsFolder, file), out, err);
+        return tell(importContacts(paths.contactsFolder, input, snapshot), out, err);
     return commandMisused;
 }
 

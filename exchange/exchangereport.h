@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/atomicfile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace varen::exchange {
 
@@ -15,6 +20,15 @@ struct ExchangeReport {
     QStringList changed;  // taken in, but not exactly as they were
     int failedWrites = 0; // files that could not be written; what they were to hold is not counted
 };
+
+// Where an export's bytes go: a file (written atomically), or standard output.
+using ExportWriter = std::function<core::WriteOutcome(const QByteArray& bytes)>;
+ExportWriter fileWriter(const QString& file);
+
+// Called once an import has read and understood its input, before its first write: a snapshot is
+// taken there. An import refused before it (empty, not text, not the right format, too large)
+// changes nothing and calls nothing. Answering false (with the report's error set) stops it.
+using BeforeImportWrites = std::function<bool(ExchangeReport& report)>;
 
 // A file given to an import: far larger than any calendar or address book of a person is refused.
 inline constexpr qint64 largestImportBytes = 64 * 1024 * 1024;

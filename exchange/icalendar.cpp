@@ -554,7 +554,7 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
 
 } // namespace
 
-ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file, const QDateTime& stamp)
+ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp)
 {
     ExchangeReport report;
     ComponentPtr calendar(icalcomponent_new_vcalendar());
@@ -682,7 +682,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     const QByteArray bytes(text);
     free(text);
-    const core::WriteOutcome written = core::writeFileAtomically(file, bytes);
+    const core::WriteOutcome written = write(bytes);
     if (!written.ok) {
         report.error = written.error;
         return report;
@@ -691,10 +691,10 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
     return report;
 }
 
-ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
+ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before)
 {
     ExchangeReport report;
-    const std::optional<QString> text = importText(file, report);
+    const std::optional<QString> text = importText(input, report);
     if (!text)
         return report;
 
@@ -709,9 +709,11 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
             calendars << c;
     if (calendars.isEmpty()) {
         report.error = QCoreApplication::translate("varen::exchange::ICalendar", "%1 no contiene ningún calendario (iCalendar).")
-                           .arg(QDir::toNativeSeparators(file));
+                           .arg(input.shown);
         return report;
     }
+    if (before && !before(report))
+        return report;
 
     DataChanges changes(paths, report);
     for (icalcomponent* calendar : calendars) {

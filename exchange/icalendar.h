@@ -2,6 +2,7 @@
 
 #include "core/datafolders.h"
 #include "exchange/exchangereport.h"
+#include "exchange/importfile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,7 +14,11 @@ namespace varen::exchange {
 // task an event whose description is the path it opens, each note a journal entry of its day.
 // Every item carries X-VAREN-KIND, so that an import gives back exactly what was exported.
 // `stamp` is the moment of the export (DTSTAMP).
-ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file, const QDateTime& stamp);
+ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp);
+inline ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file, const QDateTime& stamp)
+{
+    return exportCalendar(paths, fileWriter(file), stamp);
+}
 
 // Reads the events and journal entries of any calendar program's file. Items of this program go
 // back where they came from; of other programs, an event that starts on a half hour between
@@ -21,6 +26,10 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file,
 // a yearly all-day event becomes an anniversary, a journal entry joins the note of its day.
 // Nothing is overwritten: text is added to a taken slot, note or anniversary, an alarm or task of
 // a taken minute is left out; whatever is left out, or placed only in part, is listed.
-ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file);
+ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before = {});
+inline ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
+{
+    return importCalendar(paths, readImportFile(file));
+}
 
 } // namespace varen::exchange

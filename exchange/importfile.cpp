@@ -15,6 +15,7 @@ ImportText readImportFile(const QString& path)
 {
     ImportText read;
     const QString shown = QDir::toNativeSeparators(path);
+    read.shown = shown;
     const QFileInfo info(path);
     if (!info.isFile()) {
         read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No existe el archivo %1").arg(shown);
@@ -38,6 +39,21 @@ ImportText readImportFile(const QString& path)
     if (file.error() != QFileDevice::NoError) {
         read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No se puede leer %1: %2")
                          .arg(shown, file.errorString());
+        return read;
+    }
+    return readImportBytes(bytes, shown);
+}
+
+ImportText readImportBytes(const QByteArray& bytes, const QString& shown)
+{
+    ImportText read;
+    read.shown = shown;
+    if (bytes.size() > largestImportBytes) {
+        read.error = QCoreApplication::translate("varen::exchange::ImportFile",
+                                                 "%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).")
+                         .arg(shown)
+                         .arg(bytes.size() / (1024 * 1024))
+                         .arg(largestImportBytes / (1024 * 1024));
         return read;
     }
     if (bytes.trimmed().isEmpty()) {
@@ -67,16 +83,20 @@ ImportText readImportFile(const QString& path)
     return read;
 }
 
-std::optional<QString> importText(const QString& path, ExchangeReport& report)
+std::optional<QString> importText(const ImportText& read, ExchangeReport& report)
 {
-    ImportText read = readImportFile(path);
     if (!read.ok) {
         report.error = read.error;
         return std::nullopt;
     }
     if (!read.notice.isEmpty())
         report.changed << read.notice;
-    return std::move(read.text);
+    return read.text;
+}
+
+ExportWriter fileWriter(const QString& file)
+{
+    return [file](const QByteArray& bytes) { return core::writeFileAtomically(file, bytes); };
 }
 
 } // namespace varen::exchange

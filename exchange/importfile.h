@@ -14,15 +14,18 @@ namespace varen::exchange {
 // says so. An empty file, one with NUL bytes (no text) or one beyond largestImportBytes is refused.
 struct ImportText {
     bool ok = false;
+    QString shown; // the input's name for messages
     QString text;
     QString error;  // why the file was refused
     QString notice; // how it was read, when not as UTF-8
 };
 
 ImportText readImportFile(const QString& path);
+// The same for bytes read elsewhere (standard input), named `shown` in the messages.
+ImportText readImportBytes(const QByteArray& bytes, const QString& shown);
 
-// The same for an import's report: a refusal becomes its error (and no text), a notice one of
+// The text for an import's report: a refusal becomes its error (and no text), a notice one of
 // its changes.
-std::optional<QString> importText(const QString& path, ExchangeReport& report);
+std::optional<QString> importText(const ImportText& read, ExchangeReport& report);
 
 } // namespace varen::exchange

@@ -376,7 +376,7 @@ CardReading readVCards(const QString& text)
     return reading;
 }
 
-ExchangeReport exportContacts(const QString& contactsFolder, const QString& file)
+ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write)
 {
     ExchangeReport report;
     QList<CardContact> contacts;
@@ -392,7 +392,7 @@ ExchangeReport exportContacts(const QString& contactsFolder, const QString& file
         for (const contacts::ContactRecord& record : contacts::parseContactPage(reading.text))
             contacts << CardContact{record.name, contacts::contactFields(reading.text, record, true)};
     }
-    const core::WriteOutcome written = core::writeFileAtomically(file, writeVCards(contacts));
+    const core::WriteOutcome written = write(writeVCards(contacts));
     if (!written.ok) {
         report.error = written.error;
         return report;
@@ -453,10 +453,10 @@ QList<CardContact> contactsNotOnPage(const QString& page, const QList<CardContac
 
 } // namespace
 
-ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
+ExchangeReport importContacts(const QString& contactsFolder, const ImportText& input, const BeforeImportWrites& before)
 {
     ExchangeReport report;
-    const std::optional<QString> text = importText(file, report);
+    const std::optional<QString> text = importText(input, report);
     if (!text)
         return report;
     const CardReading cards = readVCards(*text);
@@ -465,9 +465,12 @@ ExchangeReport importContacts(const QString& contactsFolder, const QString& file
     if (cards.contacts.isEmpty() && cards.skipped.isEmpty()) {
         report.error
             = QCoreApplication::translate("varen::exchange::VCard", "%1 no contiene ninguna tarjeta de contacto (vCard).")
-                  .arg(QDir::toNativeSeparators(file));
+                  .arg(input.shown);
         return report;
     }
+    // With no card to add nothing is written, and no snapshot is needed.
+    if (!cards.contacts.isEmpty() && before && !before(report))
+        return report;
 
     // Each page is read once, added to in the order of the file, and written once.
     QMap<QChar, QList<CardContact>> byPage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/exchangereport.h"
+#include "exchange/importfile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,11 +33,19 @@ struct CardReading {
 CardReading readVCards(const QString& text);
 
 // The whole notebook, page A to Z, in the order of each page.
-ExchangeReport exportContacts(const QString& contactsFolder, const QString& file);
+ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write);
+inline ExchangeReport exportContacts(const QString& contactsFolder, const QString& file)
+{
+    return exportContacts(contactsFolder, fileWriter(file));
+}
 // Adds each contact of the file at the end of the page of its name's first letter; a contact of
 // the same name stays, the new one is a second record. Pages that cannot be read exactly are
 // left as they are and their contacts listed.
-ExchangeReport importContacts(const QString& contactsFolder, const QString& file);
+ExchangeReport importContacts(const QString& contactsFolder, const ImportText& input, const BeforeImportWrites& before = {});
+inline ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
+{
+    return importContacts(contactsFolder, readImportFile(file));
+}
 
 // A contacts page with contacts added after those it has, each with its fields, as the notebook
 // adds and saves them one by one; the time it takes grows with the page, not with its square.

@@ -19,4 +19,17 @@ std::optional<Language> languageFromSetting(const QString& text)
 
 QString settingFromLanguage(Language language) { return QString::number(static_cast<int>(language)); }
 
+Language spokenLanguage(const QString& storedLanguage, const QLocale& desktop)
+{
+    if (const auto stored = languageFromSetting(storedLanguage.trimmed()))
+        return *stored;
+    switch (desktop.language()) {
+    case QLocale::Spanish: return Language::Spanish;
+    case QLocale::French: return Language::French;
+    case QLocale::Italian: return Language::Italian;
+    case QLocale::Portuguese: return Language::Portuguese;
+    default: return Language::English;
+    }
+}
+
 } // namespace varen::i18n

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -18,5 +19,10 @@ void setCurrentLanguage(Language language);
 // The stored text as a language; anything but "0" to "4" gives nothing.
 std::optional<Language> languageFromSetting(const QString& text);
 QString settingFromLanguage(Language language);
+
+// The language of what is written without a window (help, command-line messages): the one the
+// organiser speaks on this root ("Idioma" as stored, or empty), else the desktop's when it is one
+// of the five, else English.
+Language spokenLanguage(const QString& storedLanguage, const QLocale& desktop);
 
 } // namespace varen::i18n

@@ -39,23 +39,44 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     return options;
 }
 
+QStringList withoutToolkitOptions(const QStringList& arguments)
+{
+    // Qt's options, with one dash or two; those of the first list take the next argument as value
+    // unless written "-name=value".
+    static const QStringList withValue{
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("display"),
+        QStringLiteral("geometry"),        QStringLiteral("name"),
+        QStringLiteral("title"),           QStringLiteral("visual"),
+        QStringLiteral("style"),           QStringLiteral("stylesheet"),
+        QStringLiteral("session"),         QStringLiteral("qmljsdebugger"),
+    };
+    static const QStringList alone{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                   QStringLiteral("dograb"), QStringLiteral("testability")};
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(u'-') || argument == QStringLiteral("-") || argument == QStringLiteral("--")) {
+            kept << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1).section(u'=', 0, 0);
+        if (withValue.contains(name)) {
+            if (!argument.contains(u'='))
+                ++i; // its value
+        } else if (!alone.contains(name)) {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
 bool asksForHelpOrVersion(const QStringList& arguments)
 {
     const auto request = readProgramOptions(arguments).request;
     return request == ProgramOptions::Request::Help || request == ProgramOptions::Request::Version;
-}
-
-i18n::Language helpLanguage(const QString& storedLanguage, const QLocale& desktop)
-{
-    if (const auto stored = i18n::languageFromSetting(storedLanguage.trimmed()))
-        return *stored;
-    switch (desktop.language()) {
-    case QLocale::Spanish: return i18n::Language::Spanish;
-    case QLocale::French: return i18n::Language::French;
-    case QLocale::Italian: return i18n::Language::Italian;
-    case QLocale::Portuguese: return i18n::Language::Portuguese;
-    default: return i18n::Language::English;
-    }
 }
 
 QString helpText(i18n::Language language, const QString& defaultRoot)

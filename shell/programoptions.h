@@ -2,7 +2,6 @@
 
 #include "i18n/language.h"
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +21,9 @@ struct ProgramOptions {
 ProgramOptions readProgramOptions(const QStringList& arguments);
 // Whether the arguments ask only for the help or the version, which need no display.
 bool asksForHelpOrVersion(const QStringList& arguments);
-
-// The language of the help: the one the organiser speaks on this root ("Idioma" as stored, or
-// empty), else the desktop's when it is one of the five, else English.
-i18n::Language helpLanguage(const QString& storedLanguage, const QLocale& desktop);
+// The arguments without the options Qt's application takes for itself (-platform NAME,
+// -display NAME, -reverse ...), so that an unknown option is known before any display is needed.
+QStringList withoutToolkitOptions(const QStringList& arguments);
 
 QString helpText(i18n::Language language, const QString& defaultRoot);
 QString versionText(i18n::Language language);

@@ -1564,12 +1564,16 @@ Run it at login with this data instead?</translation>
         <translation>The backup before the import could not be made; nothing was imported: %1</translation>
     </message>
     <message>
-        <source>No existe el archivo %1</source>
-        <translation>The file %1 does not exist</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Could not take the lock %1 (%2): nothing was done.</translation>
+    </message>
+    <message>
+        <source>la entrada estándar</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en la salida estándar.</source>
+        <translation>Standard output could not be written.</translation>
     </message>
 </context>
 <context>

@@ -1564,12 +1564,16 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>La sauvegarde préalable n&apos;a pas pu être faite ; rien n&apos;a été importé : %1</translation>
     </message>
     <message>
-        <source>No existe el archivo %1</source>
-        <translation>Le fichier %1 n&apos;existe pas</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Le verrou %1 n&apos;a pas pu être pris (%2) : rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>la entrada estándar</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en la salida estándar.</source>
+        <translation>La sortie standard n&apos;a pas pu être écrite.</translation>
     </message>
 </context>
 <context>

@@ -1564,12 +1564,16 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Non è stato possibile fare la copia preventiva; non è stato importato nulla: %1</translation>
     </message>
     <message>
-        <source>No existe el archivo %1</source>
-        <translation>Il file %1 non esiste</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Non è stato possibile prendere il blocco %1 (%2): non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>la entrada estándar</source>
+        <translation>lo standard input</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en la salida estándar.</source>
+        <translation>Impossibile scrivere sullo standard output.</translation>
     </message>
 </context>
 <context>

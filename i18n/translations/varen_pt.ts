@@ -1564,12 +1564,16 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Não foi possível fazer a cópia de segurança prévia; nada foi importado: %1</translation>
     </message>
     <message>
-        <source>No existe el archivo %1</source>
-        <translation>O arquivo %1 não existe</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Não foi possível obter o bloqueio %1 (%2): nada foi feito.</translation>
+    </message>
+    <message>
+        <source>la entrada estándar</source>
+        <translation>a entrada padrão</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en la salida estándar.</source>
+        <translation>Não foi possível escrever na saída padrão.</translation>
     </message>
 </context>
 <context>

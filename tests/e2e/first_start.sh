@@ -101,6 +101,12 @@ e2e_wait_window 20 "$first" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" \
     || e2e_fail "no main window ($VAREN_MAIN_SIZE) appeared within 20 s after Return on the language window"
 main_window=$E2E_WINDOW
 e2e_window_viewable "$language_window" && e2e_fail "the language window is still shown beside the main window"
+# Docks group the windows under the menu entry by the class its StartupWMClass names.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "${BASH_SOURCE[0]}")/../../desktop/net.dorvanel.Varen.desktop")
+for window in "$language_window" "$main_window"; do
+    xprop -id "$window" WM_CLASS | grep -q "\"$entry_class\"\$" \
+        || e2e_fail "window $window is not of the entry's class $entry_class: $(xprop -id "$window" WM_CLASS)"
+done
 
 # --- The data root it made.
 for folder in dorvnota dorvagen dorvalar dorvtask dorvcita dorvfono; do

@@ -8,6 +8,9 @@
 #
 # Usage: killed_at_each_step.sh VAREN RESTOREDRIVER KILLATSTEP.so
 set -euo pipefail
+# The roots here store no language the program reads, so its messages follow the desktop's: Spanish.
+export LANG=es_ES.UTF-8
+unset LC_ALL LC_MESSAGES
 varen=${1:?usage: killed_at_each_step.sh VAREN RESTOREDRIVER KILLATSTEP.so}
 driver=${2:?}
 shim=${3:?}

@@ -1,12 +1,15 @@
 #include "exchange/backupkeeper.h"
 #include "exchange/commandline.h"
+#include "exchange/exchangereport.h"
 #include "platform/singleinstance.h"
 #include "platform/windowsfolders.h"
 
 #include "../support/scripted.h"
 #include "../support/temproot.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -21,12 +24,15 @@ struct CommandRun {
     QString err;
 };
 
-CommandRun run(const QStringList& arguments)
+CommandRun run(const QStringList& arguments, const QByteArray& standardInput = {})
 {
     CommandRun result;
+    QByteArray input = standardInput;
+    QBuffer in(&input);
+    in.open(QIODevice::ReadOnly);
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.status = exchange::runCommandLine(QStringList{QStringLiteral("varen")} + arguments, out, err);
+    result.status = exchange::runCommandLine(QStringList{QStringLiteral("varen")} + arguments, in, out, err);
     return result;
 }
 
@@ -106,6 +112,68 @@ TEST(CommandLine, ContactsTravelThroughAFileAndAnImportKeepsASnapshotFirst)
               test::readBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))));
     const QStringList snapshots = QDir(to.file(QStringLiteral("backups"))).entryList({QStringLiteral("*-import.tar.gz")});
     EXPECT_EQ(snapshots.size(), 1);
+}
+
+TEST(CommandLine, AnImportItRefusesLeavesNoSnapshotBehind)
+{
+    test::TempRoot root;
+    const QString tooLarge = root.file(QStringLiteral("huge.ics"));
+    test::writeBytes(tooLarge, "BEGIN:VCALENDAR\r\n");
+    QFile(tooLarge).resize(exchange::largestImportBytes + 1);
+    const struct {
+        const char* what;
+        const char* option;
+        QString file;
+        QByteArray bytes; // written to the file, or given on standard input for "-"
+        int status = exchange::commandFailed;
+    } cases[] = {
+        {"empty", "--import-ical", root.file(QStringLiteral("empty.ics")), "  \r\n"},
+        {"binary", "--import-vcard", root.file(QStringLiteral("photo.vcf")), QByteArray("BEGIN:VCARD\0\x01\x02", 14)},
+        {"not iCalendar", "--import-ical", root.file(QStringLiteral("letter.ics")), "Dear friend,\r\nsee you soon.\r\n"},
+        // Listed line by line, not refused; but with no card there is nothing to write.
+        {"no card", "--import-vcard", root.file(QStringLiteral("letter.vcf")), "Dear friend,\r\n", 0},
+        {"too large", "--import-ical", tooLarge, {}},
+        {"empty standard input", "--import-vcard", QStringLiteral("-"), {}},
+        {"too large on standard input", "--import-ical", QStringLiteral("-"), QByteArray(exchange::largestImportBytes + 1, 'x')},
+    };
+    for (const auto& c : cases) {
+        if (c.file != QStringLiteral("-") && c.file != tooLarge)
+            test::writeBytes(c.file, c.bytes);
+        const CommandRun refused
+            = run({QString::fromLatin1(c.option), c.file}, c.file == QStringLiteral("-") ? c.bytes : QByteArray());
+        EXPECT_EQ(refused.status, c.status) << c.what;
+        EXPECT_FALSE((c.status == 0 ? refused.out : refused.err).isEmpty()) << c.what << ": nothing was said";
+        EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << c.what << ": a snapshot was left";
+        EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("dorvanel/dorvfono")))
+                     && !QDir(root.file(QStringLiteral("dorvanel/dorvfono"))).isEmpty())
+            << c.what;
+    }
+}
+
+TEST(CommandLine, ADashIsStandardOutputForExportsAndStandardInputForImports)
+{
+    test::TempRoot from;
+    test::writeBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat")), "[BEA]\r\na=5b=c=d=e=f=g=h=i=j=k=l=m=n=");
+    test::writeBytes(from.file(QStringLiteral("dorvanel/dorvnota/20261213.dat")), "Nota del dia");
+    const CommandRun cards = run({QStringLiteral("--export-vcard"), QStringLiteral("-")});
+    ASSERT_EQ(cards.status, 0) << cards.err.toStdString();
+    EXPECT_TRUE(cards.out.startsWith(QStringLiteral("BEGIN:VCARD"))) << "the document alone on standard output";
+    EXPECT_TRUE(cards.out.trimmed().endsWith(QStringLiteral("END:VCARD")));
+    EXPECT_FALSE(cards.err.isEmpty()) << "the report goes to standard error";
+    const CommandRun calendar = run({QStringLiteral("--export-ical"), QStringLiteral("-")});
+    ASSERT_EQ(calendar.status, 0) << calendar.err.toStdString();
+    EXPECT_TRUE(calendar.out.startsWith(QStringLiteral("BEGIN:VCALENDAR")));
+    EXPECT_TRUE(calendar.out.contains(QStringLiteral("Nota del dia")));
+
+    test::TempRoot to;
+    const CommandRun importedCards = run({QStringLiteral("--import-vcard"), QStringLiteral("-")}, cards.out.toUtf8());
+    ASSERT_EQ(importedCards.status, 0) << importedCards.err.toStdString();
+    EXPECT_EQ(test::readBytes(to.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))),
+              test::readBytes(from.file(QStringLiteral("dorvanel/dorvfono/itemB.dat"))));
+    const CommandRun importedCalendar = run({QStringLiteral("--import-ical"), QStringLiteral("-")}, calendar.out.toUtf8());
+    ASSERT_EQ(importedCalendar.status, 0) << importedCalendar.err.toStdString();
+    EXPECT_EQ(test::readBytes(to.file(QStringLiteral("dorvanel/dorvnota/20261213.dat"))), QByteArray("Nota del dia"));
+    EXPECT_FALSE(QDir(to.file(QStringLiteral("backups"))).entryList({QStringLiteral("*-import.tar.gz")}).isEmpty());
 }
 
 TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)

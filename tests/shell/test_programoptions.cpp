@@ -46,7 +46,27 @@ TEST(ProgramOptions, AreReadFromTheCommandLine)
     EXPECT_FALSE(asksForHelpOrVersion(argumentsOf({"--quit-when-shown"})));
 }
 
-TEST(ProgramOptions, TheHelpSpeaksTheRootsLanguageElseTheDesktopsElseEnglish)
+TEST(ProgramOptions, TheToolkitsOwnOptionsAreNotUnknownButAnythingElseIs)
+{
+    const struct {
+        std::initializer_list<const char*> words;
+        const char* unknown;
+    } cases[] = {
+        {{"-platform", "offscreen", "--quit-when-shown"}, ""},
+        {{"--platform", "xcb", "-display", ":3", "-reverse"}, ""},
+        {{"-style=fusion", "-qwindowtitle", "--bogus"}, ""}, // "--bogus" is the window title here
+        {{"-platform", "offscreen", "--bogus"}, "--bogus"},
+        {{"-reverse", "-"}, "-"},
+        {{"-platformx"}, "-platformx"},
+    };
+    for (const auto& c : cases) {
+        const QString shown = argumentsOf(c.words).join(u' ');
+        EXPECT_EQ(readProgramOptions(withoutToolkitOptions(argumentsOf(c.words))).unknown, QString::fromUtf8(c.unknown))
+            << shown.toStdString();
+    }
+}
+
+TEST(ProgramOptions, TheHelpAndMessagesSpeakTheRootsLanguageElseTheDesktopsElseEnglish)
 {
     const struct {
         const char* stored;
@@ -62,7 +82,7 @@ TEST(ProgramOptions, TheHelpSpeaksTheRootsLanguageElseTheDesktopsElseEnglish)
         {"", QLocale::c(), Language::English},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(helpLanguage(QString::fromLatin1(c.stored), c.desktop), c.expected) << c.stored;
+        EXPECT_EQ(varen::i18n::spokenLanguage(QString::fromLatin1(c.stored), c.desktop), c.expected) << c.stored;
 }
 
 TEST(ProgramOptions, TheHelpNamesEveryOptionAndTheRootInEachLanguage)
