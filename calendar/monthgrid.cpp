@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,9 @@ MonthGrid::MonthGrid(core::Environment& environment, QWidget* parent)
       anniversaryFiles_(core::DataFolderIndex::shared(environment.paths.anniversariesFolder))
 {
     setObjectName(QStringLiteral("MonthGrid"));
+    // Reached with Tab and moved through with the arrow keys; a click on a day leaves the focus
+    // where it was, as before.
+    setFocusPolicy(Qt::TabFocus);
     build();
 }
 
@@ -356,8 +360,70 @@ void MonthGrid::selectCell(int cell)
     selectedCell_ = cell >= 0 && cell < gridCellCount ? cell : -1;
     if (selectedCell_ >= 0) {
         ARRDias[selectedCell_]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        ARRDias[selectedCell_]->setLineWidth(1);
+        ARRDias[selectedCell_]->setLineWidth(hasFocus() ? 2 : 1); // the keys' focus shows as a heavier line
     }
+}
+
+// --- The keyboard.
+
+QDate MonthGrid::keyboardDay() const
+{
+    if (const QDate open = dateOfCell(selectedCell_); open.isValid())
+        return open;
+    if (const QDate today = environment_.clock.today(); cellOfDate(today) >= 0)
+        return today;
+    return QDate(yearNumber(), displayedMonth(), 1);
+}
+
+void MonthGrid::showMonthOf(QDate date)
+{
+    // One month back or on, as the month buttons step, so that the open day is kept the same way.
+    const QDate first(yearNumber(), displayedMonth(), 1);
+    if (date < first)
+        previousMonth();
+    else
+        nextMonth();
+}
+
+bool MonthGrid::goToDay(QDate date)
+{
+    if (!date.isValid())
+        return false;
+    if (cellOfDate(date) < 0)
+        showMonthOf(date);
+    const int cell = cellOfDate(date);
+    if (cell < 0)
+        return false;
+    clickCell(cell);
+    return true;
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* event)
+{
+    const QDate from = keyboardDay();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (selectedCell_ < 0)
+            goToDay(from);
+        Q_EMIT dayEntered();
+        return;
+    }
+    if (const auto to = dayAfterKey(from, event->key())) {
+        goToDay(*to);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MonthGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    selectCell(selectedCell_);
+}
+
+void MonthGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    selectCell(selectedCell_);
 }
 
 void MonthGrid::clickCell(int cell)

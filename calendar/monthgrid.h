@@ -59,6 +59,9 @@ public:
     void selectCell(int cell);
     int selectedCell() const { return selectedCell_; }
     void clickCell(int cell); // as the user would
+    // Opens a day as a click on it would, first showing its month when another is shown (which
+    // the open day may refuse); false when it is not shown in the end.
+    bool goToDay(QDate date);
 
     QString yearText() const;
     void setYearText(const QString& year);
@@ -88,9 +91,13 @@ Q_SIGNALS:
     void saveNoteIfDirtyRequested(); // the note of the day that was open must be saved if modified
     void daysMarked();               // marking done: the open-day flags start again from nothing
     void weekStartChanged(varen::calendar::WeekStart weekStart);
+    void dayEntered(); // Enter on the grid: the open day's note is wanted
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void build();
@@ -102,6 +109,9 @@ private:
     void nextMonth();
     void previousMonth();
     bool leavingAllowed();
+    QDate keyboardDay() const; // where the keys start from: the open day, else today, else the 1st
+    void showMonthOf(QDate date);
+    void nameCells();
     void styleCell(int index, const QColor& text, bool bold, bool underline, bool opaque);
 
     core::Environment& environment_;

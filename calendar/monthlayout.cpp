@@ -2,6 +2,8 @@
 
 #include "core/filehelpers.h"
 
+#include <qnamespace.h>
+
 namespace varen::calendar {
 
 int weekColumn(QDate date, WeekStart weekStart)
@@ -41,6 +43,19 @@ MonthLayout layOutMonth(int year, int month, WeekStart weekStart, QDate today)
     if (!first.isValid())
         return {};
     return fillDays(weekColumn(first, weekStart), core::daysInMonth(month, year), weekStart, year, month, today);
+}
+
+std::optional<QDate> dayAfterKey(QDate from, int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return from.addDays(-1);
+    case Qt::Key_Right: return from.addDays(1);
+    case Qt::Key_Up: return from.addDays(-7);
+    case Qt::Key_Down: return from.addDays(7);
+    case Qt::Key_PageUp: return from.addMonths(-1);
+    case Qt::Key_PageDown: return from.addMonths(1);
+    default: return std::nullopt;
+    }
 }
 
 } // namespace varen::calendar

@@ -32,6 +32,10 @@ MonthLayout fillDays(int firstColumn, int dayCount, WeekStart weekStart, int yea
 // Lays out a month; a year or month that names no date (year 0, month 13) gives an empty grid.
 MonthLayout layOutMonth(int year, int month, WeekStart weekStart, QDate today);
 
+// The day a key moves the grid's selection to: a day back or on (Left, Right), a week (Up,
+// Down), a month, kept within its length (Page Up, Page Down); nothing for any other key.
+std::optional<QDate> dayAfterKey(QDate from, int key);
+
 // Position in the week of a date, 1 to 7, counted from the week's first day.
 int weekColumn(QDate date, WeekStart weekStart);
 

@@ -14,6 +14,7 @@
 #include "core/settingnames.h"
 #include "core/settingstable.h"
 #include "core/twips.h"
+#include "core/windowkeys.h"
 #include "core/windowplacement.h"
 #include "exchange/exchangecommands.h"
 #include "i18n/appearancecommands.h"
@@ -164,6 +165,11 @@ void frmCalendario::buildClientArea()
         menus_->action(QStringLiteral("mnuLunDom"))->setChecked(start == calendar::WeekStart::Monday);
         menus_->action(QStringLiteral("mnuDomSab"))->setChecked(start == calendar::WeekStart::Sunday);
     });
+
+    // Enter on the grid goes on to the open day's note; F10 opens the menu bar from the keyboard
+    // (the captions carry no mnemonics to reach it with Alt).
+    connect(grid_, &calendar::MonthGrid::dayEntered, this, &frmCalendario::focusNoteBox);
+    core::onKeys(this, {Qt::Key_F10}, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 
     buildToolbar(client);
 

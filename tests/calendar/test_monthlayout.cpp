@@ -75,3 +75,19 @@ TEST(MonthLayout, YearsBeyondTheListAndNonsenseGiveSensibleGrids)
     EXPECT_EQ(usedCells(layOutMonth(2026, 13, WeekStart::Monday, farAway)), std::pair(-1, -1));
     EXPECT_EQ(usedCells(layOutMonth(0, 1, WeekStart::Monday, farAway)), std::pair(-1, -1));
 }
+
+TEST(MonthLayout, KeysMoveByDayWeekAndMonthKeepingWithinTheMonthsLength)
+{
+    const struct {
+        QDate from;
+        int key;
+        std::optional<QDate> to;
+    } cases[] = {
+        {{2026, 12, 31}, Qt::Key_Right, QDate(2027, 1, 1)},    {{2027, 1, 1}, Qt::Key_Left, QDate(2026, 12, 31)},
+        {{2026, 12, 3}, Qt::Key_Up, QDate(2026, 11, 26)},      {{2026, 12, 28}, Qt::Key_Down, QDate(2027, 1, 4)},
+        {{2027, 1, 31}, Qt::Key_PageDown, QDate(2027, 2, 28)}, {{2028, 3, 31}, Qt::Key_PageUp, QDate(2028, 2, 29)},
+        {{2026, 12, 13}, Qt::Key_Return, std::nullopt},        {{2026, 12, 13}, Qt::Key_Home, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(varen::calendar::dayAfterKey(c.from, c.key), c.to) << c.from.toString().toStdString() << " key " << c.key;
+}

@@ -246,6 +246,39 @@ private Q_SLOTS:
         QCOMPARE(f.grid->dateOfCell(f.grid->selectedCell()), QDate(2026, 12, 20));
         QVERIFY(f.grid->dateOfCell(0).isNull());
     }
+
+    void theKeysMoveTheOpenDayAcrossMonthsAndEnterAsksForItsNote()
+    {
+        Fixture f;
+        // What the open-day keeper does with a click: the day becomes the selected one.
+        connect(f.grid, &MonthGrid::dayCellClicked, f.grid, &MonthGrid::selectCell);
+        f.grid->goToToday(); // Sunday 13 December 2026
+        const struct {
+            Qt::Key key;
+            QDate open;
+        } steps[] = {
+            {Qt::Key_Right, {2026, 12, 14}}, {Qt::Key_Down, {2026, 12, 21}},    {Qt::Key_Down, {2026, 12, 28}},
+            {Qt::Key_Down, {2027, 1, 4}},    {Qt::Key_Up, {2026, 12, 28}},      {Qt::Key_Right, {2026, 12, 29}},
+            {Qt::Key_Right, {2026, 12, 30}}, {Qt::Key_Right, {2026, 12, 31}},   {Qt::Key_Right, {2027, 1, 1}},
+            {Qt::Key_Left, {2026, 12, 31}},  {Qt::Key_PageDown, {2027, 1, 31}}, {Qt::Key_PageDown, {2027, 2, 28}},
+            {Qt::Key_PageUp, {2027, 1, 28}}, {Qt::Key_A, {2027, 1, 28}}, // other keys move nothing
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(f.grid, step.key);
+            QCOMPARE(f.grid->dateOfCell(f.grid->selectedCell()), step.open);
+        }
+        QCOMPARE(f.shown(), QStringLiteral("Enero 2027"));
+
+        QSignalSpy entered(f.grid, &MonthGrid::dayEntered);
+        QTest::keyClick(f.grid, Qt::Key_Return);
+        QCOMPARE(entered.size(), 1);
+
+        // The open day may refuse to leave its month (its note could not be stored): nothing moves.
+        f.grid->setLeaveGuard([] { return false; });
+        QTest::keyClick(f.grid, Qt::Key_PageDown);
+        QCOMPARE(f.shown(), QStringLiteral("Enero 2027"));
+        QCOMPARE(f.grid->dateOfCell(f.grid->selectedCell()), QDate(2027, 1, 28));
+    }
 };
 
 QTEST_MAIN(MonthGridTest)
