@@ -137,6 +137,10 @@ void MonthGrid::build()
     Command12 = makeButton(this, "Command12", "<=", "Mes Anterior", 540);
     Command10 = makeButton(this, "Command10", "=>", "Mes Siguiente", 3555);
     Command9 = makeButton(this, "Command9", ">>", "Año Siguiente", 3945);
+    // Tab goes along the row as it is seen: the year and month buttons on either side of the lists.
+    const std::array<QWidget*, 7> row{this, Command11, Command12, cmbMes, cmbAnio, Command10, Command9};
+    for (std::size_t i = 1; i < row.size(); ++i)
+        QWidget::setTabOrder(row[i - 1], row[i]);
 
     connect(cmbAnio, &QComboBox::activated, this, &MonthGrid::yearChosen);
     connect(cmbMes, &QComboBox::currentIndexChanged, this, &MonthGrid::monthChosen);

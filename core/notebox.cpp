@@ -68,6 +68,11 @@ int NoteBox::caretShownLine() const
 
 void NoteBox::keyPressEvent(QKeyEvent* event)
 {
+    // Tab is typed into the note; Ctrl+Tab and Ctrl+Shift+Tab leave it, as in other editors.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && event->modifiers().testFlag(Qt::ControlModifier)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
     const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete
         && event->key() != Qt::Key_Escape && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

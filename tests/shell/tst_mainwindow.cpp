@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -52,6 +53,43 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
+    // The keyboard reaches every control in the order they are seen, top to bottom and left to
+    // right, starting from the month grid; the note box is left again with Ctrl+Tab.
+    void tabFollowsTheVisualOrderAndLeavesTheNoteBox()
+    {
+        Fixture f;
+        f.load();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QWidget* grid = f.window->findChild<QWidget*>(QStringLiteral("MonthGrid"));
+        grid->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+        QList<QWidget*> visited{grid};
+        for (int i = 0; i < 40; ++i) {
+            QWidget* from = QApplication::focusWidget();
+            const bool inNote = qobject_cast<QPlainTextEdit*>(from) != nullptr; // where Tab is typed
+            QTest::keyClick(from, Qt::Key_Tab, inNote ? Qt::ControlModifier : Qt::NoModifier);
+            QWidget* now = QApplication::focusWidget();
+            if (now == grid || visited.contains(now))
+                break;
+            visited << now;
+        }
+        QStringList names;
+        for (QWidget* widget : visited)
+            names << widget->objectName();
+        const QStringList expectedStart{QStringLiteral("MonthGrid"), QStringLiteral("Command11"), QStringLiteral("Command12"),
+                                        QStringLiteral("cmbMes"),    QStringLiteral("cmbAnio"),   QStringLiteral("Command10"),
+                                        QStringLiteral("Command9")};
+        QCOMPARE(names.mid(0, expectedStart.size()), expectedStart);
+        QVERIFY2(names.contains(QStringLiteral("Text1")), qPrintable(names.join(u' ')));
+        // Below the grid's row, each control stands lower than the one before it, or on its right.
+        for (qsizetype i = expectedStart.size(); i < visited.size(); ++i) {
+            const QPoint before = visited[i - 1]->mapTo(f.window.get(), QPoint(0, 0));
+            const QPoint here = visited[i]->mapTo(f.window.get(), QPoint(0, 0));
+            QVERIFY2(here.y() > before.y() || (here.y() == before.y() && here.x() > before.x()), qPrintable(names.join(u' ')));
+        }
+    }
+
     // Every menu item and toolbar button does something when chosen: each is connected to a
     // command, directly or, for the items that show a submenu, through it.
     void everyMenuItemAndToolbarButtonIsWired()
