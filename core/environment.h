@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/connectivity.h"
 #include "platform/memorystatus.h"
+#include "platform/notifications.h"
 #include "platform/printers.h"
 #include "platform/processtable.h"
 #include "platform/shell.h"
@@ -27,6 +28,7 @@ struct Environment {
     platform::ProcessTable& processes = platform::systemProcessTable();
     platform::MemoryStatus& memory = platform::systemMemoryStatus();
     platform::Connectivity& connectivity = platform::systemConnectivity();
+    platform::Notifications& notifications = platform::systemNotifications();
 };
 
 } // namespace varen::core

@@ -72,7 +72,7 @@ void AlarmMonitor::ring(const QString& name)
         return;
     Q_EMIT closeNotice();
     sound();
-    Q_EMIT showNotice(text);
+    Q_EMIT showNotice(text, name.mid(8, 2) + u':' + name.mid(10, 2)); // names are yyyyMMddhhmm
     if (!QFile::remove(path))
         rung_.insert(name);
 }

@@ -29,9 +29,9 @@ public:
     void tick();
 
 Q_SIGNALS:
-    void aboutToRing(); // windows that would cover the notice close now
-    void closeNotice(); // the notice of an earlier alarm goes
-    void showNotice(const QString& text);
+    void aboutToRing();                                        // windows that would cover the notice close now
+    void closeNotice();                                        // the notice of an earlier alarm goes
+    void showNotice(const QString& text, const QString& time); // time: the alarm's "HH:mm"
 
 private:
     void ring(const QString& name);

@@ -85,10 +85,11 @@ void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWind
     if (missed.isEmpty())
         return;
     // They are seen once before they go: an alarm of a day gone by never rings.
-    environment.dialogs.message(mainWindow.mainWindow(),
-                                tr("Estas alarmas vencieron mientras el programa estaba cerrado:") + QStringLiteral("\r\n\r\n")
-                                    + missedAlarmsSummary(missed, missedAlarmsShown),
-                                tr("ALARMA"), core::MessageButtons::Ok, core::MessageIcon::Information);
+    const QString heading = tr("Estas alarmas vencieron mientras el programa estaba cerrado:");
+    const QString summary = missedAlarmsSummary(missed, missedAlarmsShown);
+    environment.notifications.notify(heading, summary, {}, nullptr);
+    environment.dialogs.message(mainWindow.mainWindow(), heading + QStringLiteral("\r\n\r\n") + summary, tr("ALARMA"),
+                                core::MessageButtons::Ok, core::MessageIcon::Information);
     for (const MissedAlarm& alarm : missed)
         QFile::remove(folder + alarm.name); // one that stays is tried again at the next start
 }

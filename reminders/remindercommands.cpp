@@ -98,11 +98,17 @@ void ReminderCommands::minuteTick() { monitor().minuteCheck(); }
 
 void ReminderCommands::alarmSet() { monitor().switchOn(); }
 
-void ReminderCommands::showNotice(const QString& text)
+void ReminderCommands::showNotice(const QString& text, const QString& time)
 {
     closeNotice();
     notice_.reset(new frmAvisoAlarma(text, mainWindow_));
     core::bringToFront(notice_);
+    // The desktop's notices too, for a user whose eyes are elsewhere; choosing it there brings
+    // this notice forward.
+    environment_.notifications.notify(tr("Alarma de las %1").arg(time), text, tr("Mostrar"), [this] {
+        if (notice_)
+            core::bringToFront(notice_);
+    });
 }
 
 void ReminderCommands::closeNotice()

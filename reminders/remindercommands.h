@@ -48,7 +48,7 @@ Q_SIGNALS:
     void aboutToRing(); // windows that would cover the alarm's notice close now
 
 private:
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, const QString& time);
     void closeNotice();
 
     core::Environment& environment_;

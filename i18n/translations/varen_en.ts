@@ -1952,4 +1952,15 @@ Run it at login with this data instead?</translation>
         <translation>A restore of the backup %1 was interrupted before it changed anything: the data is as it was before it.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::ReminderCommands</name>
+    <message>
+        <source>Alarma de las %1</source>
+        <translation>Alarm at %1</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+</context>
 </TS>

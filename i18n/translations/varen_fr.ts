@@ -1952,4 +1952,15 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Une restauration de la copie %1 a été interrompue avant de rien changer : les données sont comme avant elle.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::ReminderCommands</name>
+    <message>
+        <source>Alarma de las %1</source>
+        <translation>Alarme de %1</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
 </TS>

@@ -1952,4 +1952,15 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Un ripristino della copia %1 è stato interrotto prima di cambiare qualcosa: i dati sono come prima.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::ReminderCommands</name>
+    <message>
+        <source>Alarma de las %1</source>
+        <translation>Allarme delle %1</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostra</translation>
+    </message>
+</context>
 </TS>

@@ -1952,4 +1952,15 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Uma restauração da cópia %1 foi interrompida antes de mudar algo: os dados estão como estavam antes dela.</translation>
     </message>
 </context>
+<context>
+    <name>varen::reminders::ReminderCommands</name>
+    <message>
+        <source>Alarma de las %1</source>
+        <translation>Alarme das %1</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,9 @@
 # rings: the notice window shows its text in upper case (copied from the notice into today's
 # note, which is read back from its file) and the alarm file is gone. A task due now opens its
 # document through the desktop's handler, here a recording xdg-open on the PATH. The alarm's melody
-# loads the WAVE player module.
+# loads the WAVE player module. The alarm reaches the desktop's notices too (a session bus and a
+# notification service of their own): its time and text are there, and choosing the notice there
+# brings the minimised notice window back.
 #
 # Usage: reminders.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -15,7 +17,7 @@ out=${2:?usage: reminders.sh PATH/TO/varen OUTPUT_FOLDER}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 [[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
-e2e_begin "$out"
+e2e_begin "$out" dbus-daemon dbus-send dunst dunstctl
 out=$E2E_OUT
 e2e_root_with_language 1
 # A melody for the alarm.
@@ -35,6 +37,24 @@ chmod +x "$handlers/xdg-open"
 export PATH="$handlers:$PATH"
 document="$E2E_WORK/my report \"final\".txt"
 printf 'the report' >"$document"
+
+# A session bus and a notification service on it, as a desktop has.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/session-bus"
+e2e_spawn session-bus dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
+e2e_wait 10 test -S "$E2E_WORK/session-bus" || e2e_fail "the session bus did not start"
+# The service records each notice (application, summary, body) and keeps it shown until chosen.
+notices="$E2E_WORK/notices.txt"
+printf '#!/bin/sh\nprintf "%%s|%%s|%%s\\n" "$1" "$2" "$3" >> "%s"\n' "$notices" >"$E2E_WORK/record-notice"
+chmod +x "$E2E_WORK/record-notice"
+printf '[global]\n    follow = none\n[urgency_normal]\n    timeout = 0\n[record]\n    summary = "*"\n    script = %s\n' \
+    "$E2E_WORK/record-notice" >"$E2E_WORK/dunstrc"
+e2e_spawn notifications dunst -config "$E2E_WORK/dunstrc"
+service_up()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.Notifications 2>/dev/null | grep -q "boolean true"
+}
+e2e_wait 10 service_up || e2e_fail "the notification service did not start: $(cat "$E2E_WORK/notifications.log")"
 
 minute() { date -d "$1" +%Y%m%d%H%M; }
 alarm="$data/dorvalar/$(minute now).dat"
@@ -63,6 +83,16 @@ grep -q 'varen-waveplayer\.so' "/proc/$E2E_VAREN/maps" || e2e_fail "the alarm's 
 
 e2e_screenshot "$noticeWindow" "$out/alarm_notice.png"
 [[ ! -e $alarm ]] || e2e_fail "the rung alarm's file $alarm is still there"
+
+# --- The desktop's notice: the alarm's time and text; choosing it brings the notice window back.
+alarm_name=$(basename "$alarm")
+e2e_wait 10 test -s "$notices" || e2e_fail "no desktop notice came with the alarm: $(cat "$E2E_WORK/notifications.log")"
+grep -qF "|Alarm at ${alarm_name:8:2}:${alarm_name:10:2}|Call Ana at the caf" "$notices" \
+    || e2e_fail "the desktop's notice does not hold the alarm's time and text: $(cat "$notices")"
+xdotool windowminimize "$noticeWindow"
+e2e_wait 5 bash -c "! xwininfo -id $noticeWindow 2>/dev/null | grep -q IsViewable" || e2e_fail "the notice could not be minimised"
+dunstctl action 0
+e2e_wait 10 e2e_window_viewable "$noticeWindow" || e2e_fail "choosing the desktop's notice did not bring the alarm notice back"
 
 # Copy the notice's text into today's note, then leave the notice with Esc.
 timeout 5 xdotool windowactivate --sync "$noticeWindow" >/dev/null 2>&1 || true

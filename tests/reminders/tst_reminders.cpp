@@ -244,6 +244,10 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(alarmFile(f, "202612120930.dat")));
         QVERIFY(QFile::exists(alarmFile(f, "202612130800.dat")));
         QVERIFY(QFile::exists(alarmFile(f, "20261201notes.dat")));
+        // The desktop's notices list them too.
+        QCOMPARE(f.notifications.sent.size(), 1);
+        QVERIFY(f.notifications.sent.first().body.contains(QStringLiteral("2026-12-12 09:30")));
+        QVERIFY(f.notifications.sent.first().body.contains(QStringLiteral("Dentist")));
     }
 
     void alarmsAndTasksRunFromTheStartWithoutTheirWindows()
@@ -293,6 +297,16 @@ private Q_SLOTS:
         QCOMPARE(box<QPlainTextEdit>(notice, "Text1")->toPlainText(), QStringLiteral("2026-12-13\t09:30\n\nCAF\u00c9 WITH ANA"));
         QCOMPARE(f.sound.beeps, 6);
         QVERIFY(QDir(f.paths.alarmsFolder).isEmpty());
+        // Each ring is a desktop notice too, with the alarm's time and text; choosing the last
+        // one there brings its notice window forward.
+        QCOMPARE(f.notifications.sent.size(), 2);
+        const test::RecordingNotifications::Notice& sent = f.notifications.sent.last();
+        QVERIFY2(sent.summary.contains(QStringLiteral("09:30")), qPrintable(sent.summary));
+        QVERIFY(sent.body.contains(QStringLiteral("Caf\u00e9 with Ana")));
+        QVERIFY(sent.open);
+        notice->showMinimized();
+        sent.open();
+        QVERIFY(notice->isVisible() && !notice->isMinimized());
         QTest::keyClick(box<QPlainTextEdit>(notice, "Text1"), Qt::Key_Escape);
         QVERIFY(!commands(f).notice() || !commands(f).notice()->isVisible());
     }

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/connectivity.h"
 #include "platform/memorystatus.h"
+#include "platform/notifications.h"
 #include "platform/printers.h"
 #include "platform/processtable.h"
 #include "platform/shell.h"
@@ -67,6 +68,22 @@ public:
     QList<std::optional<core::FontChoice>> fonts; // answers of font dialogs; nothing (cancel) when empty
     QList<core::FontChoice> initialFonts;         // what each font dialog started from
     std::function<void()> whileOpen;              // runs inside each file, colour and font dialog
+};
+
+// Records the desktop notices sent; a test runs a notice's `open` as the desktop would.
+class RecordingNotifications final : public platform::Notifications {
+public:
+    struct Notice {
+        QString summary;
+        QString body;
+        QString openLabel;
+        std::function<void()> open;
+    };
+    void notify(const QString& summary, const QString& body, const QString& openLabel, std::function<void()> open) override
+    {
+        sent << Notice{summary, body, openLabel, std::move(open)};
+    }
+    QList<Notice> sent;
 };
 
 // Counts beeps and records what was played; a file plays when it looks like a WAVE file.

@@ -12,7 +12,7 @@ namespace varen::test {
 
 // What a window is built with, on a temporary root of its own: the real settings store and data
 // folders, a fixed clock (13 December 2026, a Sunday, 10:00), scripted dialogs, a counting sound, a recording shell
-// and a made-up process table, memory and network.
+// and a made-up process table, memory and network; desktop notices are recorded.
 struct TestEnvironment {
     TempRoot root;
     core::DataPaths paths = core::prepareDataFolders(platform::windowsFolders());
@@ -26,7 +26,9 @@ struct TestEnvironment {
     ScriptedProcessTable processes;
     ScriptedMemory memory;
     ScriptedConnectivity connectivity;
-    core::Environment environment{clock, dialogs, sound, shell, printers, settings, paths, processes, memory, connectivity};
+    RecordingNotifications notifications;
+    core::Environment environment{clock, dialogs,   sound,  shell,        printers,     settings,
+                                  paths, processes, memory, connectivity, notifications};
 };
 
 } // namespace varen::test
