@@ -120,6 +120,11 @@ QString helpText(i18n::Language language, const QString& defaultRoot)
                                  "la carpeta de los datos y de la configuración (si no se da: %1)"))
               .arg(defaultRoot)
         + u'\n';
+    // The uninstaller's command, which the package puts beside varen (its manual page is varen-uninstall(1)).
+    help += u'\n'
+        + text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Para eliminar los datos del organizador: %1"))
+              .arg(QStringLiteral("varen-uninstall"))
+        + u'\n';
     return help;
 }
 

@@ -1925,6 +1925,10 @@ Run it at login with this data instead?</translation>
         <translation>the folder of the data and settings (when not set: %1)</translation>
     </message>
     <message>
+        <source>Para eliminar los datos del organizador: %1</source>
+        <translation>To remove the organiser&apos;s data: %1</translation>
+    </message>
+    <message>
         <source>Varen&apos;s Calendar, versión %1</source>
         <translation>Varen&apos;s Calendar, version %1</translation>
     </message>

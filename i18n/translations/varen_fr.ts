@@ -1925,6 +1925,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>le dossier des données et de la configuration (s&apos;il n&apos;est pas donné : %1)</translation>
     </message>
     <message>
+        <source>Para eliminar los datos del organizador: %1</source>
+        <translation>Pour supprimer les données de l&apos;organiseur : %1</translation>
+    </message>
+    <message>
         <source>Varen&apos;s Calendar, versión %1</source>
         <translation>Varen&apos;s Calendar, version %1</translation>
     </message>

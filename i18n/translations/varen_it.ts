@@ -1925,6 +1925,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>la cartella dei dati e della configurazione (se non indicata: %1)</translation>
     </message>
     <message>
+        <source>Para eliminar los datos del organizador: %1</source>
+        <translation>Per rimuovere i dati dell&apos;organizer: %1</translation>
+    </message>
+    <message>
         <source>Varen&apos;s Calendar, versión %1</source>
         <translation>Varen&apos;s Calendar, versione %1</translation>
     </message>

@@ -1925,6 +1925,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>a pasta dos dados e da configuração (se não for dada: %1)</translation>
     </message>
     <message>
+        <source>Para eliminar los datos del organizador: %1</source>
+        <translation>Para remover os dados do organizador: %1</translation>
+    </message>
+    <message>
         <source>Varen&apos;s Calendar, versión %1</source>
         <translation>Varen&apos;s Calendar, versão %1</translation>
     </message>

@@ -36,6 +36,8 @@ identify "$stage/usr/share/icons/hicolor/48x48/apps/net.dorvanel.Varen.png" | gr
 
 desktop-file-validate "$stage/usr/share/applications/net.dorvanel.Varen.desktop" \
     || e2e_fail "the menu entry does not validate"
+desktop-file-validate "$stage/usr/share/applications/net.dorvanel.Varen.Uninstall.desktop" \
+    || e2e_fail "the uninstaller's menu entry does not validate"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/net.dorvanel.Varen.metainfo.xml" >"$E2E_WORK/appstream.log" 2>&1 \
     || e2e_fail "the software-centre description does not validate: $(cat "$E2E_WORK/appstream.log")"
 grep -q '^Exec=varen$' "$stage/usr/share/applications/net.dorvanel.Varen.desktop" \

@@ -99,8 +99,9 @@ TEST(ProgramOptions, TheHelpNamesEveryOptionAndTheRootInEachLanguage)
     for (const auto& c : cases) {
         const QString help = helpText(c.language, QStringLiteral("/home/ana/.local/share/varen"));
         EXPECT_TRUE(help.startsWith(QString::fromUtf8(c.usage))) << help.toStdString();
-        for (const char* option : {"--help", "--version", "--backup", "--export-ical", "--import-ical", "--export-vcard",
-                                   "--import-vcard", "--quit-when-shown", "VAREN_ROOT", "/home/ana/.local/share/varen"})
+        for (const char* option :
+             {"--help", "--version", "--backup", "--export-ical", "--import-ical", "--export-vcard", "--import-vcard",
+              "--quit-when-shown", "VAREN_ROOT", "/home/ana/.local/share/varen", "varen-uninstall"})
             EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option << " in " << help.toStdString();
         EXPECT_EQ(versionText(c.language), QStringLiteral("Varen's Calendar, %1 2.0.2\n").arg(QString::fromUtf8(c.version)));
         EXPECT_TRUE(unknownOptionText(c.language, QStringLiteral("--bogus")).contains(QStringLiteral("--bogus")));
