@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the organiser's icon as PNG files of the sizes an icon theme asks for, at build time, so
 // that the installed icon is the one the program draws for its windows.
 #include "shell/appicon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for any Qt program's start: a main window with one label. It quits once the window
 // has been painted for the first time, writing the line "shown" first, exactly as
 // `varen --quit-when-shown` does, so that bench/startup.sh can time both the same way.

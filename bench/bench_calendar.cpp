@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A month step and a day click through the real main window (on the offscreen platform), with
 // 400, 4 000 and 40 000 notes in the notes folder, and how their time grows from 400 to 40 000.
 //

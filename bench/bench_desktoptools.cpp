@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop tools' ticks cost on this machine: the connection timer asks for the network
 // state twice a second; the memory window reads and formats the figures, and the process viewer
 // walks the process table, every ten seconds.

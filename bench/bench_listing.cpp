@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How listing a data folder and marking the month's days grow with the number of notes, listing
 // every time as the grid once did, and from the folder indexes as it does now.
 //

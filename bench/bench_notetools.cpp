@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two note tools that must stay fast whatever the user has stored:
 // - the search across all notes for a term that is nowhere, over ten years of daily notes of
 //   4 KB each, beside `grep -ril` (letter case ignored, names of matching files) on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How reading and changing the settings store grow with the number of values in one key.
 //
 // BM_ParseHive reads the text form of a hive whose key holds n values; BM_SetValues adds n

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the alarm monitor's one-second tick and the task timer's five-second tick cost while
 // nothing is due, with a thousand reminders of later days waiting in the folder: each tick lists
 // the folder and compares the names with the current minute, unless the folder is unchanged

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The organiser's start beside the floor of any Qt program: how long `varen` takes from its
 # start to its first painted main window, against a bare Qt window (bench_bare_window: a main
 # window with one label), both on the same virtual display, on data roots with 0, 3 650 (ten

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What keeps the build short on a two-core machine: ccache when it is installed (a second build of
 # the same sources, in another clone too, is read from its cache), the lld linker, and precompiled
 # headers for the Qt and standard headers nearly every file of the program's libraries includes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/notebookcommand.h"
 
 #include "contacts/frmtab.h"

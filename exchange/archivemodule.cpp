@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot archives through libarchive, built as a module of its own: libarchive and the
 // libraries it brings are loaded the first time a snapshot is taken or read, not at every start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day agenda file: any file is read into its 36 slots, and an agenda whose slots hold the whole
 // file is stored and read back to the same slots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm file: any file is read as the alarm's text (or its minute when it cannot be), it is
 // listed among the day's missed alarms, and an alarm the editor writes reads back whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anniversary file: any file is read or refused as not read exactly, the list and the search
 // take it as it reads, and a stored anniversary reads back as its text, spaces at its ends
 // dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An entry of the browsers' disk caches: any entry gives its address or none, in both formats read.
 
 #include "fuzz/fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page of the contacts notebook: any page is read into its contacts, and saving a contact's
 // fields, adding a contact and deleting one give a page that reads back as intended, the other
 // contacts unchanged.

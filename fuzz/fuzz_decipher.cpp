@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decipher command's input: any text is read as numbers or refused, and a note ciphered with
 // a number deciphers with it to the same note. Input: two bytes choose the number, the rest is the
 // file's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer typed to go to a date: any text is read as a date, out of range, or not a date, and
 // a date it names reads again as the same date.
 

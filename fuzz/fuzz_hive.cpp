@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings hive file: any bytes are read or refused without harm, and a hive that was read
 // is written and read again to the same keys and values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An iCalendar file from any calendar program: importing it into an empty data root either says
 // why it cannot or fills the calendar's folders; those, exported and imported into a second empty
 // root, give the same files byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's memory figures as /proc/meminfo gives them: any text is read or refused, and the
 // memory window's lines never show more used than there is, but for the virtual memory, whose
 // line shows what is committed even past the limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Windows metafile handed to the image viewer: any file is read or refused with a reason, and
 // one that was read is drawn into a small picture.
 

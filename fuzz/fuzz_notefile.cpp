@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day note file: any file is read (exactly or as well as it decodes), and a note that was
 // read, when stored, reads back as the note the day shows.
 

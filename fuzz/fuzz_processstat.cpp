@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process's texts under /proc: its stat line, and the executable link, short name and command
 // line its name is taken from. Any text is read or refused, and a process with a short name has
 // a name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alarm and task file names, and the moment typed for a new one: any name is told a reminder or
 // not, a reminder's name is due at its own minute and of its own day, and a moment the editor
 // accepts makes such a name. Input: the name, then year, month, day, hour and minute, each after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task file: any file is read for the path it names, and a task the scheduler stores reads back
 // as the path given, spaces at its ends dropped.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text codec of every data file: any bytes decode, text decoded from a file and text typed by
 // the user are both encoded so that decoding gives them back, and line-break conversion keeps
 // positions.

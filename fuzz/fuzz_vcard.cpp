@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCard text from any address book: it is read into contacts whatever it holds, and the contacts
 // it gives, written as vCards and read again, come back exactly, with nothing left out or changed.
 

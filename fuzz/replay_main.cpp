@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file named on the command line, and on every file inside each
 // folder named there (its corpus): what a fuzzer once found stays fixed. Any failure ends the run
 // with the target's own report; no input at all is a failure too, as a corpus that went missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notetools/form9.h"
 
 #include "calendar/notefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAVE player of the sound stand-in, built as a module of its own: Qt Multimedia and the
 // audio libraries it brings are loaded the first time a sound plays, not at every start.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target of a libFuzzer build (`make fuzz`) for a set time, one after another, on a
 # copy of its corpus: what it finds new stays in the copy, and is merged into fuzz/corpus/<name>/
 # only when asked. Inputs that crash are kept in <build>/fuzz-findings/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts varen from the build folder (`make run`).
 #
 # On a desktop (DISPLAY set and answering) the program simply takes its place. Without one, it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence's SPDX line at the head of every source of the project: the first line of a C++ or
 # CMake file, the line after the shebang of a shell script. `check` names each source without it
 # and fails (tests/format_check.sh runs it); `add` puts it into each source that lacks it.

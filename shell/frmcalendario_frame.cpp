@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: menu rules, tab strip, status bar, always-on-top, tray and exit.
 #include "calendar/agendapage.h"
 #include "calendar/datekey.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source of the project is laid out as its .clang-format says; clang-format names each
 # line that is not. Lay out a file with: clang-format -i FILE (hand-aligned tables sit between
 # "// clang-format off" and "// clang-format on"). Every source also carries the licence's SPDX line

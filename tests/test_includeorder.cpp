@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders depend on each other in one direction only: platform, core, the subsystems (each
 // one's logic before its windows), the shell, app; and among the subsystems no two folders include
 // each other, directly or round a longer loop. Read from the #include lines, so no build is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/qtdialogs.h"
 #include "core/settings.h"
 #include "platform/registry.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("uninstall"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.dorvanel.Varen.Uninstall")); // its own menu entry
 
     const varen::platform::WindowsFolders windows = varen::platform::windowsFolders();
     varen::platform::Registry registry(windows.drive + QStringLiteral("registry"));

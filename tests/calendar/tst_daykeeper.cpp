@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open day's keeping on the real month grid and day pages, without the main window around
 // them: what cannot be read exactly is never written back, and what cannot be stored is never
 // dropped without the user's word.

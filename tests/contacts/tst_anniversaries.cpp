@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/anniversarycommands.h"
 #include "contacts/frmcita.h"
 #include "notetools/frmimprimir.h"

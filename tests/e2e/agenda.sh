@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Today's agenda in the real varen: an entry typed into the 06:00 slot is in the agenda file once
 # the window is closed, and the next start shows it again (a character typed at its end lands
 # after it). Screenshots of the agenda page are taken.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The look and the start at login in the real programs: a background colour and a picture stored
 # in the settings show in varen's window at start; run at start, chosen from the Tools menu,
 # writes the desktop's start entry, whose command starts this very varen on this data root; and

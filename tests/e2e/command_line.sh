@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The organiser's command line as a script meets it, with no display at all: an unknown option is
 # told and ends with status 2 (not a crash), messages follow the desktop's language while the root
 # stores none, "-" pipes the exports and imports, and an import refused leaves no snapshot.

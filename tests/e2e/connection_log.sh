@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The connection timer opened at start in the real varen: ending the organiser from its main
 # window closes the timer through its own close handling, which writes the connection's time to
 # logTime.txt. The machine's own network decides whether it is connected (a default route through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A day's note in the real varen under a window manager: today is open at start; two typed lines
 # are in the note file, byte for byte, once the window is closed; the next start shows them
 # again (a character typed at their end lands after them); a termination signal keeps what was

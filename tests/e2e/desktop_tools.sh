@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock bar in the real varen: opened from the Tools menu with the keyboard, it stands in the
 # lower right corner of the screen, above the task bar, and its cyan time runs: two screenshots a
 # second and a half apart differ. The screenshot of the whole screen is kept as desktop_tools.png.

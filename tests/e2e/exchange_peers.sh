@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Calendars and contacts travel both ways between the organiser and two programs of other makers,
 # through the organiser's command line (no window): a calendar program reads our iCalendar file
 # and lists the agenda on its days, and we read what it writes; an address book converts our

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first start of varen on a new data root, as a person sees it under a window manager:
 # the language window, Enter, the main window, the data folders and the stored settings; a second
 # varen on the same root leaves at once; closing the window ends the program; the next start

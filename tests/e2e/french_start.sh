@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first start in French: the option is clicked in the language window, Return confirms, the
 # main window comes up in French and stays French at the next start, which asks nothing.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed organiser: `cmake --install` into a temporary DESTDIR puts the programs, the help
 # files, the menu entry, the icons and the software-centre description where a desktop looks for
 # them; the entry and the description pass their validators; the installed varen starts on a new

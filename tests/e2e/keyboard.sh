@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The organiser without a mouse, under a window manager: the month grid has the focus at start,
 # an arrow key opens the next day and Enter goes on to its note, where typed text is kept; F10
 # opens the menu bar and Esc closes it again.

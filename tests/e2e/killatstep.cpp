@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program under test (LD_PRELOAD), kills it with SIGKILL just before its N-th
 // file-system step: a rename, a removal, or a folder made or removed. N is read from
 // VAREN_KILL_AT_STEP; without it the program runs as it would. A test that raises N one by one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The operations that change many files, cut at each of their file-system steps (a rename, a
 # removal, a folder made or removed) with SIGKILL, then looked at as the next start finds them:
 #   - a restore of a snapshot: the next start shows either the data as it was or the snapshot's

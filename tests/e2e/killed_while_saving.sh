@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real varen killed with SIGKILL at random moments while it writes notes, agendas and its
 # settings hive, again and again on the same data root. Each run of the program is driven as a
 # user would drive it: it opens two days in turn, types into each day's note and first agenda

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every writer of the organiser's other files (contacts pages, anniversaries, alarms, tasks, the
 # web-site rows in the settings hive, the connection log) killed with SIGKILL at random moments,
 # again and again on the same root. After each kill every file holds a whole version, the old

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The contacts notebook in the real varen: a contact added and given a phone number is in its page
 # file, byte for byte, once the program has ended; and with no printer installed, printing the
 # notebook offers a PDF file instead and writes it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built by CPack from the build folder, it holds the two programs and the
 # desktop files under /usr, and depends on the Qt libraries the programs link. It is one a
 # distribution would take: lintian finds no error and no warning in it; it carries the copyright,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alarms of earlier days in the real varen never ring: at start they are listed in one box and
 # deleted, and no notice comes for them, neither while the box is open nor after it.
 #

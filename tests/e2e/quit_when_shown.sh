@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The option the start-up benchmark times the organiser with: `varen --quit-when-shown` writes
 # "shown" once its first window is painted and ends by itself with status 0, on a first start (the
 # language window) as on a later one (the main window, the open day kept), and `--help` names it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alarms and tasks in the real varen. An alarm file due in the current minute on a prepared root
 # rings: the notice window shows its text in upper case (copied from the notice into today's
 # note, which is read back from its file) and the alarm file is gone. A task due now opens its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Restores one snapshot of a data root as the backups window does, so that a test can cut the
 // restore at any of its steps and look at what the next start of the organiser makes of it.
 //

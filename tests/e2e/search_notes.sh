@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The search across all notes in the real varen: Ctrl+B asks for the term, and the earliest note
 # holding it opens with the term selected. First a term already stored opens an earlier day, where
 # a word is typed; the next start finds that word with Ctrl+B in the same earlier day, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Boxes raised while a window stays on top show above it, under a real window manager: with the
 # web-site launcher open (it stays on top), the search's question and its "not found" message,
 # raised from the main window, are stacked above the launcher, not hidden behind it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Uninstalling and getting the notes back: the real varen writes a note, the real uninstall asks
 # about the notes and is answered No, the note waits in the keep folder while the settings and
 # the data root are gone; the next varen asks the language again and takes the note back into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The image viewer and the web-site launcher in the real varen: the viewer lists a generated PNG,
 # previews it and opens its full view; a checked web row whose address holds quotes, blanks, ";"
 # and "$()" reaches the desktop's URL handler (a recording xdg-open on PATH) exactly once, as one

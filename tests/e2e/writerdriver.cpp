@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the organiser's writers of contacts pages, anniversaries, alarms, tasks, the web-site
 // rows and the connection log in a loop, so that a test can kill it at any moment, and checks
 // afterwards that every file holds a whole version: the one of the last finished round or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/agendafile.h"
 #include "calendar/datekey.h"
 #include "calendar/notefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/contactpage.h"
 #include "core/textcodec.h"
 #include "exchange/vcard.h"

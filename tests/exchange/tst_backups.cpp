@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/textcodec.h"
 #include "exchange/exchangecommands.h"
 #include "exchange/frmcopias.h"

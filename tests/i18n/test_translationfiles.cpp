@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation files against the code: every text the code marks for translation has a
 // finished translation in each of the four languages.
 #include <QDir>

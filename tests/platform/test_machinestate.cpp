@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's memory, network and process table as this system reports them.
 #include "platform/connectivity.h"
 #include "platform/memorystatus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/chime.h"
 #include "reminders/connectioncount.h"
 #include "reminders/connectionlog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/twips.h"
 #include "reminders/clockcommands.h"
 #include "reminders/frmhora.h"

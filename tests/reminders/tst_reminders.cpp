@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/titlebar.h"
 #include "platform/desktopshell.h"
 #include "reminders/alarmmonitor.h"

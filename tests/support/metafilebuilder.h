@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Builds small Windows metafiles for tests, record by record, in the file's little-endian layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options of the sanitizer runtimes, built into every test program of a sanitized build, so that
 // a test started by hand reports exactly what it reports under ctest. Each runtime asks for them
 // at start by these names.

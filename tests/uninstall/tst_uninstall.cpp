@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/datafolders.h"
 #include "core/qtdialogs.h"
 #include "uninstall/uninstaller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/translations.h"
 #include "utilities/memorylines.h"
 #include "utilities/processending.h"
