@@ -8,6 +8,7 @@
 #include "core/colors.h"
 #include "core/filehelpers.h"
 #include "core/twips.h"
+#include "i18n/languagelocale.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -215,6 +216,7 @@ void MonthGrid::clearGrid()
     const double size = dayFontSize_.isEmpty() ? 10.0 : dayFontSize_.toDouble(&sizeOk);
     for (DayCell* cell : ARRDias) {
         cell->clear();
+        cell->setAccessibleName(QString());
         QFont font = cell->font();
         if (!dayFontName_.isEmpty())
             font.setFamily(dayFontName_);
@@ -248,6 +250,9 @@ void MonthGrid::layOutMonth()
         if (day.day == 0)
             continue;
         ARRDias[i]->setText(QString::number(day.day));
+        // A screen reader says the whole date, in the organiser's language, not a bare number.
+        ARRDias[i]->setAccessibleName(
+            i18n::localeOf(i18n::currentLanguage()).toString(QDate(yearNumber(), month, day.day), QLocale::LongFormat));
         styleCell(i, day.weekend ? weekendColor_ : weekdayColor_, day.today, false, day.today);
     }
     if (layout.todayCell)

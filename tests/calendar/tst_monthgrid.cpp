@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/daycell.h"
 #include "calendar/monthgrid.h"
+#include "i18n/language.h"
 
 #include "../support/testenvironment.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +248,23 @@ private Q_SLOTS:
         QCOMPARE(f.cellOfDay(13)->frameShape(), QFrame::NoFrame);
         QCOMPARE(f.grid->dateOfCell(f.grid->selectedCell()), QDate(2026, 12, 20));
         QVERIFY(f.grid->dateOfCell(0).isNull());
+    }
+
+    void eachDayIsNamedByItsWholeDateInTheOrganisersLanguage()
+    {
+        Fixture f;
+        f.grid->goToToday();
+        const auto spoken = [&](int day) {
+            QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.cellOfDay(day));
+            return cell ? cell->text(QAccessible::Name) : QString();
+        };
+        i18n::setCurrentLanguage(i18n::Language::English);
+        f.grid->layOutMonth();
+        QCOMPARE(spoken(14), QStringLiteral("Monday, 14 December 2026"));
+        i18n::setCurrentLanguage(i18n::Language::Spanish);
+        f.grid->layOutMonth();
+        QCOMPARE(spoken(14), QStringLiteral("lunes, 14 de diciembre de 2026"));
+        QVERIFY(QAccessible::queryAccessibleInterface(f.cell(0))->text(QAccessible::Name).isEmpty()); // no day there
     }
 
     void theKeysMoveTheOpenDayAcrossMonthsAndEnterAsksForItsNote()
