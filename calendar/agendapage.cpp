@@ -3,6 +3,7 @@
 
 #include "calendar/slotbox.h"
 #include "core/colors.h"
+#include "core/fixedbackground.h"
 #include "core/twips.h"
 
 #include <QLabel>
@@ -22,9 +23,7 @@ AgendaPage::AgendaPage(QWidget* parent) : QWidget(parent), texts_(agendaSlotCoun
 {
     setObjectName(QStringLiteral("Frame1(1)"));
     setAutoFillBackground(true);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, Qt::black);
-    setPalette(page);
+    core::setFixedBackground(this, Qt::black);
 }
 
 void AgendaPage::makeSlots()

@@ -3,6 +3,7 @@
 
 #include "core/boxtext.h"
 #include "core/colors.h"
+#include "core/fixedbackground.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
 
@@ -50,9 +51,7 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(windowWidth), px(windowHeight));
     setMask(QRegion(rect(), QRegion::Ellipse));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, core::colorFromNumber(core::lightYellowNumber).darker(115));
-    setPalette(background);
+    core::setFixedBackground(this, core::colorFromNumber(core::lightYellowNumber).darker(115));
     setAutoFillBackground(true);
 
     // The text stands inside the ellipse, the OK sign below it.
@@ -64,9 +63,7 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     font.setPointSizeF(9.75);
     font.setBold(true);
     Text1->setFont(font);
-    QPalette yellow = Text1->palette();
-    yellow.setColor(QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
-    Text1->setPalette(yellow);
+    core::setFixedBackground(Text1, core::colorFromNumber(core::lightYellowNumber), QPalette::Base);
     Text1->setPlainText(core::toWidgetText(text));
     Text1->setToolTip(tr("Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar"));
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });

@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/colors.h"
+#include "core/fixedbackground.h"
 #include "core/picturereader.h"
 #include "core/settingnames.h"
 #include "core/settingstable.h"
@@ -397,18 +398,13 @@ void AppearanceCommands::applyNoteColors(quint32 background)
 {
     const QColor colour = core::colorFromNumber(background);
     for (QPlainTextEdit* box : {parts_.noteBox, parts_.hintBox}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        palette.setColor(QPalette::Disabled, QPalette::Base, colour);
-        box->setPalette(palette);
+        core::setFixedBackground(box, colour, QPalette::Base); // every state, the disabled one too
     }
 }
 
 void AppearanceCommands::setWindowBackground(quint32 colour)
 {
-    QPalette palette = parts_.client->palette();
-    palette.setColor(QPalette::Window, core::colorFromNumber(colour));
-    parts_.client->setPalette(palette);
+    core::setFixedBackground(parts_.client, core::colorFromNumber(colour));
 }
 
 void AppearanceCommands::tell(const QString& text)

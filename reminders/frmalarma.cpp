@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/boxtext.h"
+#include "core/fixedbackground.h"
 #include "core/notebox.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
@@ -40,9 +41,7 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
                    QSize(windowWidth, windowHeight)),
       monitor_(monitor)
 {
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    core::setFixedBackground(this, Qt::white);
     setAutoFillBackground(true);
 
     Text5 = boxes_->minuteBox();

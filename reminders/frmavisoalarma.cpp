@@ -2,6 +2,7 @@
 #include "reminders/frmavisoalarma.h"
 
 #include "core/colors.h"
+#include "core/fixedbackground.h"
 #include "core/textcodec.h"
 #include "core/titlebar.h"
 #include "core/twips.h"
@@ -32,9 +33,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     setWindowTitle(QStringLiteral("Varen's Attention"));
     // Widened where the title bar would cut the title short.
     setFixedSize(std::max(px(windowWidth), core::titleBarWidth(windowTitle())), px(windowHeight));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    core::setFixedBackground(this, Qt::black);
     setAutoFillBackground(true);
 
     Text1 = new QPlainTextEdit(this);

@@ -2,6 +2,7 @@
 #include "reminders/frmhora.h"
 
 #include "core/colors.h"
+#include "core/fixedbackground.h"
 #include "core/twips.h"
 
 #include <QGuiApplication>
@@ -29,9 +30,7 @@ frmHora::frmHora(core::Environment& environment, core::MainWindowAccess& mainWin
       mainWindow_(mainWindow),
       chimeSound_(std::move(chimeSound))
 {
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    core::setFixedBackground(this, Qt::black);
     setAutoFillBackground(true);
 
     Label1 = new QLabel(this);

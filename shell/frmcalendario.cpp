@@ -11,6 +11,7 @@
 #include "contacts/notebookcommand.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
+#include "core/fixedbackground.h"
 #include "core/notebox.h"
 #include "core/settingnames.h"
 #include "core/settingstable.h"
@@ -154,9 +155,7 @@ void frmCalendario::buildClientArea()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, colorFromNumber(defaultBackgroundNumber));
-    client->setPalette(background);
+    core::setFixedBackground(client, colorFromNumber(defaultBackgroundNumber));
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utilities/frmcache.h"
 
+#include "core/fixedbackground.h"
 #include "core/twips.h"
 #include "core/windowplacement.h"
 #include "utilities/siteaddress.h"
@@ -48,9 +49,7 @@ frmCache::frmCache(core::Environment& environment, std::function<QStringList()> 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Varen's CacheIE"));
     setFixedSize(px(8895), px(6150) - 26);
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, QColor(64, 0, 64));
-    setPalette(purple);
+    core::setFixedBackground(this, QColor(64, 0, 64));
     setAutoFillBackground(true);
 
     List1 = new QListWidget(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utilities/frmimagen.h"
 
+#include "core/fixedbackground.h"
 #include "core/picturereader.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
@@ -21,9 +22,7 @@ frmImagen::frmImagen(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmImagen"));
     setWindowTitle(QStringLiteral("Varen's Image Viewer"));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    core::setFixedBackground(this, Qt::black);
     setAutoFillBackground(true);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utilities/frmmata.h"
 
+#include "core/fixedbackground.h"
 #include "core/formregistry.h"
 #include "core/staysontop.h"
 #include "core/twips.h"
@@ -31,9 +32,7 @@ frmMata::frmMata(core::Environment& environment)
     setObjectName(QStringLiteral("frmMata"));
     setWindowTitle(QStringLiteral("Varen's Process Viewer"));
     setFixedSize(px(widthTwips), px(heightTwips));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    core::setFixedBackground(this, Qt::black);
     setAutoFillBackground(true);
 
     List1 = new QListWidget(this);

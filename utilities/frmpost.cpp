@@ -2,6 +2,7 @@
 #include "utilities/frmpost.h"
 
 #include "core/colors.h"
+#include "core/fixedbackground.h"
 #include "core/notebox.h"
 #include "core/staysontop.h"
 #include "core/twips.h"
@@ -29,9 +30,7 @@ FrmPost::FrmPost(core::Environment& environment)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Varen's Post-It"));
     setFixedSize(px(widthTwips), px(heightTwips));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(grey);
+    core::setFixedBackground(this, QColor(0xC0, 0xC0, 0xC0));
 
     mnuvisible = menuBar()->addMenu(QStringLiteral("Menu"));
     mnuvisible->setObjectName(QStringLiteral("mnuvisible"));
@@ -58,9 +57,7 @@ FrmPost::FrmPost(core::Environment& environment)
     courier.setStyleHint(QFont::Monospace);
     courier.setPointSize(12);
     txtPost->setFont(courier);
-    QPalette cyan = txtPost->palette();
-    cyan.setColor(QPalette::Base, core::colorFromNumber(core::cyanNumber));
-    txtPost->setPalette(cyan);
+    core::setFixedBackground(txtPost, core::colorFromNumber(core::cyanNumber), QPalette::Base);
     // Past the limit a key only beeps, as the box of a post-it always did.
     txtPost->onLimitReached([this] { environment_.sound.beep(); });
     txtPost->clear();
@@ -81,9 +78,7 @@ void FrmPost::chooseColour()
     if (!chosen)
         return;
     dialogColour_ = *chosen;
-    QPalette colour = txtPost->palette();
-    colour.setColor(QPalette::Base, core::colorFromNumber(*chosen));
-    txtPost->setPalette(colour);
+    core::setFixedBackground(txtPost, core::colorFromNumber(*chosen), QPalette::Base);
 }
 
 } // namespace varen::utilities

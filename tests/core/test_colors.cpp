@@ -46,3 +46,16 @@ TEST(Colors, OnlyTheDecimalTextOfATwentyFourBitNumberIsAColour)
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(colorFromText(QString::fromLatin1(text)), expected) << text;
 }
+
+TEST(Colors, ContrastIsMeasuredAsTheAccessibilityGuidelinesDo)
+{
+    EXPECT_NEAR(varen::core::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(varen::core::contrastRatio(Qt::white, Qt::black), 21.0, 0.01);
+    EXPECT_NEAR(varen::core::contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+    EXPECT_DOUBLE_EQ(varen::core::contrastRatio(Qt::red, Qt::red), 1.0);
+    // The program's own backgrounds: the calendar's grey and the notices' yellow want black,
+    // the agenda's black wants white.
+    EXPECT_EQ(varen::core::legibleTextOn(varen::core::colorFromNumber(varen::core::defaultBackgroundNumber)), QColor(Qt::black));
+    EXPECT_EQ(varen::core::legibleTextOn(varen::core::colorFromNumber(varen::core::lightYellowNumber)), QColor(Qt::black));
+    EXPECT_EQ(varen::core::legibleTextOn(Qt::black), QColor(Qt::white));
+}

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/colors.h"
 #include "platform/folderwatch.h"
 
 #include "../support/mainwindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -54,6 +59,65 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
+    // With a dark desktop, text that keeps the desktop's colour still reads on every background
+    // the program fixes itself (the calendar's grey, the agenda's black, the notices' yellow ...),
+    // in the main window and the tool windows. Colours the program sets for text are its own.
+    void withADarkDesktopEveryTextInTheDesktopsColourReads()
+    {
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QPalette dark;
+        for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+                 {QPalette::Window, QColor(0x2b, 0x2b, 0x2b)},
+                 {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+                 {QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
+                 {QPalette::Text, QColor(0xee, 0xee, 0xee)},
+                 {QPalette::Button, QColor(0x3c, 0x3c, 0x3c)},
+                 {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
+             })
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        Fixture f;
+        f.load();
+        for (const char* tool : {"mnuPost", "mnuHoraFecha", "mnuMemoria", "mnuTarea", "mnuLibreta", "mnuOpenNet", "mnuAcerca"})
+            f.action(tool)->trigger();
+        QStringList unreadable;
+        const auto check = [&](QWidget* window) {
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(window))
+                    continue;
+                const auto* label = qobject_cast<QLabel*>(widget);
+                const bool text = (label && !label->text().isEmpty() && label->pixmap().isNull())
+                    || qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+                const bool box = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+                if (!text && !box)
+                    continue;
+                const QPalette::ColorRole textRole = box ? QPalette::Text : widget->foregroundRole();
+                const QColor ink = widget->palette().color(textRole);
+                if (ink != dark.color(textRole))
+                    continue; // a colour of the program's own
+                // The background is the widget's own (a text box's base), or else that of the
+                // nearest widget that paints one.
+                QColor paper = widget->palette().color(QPalette::Base);
+                if (!box) {
+                    const QWidget* painter = widget;
+                    while (!painter->autoFillBackground() && !painter->isWindow())
+                        painter = painter->parentWidget();
+                    paper = painter->palette().color(painter->backgroundRole());
+                }
+                if (core::contrastRatio(ink, paper) < core::legibleContrast)
+                    unreadable << QStringLiteral("%1/%2 (%3 on %4)")
+                                      .arg(window->objectName(), widget->objectName(), ink.name(), paper.name());
+            }
+        };
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                check(window);
+        clickTab(f, 1); // the agenda
+        check(f.window.get());
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+    }
+
     // The keyboard reaches every control in the order they are seen, top to bottom and left to
     // right, starting from the month grid; the note box is left again with Ctrl+Tab.
     void tabFollowsTheVisualOrderAndLeavesTheNoteBox()
