@@ -12,6 +12,24 @@
 
 namespace varen::exchange {
 
+namespace {
+
+QString tooLargeToImport(const QString& shown, qint64 size)
+{
+    return QCoreApplication::translate("varen::exchange::ImportFile",
+                                       "%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).")
+        .arg(shown)
+        .arg(size / (1024 * 1024))
+        .arg(largestImportBytes / (1024 * 1024));
+}
+
+QString unreadable(const QString& shown, const QString& why)
+{
+    return QCoreApplication::translate("varen::exchange::ImportFile", "No se puede leer %1: %2").arg(shown, why);
+}
+
+} // namespace
+
 ImportText readImportFile(const QString& path)
 {
     ImportText read;
@@ -22,24 +40,18 @@ ImportText readImportFile(const QString& path)
         read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No existe el archivo %1").arg(shown);
         return read;
     }
-    if (info.size() > largestImportBytes) {
-        read.error = QCoreApplication::translate("varen::exchange::ImportFile",
-                                                 "%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).")
-                         .arg(shown)
-                         .arg(info.size() / (1024 * 1024))
-                         .arg(largestImportBytes / (1024 * 1024));
+    if (info.size() > largestImportBytes) { // refused before it is read; the bytes are checked again
+        read.error = tooLargeToImport(shown, info.size());
         return read;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No se puede leer %1: %2")
-                         .arg(shown, file.errorString());
+        read.error = unreadable(shown, file.errorString());
         return read;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No se puede leer %1: %2")
-                         .arg(shown, file.errorString());
+        read.error = unreadable(shown, file.errorString());
         return read;
     }
     return readImportBytes(bytes, shown);
@@ -50,11 +62,7 @@ ImportText readImportBytes(const QByteArray& bytes, const QString& shown)
     ImportText read;
     read.shown = shown;
     if (bytes.size() > largestImportBytes) {
-        read.error = QCoreApplication::translate("varen::exchange::ImportFile",
-                                                 "%1 ocupa %2 MB: es demasiado grande para importarlo (hasta %3 MB).")
-                         .arg(shown)
-                         .arg(bytes.size() / (1024 * 1024))
-                         .arg(largestImportBytes / (1024 * 1024));
+        read.error = tooLargeToImport(shown, bytes.size());
         return read;
     }
     if (bytes.trimmed().isEmpty()) {

@@ -73,7 +73,7 @@ void AlarmMonitor::ring(const QString& name)
         return;
     Q_EMIT closeNotice();
     sound();
-    Q_EMIT showNotice(text, name.mid(8, 2) + u':' + name.mid(10, 2)); // names are yyyyMMddhhmm
+    Q_EMIT showNotice(text, readableMinute(name.left(12)).right(5)); // its "HH:mm"
     if (!QFile::remove(path))
         rung_.insert(name);
 }
