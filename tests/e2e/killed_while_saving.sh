@@ -38,7 +38,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 [[ $kills_wanted =~ ^[1-9][0-9]*$ ]] || { echo "FAIL: the number of kills must be a positive number" >&2; exit 1; }
 e2e_begin "$out"
 out=$E2E_OUT
-seed=${VAREN_KILL_SEED:-$(($(e2e_now) % 32768))}
+e2e_clock
+seed=${VAREN_KILL_SEED:-$((E2E_NOW % 32768))}
 RANDOM=$seed
 e2e_log "random seed $seed (VAREN_KILL_SEED=$seed repeats the delays and choices)"
 
@@ -61,17 +62,18 @@ for d in "${days[@]}"; do
 done
 e2e_log "day A is ${key[A]}, day B is ${key[B]}"
 
-# The agenda file: the 36 slot markers [00] to [35], each followed by its slot's text.
+# agenda_text VAR SLOT0 SLOT5: sets VAR to the agenda file of those two slots: the 36 slot markers
+# [00] to [35], each followed by its slot's text.
 agenda_text()
 {
-    local slot0=$1 slot5=$2 k text="" marker
+    local slot0=$2 slot5=$3 k agenda="" marker
     for ((k = 0; k < 36; k++)); do
         printf -v marker '[%02d]' "$k"
-        text+=$marker
-        ((k == 0)) && text+=$slot0
-        ((k == 5)) && text+=$slot5
+        agenda+=$marker
+        ((k == 0)) && agenda+=$slot0
+        ((k == 5)) && agenda+=$slot5
     done
-    printf '%s' "$text"
+    printf -v "$1" '%s' "$agenda"
 }
 
 # Old contents the days start with: a large note on day A (so its writes take a while), a
@@ -86,19 +88,20 @@ declare -A slot_text=([A]="Dentist" [B]="Meeting")
 declare -A slot5_text=([A]="Call the bank" [B]="Gym")
 for d in "${days[@]}"; do
     printf '%s' "${note_text[$d]}" >"$notes/${key[$d]}.dat"
-    agenda_text "${slot_text[$d]}" "${slot5_text[$d]}" >"$agendas/${key[$d]}.dat"
+    agenda_text text "${slot_text[$d]}" "${slot5_text[$d]}"
+    printf '%s' "$text" >"$agendas/${key[$d]}.dat"
 done
 
-# --- Reading files byte for byte (a trailing line break kept) and checking them.
+# --- Reading files byte for byte (a trailing line break kept) and checking them. Every check
+# after a kill runs in this shell: a fork costs milliseconds here, and there are fifty kills.
 
 read_file() # VAR FILE
 {
-    local LC_ALL=C content
-    content=$(cat "$2" && printf x) || return 1
-    printf -v "$1" '%s' "${content%x}"
+    local LC_ALL=C
+    [[ -f $2 && -r $2 ]] || return 1
+    # Up to a NUL byte, which none of these files holds: the whole file, line breaks and all.
+    IFS= read -r -d '' "$1" <"$2" || true
 }
-
-inode_of() { stat -c %i "$1" 2>/dev/null || echo none; }
 
 show() { printf '%q' "$1" | head -c 400; }
 
@@ -183,20 +186,33 @@ check_hive()
     done
 }
 
-# The files the program keeps in the three folders; anything else there is a temporary file.
+# Sets leftover_files to what is in the three folders besides the files the program keeps there:
+# temporary files.
 leftovers()
 {
     local file
+    leftover_files=()
     for file in "$notes"/* "$agendas"/* "$registry"/*; do
         [[ -e $file ]] || continue
         case $file in
         "$notes/${key[A]}.dat" | "$notes/${key[B]}.dat" | "$agendas/${key[A]}.dat" | "$agendas/${key[B]}.dat" | "$hive") ;;
-        *) printf '%s\n' "$file" ;;
+        *) leftover_files+=("$file") ;;
         esac
     done
 }
 
-declare -A inode=()
+declare -A inode=() inode_now=()
+kept_files=("$notes/${key[A]}.dat" "$notes/${key[B]}.dat" "$agendas/${key[A]}.dat" "$agendas/${key[B]}.dat" "$hive")
+
+# Sets inode_now to the inode of each kept file, with one process for all.
+read_inodes()
+{
+    local number name
+    inode_now=()
+    while read -r number name; do
+        inode_now[$name]=$number
+    done < <(stat -c '%i %n' "${kept_files[@]}" 2>/dev/null)
+}
 count_kills=0 count_early=0 count_files=0 count_writes=0 count_leftovers=0 count_kept=0
 declare -A count_written=([note]=0 [agenda]=0 [hive]=0)
 
@@ -205,7 +221,7 @@ declare -A count_written=([note]=0 [agenda]=0 [hive]=0)
 note_write()
 {
     local kind=$1 file=$2 now
-    now=$(inode_of "$file")
+    now=${inode_now[$file]:-none}
     if [[ ${inode[$file]:-} != "$now" ]]; then
         count_writes=$((count_writes + 1))
         count_written[$kind]=$((count_written[$kind] + 1))
@@ -245,10 +261,9 @@ refind_window()
 window_replaced()
 {
     alive || return 0
-    local id
-    id=$(e2e_find_window "$pid" "$VAREN_TITLE" "$VAREN_MAIN_SIZE") || return 1
-    [[ $id != "$1" ]] || return 1
-    window=$id
+    e2e_lookup_window "$pid" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" || return 1
+    [[ $E2E_FOUND != "$1" ]] || return 1
+    window=$E2E_FOUND
 }
 
 # The Tools menu's place on the menu bar in each language (Spanish, English, French, Italian,
@@ -271,8 +286,8 @@ change_language()
 
 stored_language_is()
 {
-    local stored
-    stored=$(grep -a -o '"Idioma"="[0-4]"' "$hive" 2>/dev/null) && driven_language=${stored:10:1}
+    local text
+    read_file text "$hive" && [[ $text =~ \"Idioma\"=\"([0-4])\" ]] && driven_language=${BASH_REMATCH[1]}
     [[ $driven_language == "$1" ]] || ! alive
 }
 
@@ -315,21 +330,19 @@ visit()
 main_window_or_notice()
 {
     alive || return 0
-    local id name size other=""
-    for id in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null || true); do
-        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-        size=$(e2e_window_size "$id") || continue
-        if [[ $name == "$VAREN_TITLE" && $size == "$VAREN_MAIN_SIZE" ]]; then
-            window=$id
-            return 0
-        fi
-        [[ -n $name ]] && other=$id
-    done
+    if e2e_lookup_window "$pid" "$VAREN_TITLE" "$VAREN_MAIN_SIZE"; then
+        window=$E2E_FOUND
+        return 0
+    fi
+    local other
+    # Any other visible window with a name (xdotool's search is a regular expression).
+    other=$(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n 1) || true
     [[ -n $other ]] || return 1
+    e2e_clock
     if [[ $other != "$other_window" ]]; then
         other_window=$other
-        other_since=$(e2e_now)
-    elif (($(e2e_now) - other_since > 500000)); then
+        other_since=$E2E_NOW
+    elif ((E2E_NOW - other_since > 500000)); then
         local about
         about="'$(xdotool getwindowname "$other" 2>/dev/null)' $(e2e_window_size "$other")"
         e2e_screenshot "$other" "$out/killed_while_saving_notice.png"
@@ -342,36 +355,33 @@ main_window_or_notice()
 # has shown its window.
 check_leftovers_gone()
 {
-    local kept
-    kept=$(leftovers)
-    [[ -n $kept ]] || return 0
-    count_kept=$((count_kept + $(wc -l <<<"$kept")))
+    leftovers
+    ((${#leftover_files[@]} > 0)) || return 0
+    count_kept=$((count_kept + ${#leftover_files[@]}))
     if ((leftovers_fail)); then
-        e2e_fail "temporary files of killed writes are still there after the next start: $kept"
+        e2e_fail "temporary files of killed writes are still there after the next start: ${leftover_files[*]}"
     fi
-    e2e_log "KNOWN FAULT: temporary files of killed writes still there after the next start: $kept"
+    e2e_log "KNOWN FAULT: temporary files of killed writes still there after the next start: ${leftover_files[*]}"
 }
 
-# Starts varen in a keeper: a subshell that waits for it and writes its exit status to
-# E2E_WORK/varen.status. Sets pid (varen) and keeper. The shell would report each killed job of
-# its own on the test's output; the keeper's reports go nowhere.
+# Starts varen in a keeper: a subshell that waits for it and tells on a pipe, read on keeper_fd,
+# first varen's process id and then its exit status, so that nothing polls. Sets pid (varen) and
+# keeper. The shell would report each killed job of its own on the test's output; the keeper's
+# reports go nowhere.
 varen_program=$(readlink -f "$varen")
-written() { [[ -s $1 ]]; }
 start_varen_in_keeper()
 {
-    rm -f "$E2E_WORK/varen.pid" "$E2E_WORK/varen.status"
-    (
+    exec {keeper_fd}< <(
         exec 2>/dev/null
         setsid "$varen" >"$E2E_WORK/varen.log" 2>&1 &
-        echo $! >"$E2E_WORK/varen.pid"
+        echo $!
         status=0
         wait $! || status=$?
-        echo "$status" >"$E2E_WORK/varen.status"
-    ) &
+        echo "$status"
+    )
     keeper=$!
     E2E_PIDS+=("$keeper")
-    e2e_wait 10 written "$E2E_WORK/varen.pid" || e2e_fail "varen could not be started"
-    pid=$(cat "$E2E_WORK/varen.pid")
+    read -r -t 10 -u "$keeper_fd" pid || e2e_fail "varen could not be started"
     E2E_PIDS+=("$pid")
 }
 
@@ -385,8 +395,9 @@ run_and_kill()
     window="" other_window=""
     start_varen_in_keeper
     # Only varen itself is killed: the process still runs the program (and is no newer one).
-    (sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))" &&
-        [[ $(readlink "/proc/$pid/exe") == "$varen_program" ]] && kill -KILL "$pid") &
+    local delay
+    printf -v delay '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000))
+    (e2e_pause "$delay" && [[ /proc/$pid/exe -ef $varen_program ]] && kill -KILL "$pid") &
     killer=$!
     E2E_PIDS+=("$killer")
     e2e_wait 20 main_window_or_notice || e2e_fail "no main window within 20 s of start $((count_kills + 1))"
@@ -394,17 +405,19 @@ run_and_kill()
     if [[ -n $window ]] && alive; then
         check_leftovers_gone
         timeout 2 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-        local stop=$(($(e2e_now) + (delay_ms + 10000) * 1000)) # the kill comes well before
-        while visit A && visit B && (($(e2e_now) < stop)); do :; done
+        e2e_clock
+        local stop=$((E2E_NOW + (delay_ms + 10000) * 1000)) # the kill comes well before
+        while visit A && visit B && e2e_clock && ((E2E_NOW < stop)); do :; done
     else
         count_early=$((count_early + 1))
     fi
     wait "$killer" 2>/dev/null || true
     e2e_forget "$killer"
-    e2e_wait_exit "$keeper" 10 || e2e_fail "varen still runs 10 s after kill -9"
-    e2e_forget "$pid"
     local status
-    status=$(cat "$E2E_WORK/varen.status")
+    read -r -t 10 -u "$keeper_fd" status || e2e_fail "varen still runs 10 s after kill -9"
+    exec {keeper_fd}<&-
+    e2e_forget "$keeper"
+    e2e_forget "$pid"
     ((status == 128 + 9)) || e2e_fail "varen ended with status $status before it was killed"
     count_kills=$((count_kills + 1))
     check_after_kill
@@ -412,9 +425,12 @@ run_and_kill()
 
 check_after_kill()
 {
-    local d text damaged head tail left
-    damaged=$(find "$VAREN_ROOT" -name '*.damaged-*' -print -quit)
-    [[ -z $damaged ]] || e2e_fail "after kill $count_kills a file was set aside as damaged: $damaged"
+    local d text head tail damaged=()
+    shopt -s globstar dotglob nullglob
+    damaged=("$VAREN_ROOT"/**/*.damaged-*)
+    shopt -u globstar dotglob nullglob
+    ((${#damaged[@]} == 0)) || e2e_fail "after kill $count_kills a file was set aside as damaged: ${damaged[0]}"
+    read_inodes
     for d in "${days[@]}"; do
         read_file text "$notes/${key[$d]}.dat" || e2e_fail "after kill $count_kills the note of day $d is gone"
         # shellcheck disable=SC2086 # the tokens are words
@@ -424,7 +440,7 @@ check_after_kill()
 
         read_file text "$agendas/${key[$d]}.dat" || e2e_fail "after kill $count_kills the agenda of day $d is gone"
         head="[00]${slot_text[$d]}"
-        tail=$(agenda_text "" "${slot5_text[$d]}")
+        agenda_text tail "" "${slot5_text[$d]}"
         tail=${tail#\[00\]}
         [[ $text == "$head"*"$tail" ]] ||
             e2e_fail "after kill $count_kills the agenda of day $d holds $(show "$text"), which does not keep its old slots"
@@ -438,24 +454,27 @@ check_after_kill()
     check_hive "$chosen_languages" "$chosen_on_top"
     note_write hive "$hive"
     count_files=$((count_files + 1))
-    left=$(leftovers)
-    [[ -z $left ]] || count_leftovers=$((count_leftovers + $(wc -l <<<"$left")))
+    leftovers
+    count_leftovers=$((count_leftovers + ${#leftover_files[@]}))
 }
 
 # --- A first, ordinary start and close: the hive gets every value the program keeps.
 e2e_start_varen warm-up "$varen"
 e2e_close_varen "$E2E_VAREN" "$E2E_WINDOW"
 check_hive "" ""
-for file in "$notes/${key[A]}.dat" "$notes/${key[B]}.dat" "$agendas/${key[A]}.dat" "$agendas/${key[B]}.dat" "$hive"; do
-    inode[$file]=$(inode_of "$file")
+read_inodes
+for file in "${kept_files[@]}"; do
+    inode[$file]=${inode_now[$file]:-none}
 done
 ((${#hive_values[@]} > 5)) || e2e_fail "the first start stored only ${#hive_values[@]} settings"
 
 # --- The kills: one in four within the first 0.4 s, during the start and its hive writes, the
 # others while the days are driven.
-month=$(date +%Y%m)
+e2e_pause 0 # opens the pipe the killers' pauses share
+printf -v month '%(%Y%m)T' -1
 while ((count_kills < kills_wanted)); do
-    [[ $(date +%Y%m) == "$month" ]] || e2e_fail "the month changed during the run, and with it the days of the grid; run the test again"
+    printf -v this_month '%(%Y%m)T' -1
+    [[ $this_month == "$month" ]] || e2e_fail "the month changed during the run, and with it the days of the grid; run the test again"
     if ((RANDOM % 4 == 0)); then
         run_and_kill $((RANDOM % 400))
     else

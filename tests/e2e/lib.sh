@@ -18,7 +18,7 @@ E2E_PID=""        # the process started by the last e2e_start
 E2E_STATUS=""     # the exit status found by the last e2e_wait_exit
 E2E_WINDOW=""     # the window found by the last e2e_wait_window
 
-e2e_log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
+e2e_log() { printf '[%(%T)T] %s\n' -1 "$*"; }
 
 # Reports the failure with the tail of every log of this run, then exits non-zero.
 e2e_fail()
@@ -56,8 +56,10 @@ e2e_init()
     trap 'exit 143' TERM HUP
 }
 
-# Microseconds since the epoch, whatever the locale's decimal sign.
-e2e_now() { local t=$EPOCHREALTIME; printf '%s' "${t//[!0-9]/}"; }
+# Sets E2E_NOW to the microseconds since the epoch, whatever the locale's decimal sign. A variable
+# and not an output: each command substitution forks the shell, and on these machines a fork costs
+# milliseconds; the waits below ask the time ten times a second.
+e2e_clock() { local t=$EPOCHREALTIME; E2E_NOW=${t//[!0-9]/}; }
 
 # e2e_pause SECONDS: sleeps without starting a process, by waiting for a line that never comes on
 # a pipe this shell holds open at both ends (a sleep process ten times a second, in every wait of
@@ -74,12 +76,14 @@ e2e_pause()
 # time is up (1).
 e2e_wait()
 {
-    local seconds=$1
+    local seconds=$1 deadline
     shift
-    local deadline=$(($(e2e_now) + seconds * 1000000))
+    e2e_clock
+    deadline=$((E2E_NOW + seconds * 1000000))
     while true; do
         "$@" && return 0
-        (($(e2e_now) >= deadline)) && return 1
+        e2e_clock
+        ((E2E_NOW >= deadline)) && return 1
         e2e_pause 0.1
     done
 }
@@ -263,22 +267,28 @@ e2e_window_size()
     printf '%sx%s\n' "$WIDTH" "$HEIGHT"
 }
 
-# e2e_find_window PID TITLE SIZE: prints the id of a visible window of the process with exactly
-# that title and client size WIDTHxHEIGHT (a pattern: "*x83" takes any width); 1 when there is none.
-e2e_find_window()
+# e2e_lookup_window PID TITLE SIZE: sets E2E_FOUND to the id of a visible window of the process
+# with exactly that title and client size WIDTHxHEIGHT (a pattern: "*x83" takes any width); 1 when
+# there is none. One xdotool asks both, since the waits ask it ten times a second.
+e2e_lookup_window()
 {
-    local pid=$1 title=$2 size=$3 id
-    for id in $(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null || true); do
-        # shellcheck disable=SC2053 # the size is a pattern
-        if [[ $(e2e_window_size "$id") == $size ]]; then
-            printf '%s\n' "$id"
-            return 0
-        fi
-    done
-    return 1
+    local pid=$1 title=$2 size=$3 line id="" width=""
+    E2E_FOUND=""
+    # shellcheck disable=SC2053 # the size is a pattern
+    while IFS= read -r line; do
+        case $line in
+        WINDOW=*) id=${line#WINDOW=} ;;
+        WIDTH=*) width=${line#WIDTH=} ;;
+        HEIGHT=*) [[ -z $E2E_FOUND && ${width}x${line#HEIGHT=} == $size ]] && E2E_FOUND=$id ;;
+        esac
+    done < <(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" getwindowgeometry --shell %@ 2>/dev/null)
+    [[ -n $E2E_FOUND ]]
 }
 
-e2e_set_window() { E2E_WINDOW=$(e2e_find_window "$@"); }
+# e2e_find_window PID TITLE SIZE: prints the id that e2e_lookup_window finds.
+e2e_find_window() { e2e_lookup_window "$@" && printf '%s\n' "$E2E_FOUND"; }
+
+e2e_set_window() { E2E_WINDOW=""; e2e_lookup_window "$@" && E2E_WINDOW=$E2E_FOUND; }
 
 # e2e_wait_window SECONDS PID TITLE SIZE: waits for such a window and puts its id in E2E_WINDOW.
 e2e_wait_window()
