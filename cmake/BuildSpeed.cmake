@@ -21,6 +21,14 @@ if(VAREN_LLD)
   target_link_options(varen_options INTERFACE -fuse-ld=lld)
 endif()
 
+# The debugging information stays beside each object file (.dwo) instead of being copied into
+# every program: after a change each of the two dozen programs that link it is relinked, and
+# without this each link read and wrote some 70 MB. Debuggers read the .dwo files where they are.
+option(VAREN_SPLIT_DEBUG_INFO "Keep debugging information in .dwo files beside the objects" ON)
+if(VAREN_SPLIT_DEBUG_INFO)
+  target_compile_options(varen_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
+
 set(varen_core_headers
     <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QList> <QObject>
     <QPointer> <QRegularExpression> <QSet> <QString> <QStringList> <QTextStream> <QTimer>
