@@ -365,4 +365,16 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
     return outcome;
 }
 
+BeforeImportWrites snapshotBeforeImport(const core::DataPaths& paths, const platform::Clock& clock)
+{
+    return [paths, &clock](ExchangeReport& report) {
+        const BackupOutcome taken = BackupKeeper::forPaths(paths, clock).snapshotBefore(SnapshotReason::Import);
+        if (!taken.ok)
+            report.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
+                                                       "No se pudo hacer la copia de seguridad previa; no se importó nada: %1")
+                               .arg(taken.error);
+        return taken.ok;
+    };
+}
+
 } // namespace varen::exchange

@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/datafolders.h"
+#include "exchange/exchangereport.h"
 #include "platform/clock.h"
 
 #include <QDate>
@@ -85,5 +86,9 @@ private:
     QString root_;
     const platform::Clock& clock_;
 };
+
+// The snapshot an import takes before its first write (the import's hook); when it cannot be
+// taken, the import stops with that as its error. `clock` must outlive the hook.
+BeforeImportWrites snapshotBeforeImport(const core::DataPaths& paths, const platform::Clock& clock);
 
 } // namespace varen::exchange

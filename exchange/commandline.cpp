@@ -98,15 +98,11 @@ int backup(const core::DataPaths& paths, QTextStream& out, QTextStream& err)
 // What was left out or changed, then how many went across; the failure alone when nothing could be done.
 int tell(const ExchangeReport& report, QTextStream& out, QTextStream& err)
 {
-    if (!report.ok) {
-        err << report.error << Qt::endl;
+    QTextStream& told = report.ok ? out : err;
+    for (const QString& line : reportLines(report))
+        told << line << Qt::endl;
+    if (!report.ok)
         return commandFailed;
-    }
-    for (const QString& line : report.changed)
-        out << QCoreApplication::translate("varen::exchange::CommandLine", "Cambiado: %1").arg(line) << Qt::endl;
-    for (const QString& line : report.skipped)
-        out << QCoreApplication::translate("varen::exchange::CommandLine", "Omitido: %1").arg(line) << Qt::endl;
-    out << QCoreApplication::translate("varen::exchange::CommandLine", "Hecho: %1").arg(report.count) << Qt::endl;
     // What could not be written is listed above and not counted; the request did not succeed.
     return report.failedWrites > 0 ? commandFailed : 0;
 }
@@ -145,6 +141,15 @@ int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out
                                            "El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.")
                    .arg(QDir::toNativeSeparators(windows.drive))
             << Qt::endl;
+        // The open organiser does the same from its menus.
+        if (request->option == QStringLiteral("--backup"))
+            err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                               "Con el calendario abierto: Herramientas > Configuración > Copias de Seguridad…")
+                << Qt::endl;
+        else
+            err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                               "Con el calendario abierto: menú Archivo, Importar… o Exportar…")
+                << Qt::endl;
         return organiserIsOpen;
     }
     // A request that cannot take the lock could meet the organiser starting meanwhile: it does nothing.
@@ -177,15 +182,8 @@ int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out
     // An import reads and checks its input first; the snapshot comes only before its first write,
     // so an input it refuses leaves nothing behind.
     const ImportText input = standard ? readStandardInput(in) : readImportFile(file);
-    const BeforeImportWrites snapshot = [&paths](ExchangeReport& report) {
-        const platform::SystemClock clock;
-        const BackupOutcome taken = BackupKeeper::forPaths(paths, clock).snapshotBefore(SnapshotReason::Import);
-        if (!taken.ok)
-            report.error = QCoreApplication::translate("varen::exchange::CommandLine",
-                                                       "No se pudo hacer la copia de seguridad previa; no se importó nada: %1")
-                               .arg(taken.error);
-        return taken.ok;
-    };
+    const platform::SystemClock clock;
+    const BeforeImportWrites snapshot = snapshotBeforeImport(paths, clock);
     if (option == QStringLiteral("--import-ical"))
         return tell(importCalendar(paths, input, snapshot), out, err);
     if (option == QStringLiteral("--import-vcard"))

@@ -31,6 +31,15 @@ ExportWriter fileWriter(const QString& file);
 // changes nothing and calls nothing. Answering false (with the report's error set) stops it.
 using BeforeImportWrites = std::function<bool(ExchangeReport& report)>;
 
+// Told as an export reads or an import writes its files: `done` of `total`, so that a window can
+// show a progress bar on long work.
+using ExchangeProgress = std::function<void(int done, int total)>;
+
+// What an export or import tells, a line each: what was changed, what was left out, then how many
+// went across; the reason alone when nothing could be done. The command line prints these lines
+// and the window shows them.
+QStringList reportLines(const ExchangeReport& report);
+
 // A file given to an import: far larger than any calendar or address book of a person is refused.
 inline constexpr qint64 largestImportBytes = 64 * 1024 * 1024;
 

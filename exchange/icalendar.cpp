@@ -265,14 +265,20 @@ public:
         }
     }
 
-    void write()
+    void write(const ExchangeProgress& progress)
     {
-        for (auto agenda = agendas_.cbegin(); agenda != agendas_.cend(); ++agenda)
+        const int total = static_cast<int>(agendas_.size() + notes_.size() + anniversaries_.size());
+        int done = 0;
+        auto step = [&] {
+            if (progress)
+                progress(++done, total);
+        };
+        for (auto agenda = agendas_.cbegin(); agenda != agendas_.cend(); ++agenda, step())
             tell(agenda.key(), calendar::storeOrDropAgenda(agenda.key(), agenda.value()));
-        for (auto note = notes_.cbegin(); note != notes_.cend(); ++note)
+        for (auto note = notes_.cbegin(); note != notes_.cend(); ++note, step())
             if (!note.value().isEmpty())
                 tell(note.key(), calendar::writeNote(note.key(), note.value(), INT_MAX));
-        for (auto anniversary = anniversaries_.cbegin(); anniversary != anniversaries_.cend(); ++anniversary)
+        for (auto anniversary = anniversaries_.cbegin(); anniversary != anniversaries_.cend(); ++anniversary, step())
             tell(anniversary.key(), contacts::storeAnniversary(anniversary.key(), anniversary.value()));
     }
 
@@ -555,9 +561,22 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
 
 } // namespace
 
-ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp)
+ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp,
+                              const ExchangeProgress& progress)
 {
     ExchangeReport report;
+    const QStringList agendaFiles = core::listDataFiles(paths.agendaFolder);
+    const QStringList alarmFiles = core::listDataFiles(paths.alarmsFolder);
+    const QStringList taskFiles = core::listDataFiles(paths.tasksFolder);
+    const QStringList anniversaryFiles = core::listDataFiles(paths.anniversariesFolder);
+    const QStringList noteFiles = core::listDataFiles(paths.notesFolder);
+    const int total = static_cast<int>(agendaFiles.size() + alarmFiles.size() + taskFiles.size() + anniversaryFiles.size()
+                                       + noteFiles.size());
+    int done = 0;
+    auto step = [&] {
+        if (progress)
+            progress(++done, total);
+    };
     ComponentPtr calendar(icalcomponent_new_vcalendar());
     addText(calendar.get(), icalproperty_new_version("2.0"));
     addText(calendar.get(), icalproperty_new_prodid("-//Varen//Varen's Calendar//ES"));
@@ -573,7 +592,8 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
         return true;
     };
 
-    for (const QString& name : core::listDataFiles(paths.agendaFolder)) {
+    for (const QString& name : agendaFiles) {
+        step();
         if (!isDayFile(name) || beyondTheCalendar(paths.agendaFolder + name))
             continue;
         const calendar::AgendaReading agenda = calendar::readAgendaFile(paths.agendaFolder + name);
@@ -599,10 +619,12 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
 
     const struct {
         QString folder;
+        const QStringList& files;
         const char* kind;
-    } reminders[] = {{paths.alarmsFolder, "alarm"}, {paths.tasksFolder, "task"}};
+    } reminders[] = {{paths.alarmsFolder, alarmFiles, "alarm"}, {paths.tasksFolder, taskFiles, "task"}};
     for (const auto& reminder : reminders) {
-        for (const QString& name : core::listDataFiles(reminder.folder)) {
+        for (const QString& name : reminder.files) {
+            step();
             if (!isMinuteFile(name) || beyondTheCalendar(reminder.folder + name))
                 continue;
             const core::TextFileReading reading = core::readTextFile(reminder.folder + name, largestReminderBytes);
@@ -639,7 +661,8 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
         }
     }
 
-    for (const QString& name : core::listDataFiles(paths.anniversariesFolder)) {
+    for (const QString& name : anniversaryFiles) {
+        step();
         if (!isMonthDayFile(name))
             continue;
         const QDate day(2000, name.left(2).toInt(), name.mid(2, 2).toInt()); // a leap year, so 29 February is a day too
@@ -663,7 +686,8 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
         ++report.count;
     }
 
-    for (const QString& name : core::listDataFiles(paths.notesFolder)) {
+    for (const QString& name : noteFiles) {
+        step();
         if (!isDayFile(name) || beyondTheCalendar(paths.notesFolder + name))
             continue;
         const calendar::NoteReading note = calendar::readNoteFile(paths.notesFolder + name);
@@ -692,7 +716,8 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
     return report;
 }
 
-ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before)
+ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,
+                              const ExchangeProgress& progress)
 {
     ExchangeReport report;
     const std::optional<QString> text = importText(input, report);
@@ -750,7 +775,7 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
             }
         }
     }
-    changes.write();
+    changes.write(progress);
     report.ok = true;
     return report;
 }

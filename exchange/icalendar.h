@@ -15,7 +15,8 @@ namespace varen::exchange {
 // task an event whose description is the path it opens, each note a journal entry of its day.
 // Every item carries X-VAREN-KIND, so that an import gives back exactly what was exported.
 // `stamp` is the moment of the export (DTSTAMP).
-ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp);
+ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp,
+                              const ExchangeProgress& progress = {});
 inline ExchangeReport exportCalendar(const core::DataPaths& paths, const QString& file, const QDateTime& stamp)
 {
     return exportCalendar(paths, fileWriter(file), stamp);
@@ -27,7 +28,8 @@ inline ExchangeReport exportCalendar(const core::DataPaths& paths, const QString
 // a yearly all-day event becomes an anniversary, a journal entry joins the note of its day.
 // Nothing is overwritten: text is added to a taken slot, note or anniversary, an alarm or task of
 // a taken minute is left out; whatever is left out, or placed only in part, is listed.
-ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before = {});
+ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before = {},
+                              const ExchangeProgress& progress = {});
 inline ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 {
     return importCalendar(paths, readImportFile(file));

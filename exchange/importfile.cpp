@@ -108,4 +108,19 @@ ExportWriter fileWriter(const QString& file)
     return [file](const QByteArray& bytes) { return core::writeFileAtomically(file, bytes); };
 }
 
+std::optional<ImportKind> importKindOf(const QString& text)
+{
+    // The first line that is not blank names the document; both formats allow any case.
+    const QString rest = text.trimmed();
+    qsizetype end = 0;
+    while (end < rest.size() && rest.at(end) != u'\r' && rest.at(end) != u'\n')
+        ++end;
+    const QString first = rest.left(end).trimmed();
+    if (first.compare(QStringLiteral("BEGIN:VCALENDAR"), Qt::CaseInsensitive) == 0)
+        return ImportKind::Calendar;
+    if (first.compare(QStringLiteral("BEGIN:VCARD"), Qt::CaseInsensitive) == 0)
+        return ImportKind::Contacts;
+    return std::nullopt;
+}
+
 } // namespace varen::exchange

@@ -25,6 +25,11 @@ ImportText readImportFile(const QString& path);
 // The same for bytes read elsewhere (standard input), named `shown` in the messages.
 ImportText readImportBytes(const QByteArray& bytes, const QString& shown);
 
+// What a file opened with the organiser holds, by its first line: a calendar ("BEGIN:VCALENDAR")
+// or contacts ("BEGIN:VCARD"); nothing for anything else, which is not imported.
+enum class ImportKind { Calendar, Contacts };
+std::optional<ImportKind> importKindOf(const QString& text);
+
 // The text for an import's report: a refusal becomes its error (and no text), a notice one of
 // its changes.
 std::optional<QString> importText(const ImportText& read, ExchangeReport& report);

@@ -377,11 +377,13 @@ CardReading readVCards(const QString& text)
     return reading;
 }
 
-ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write)
+ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write, const ExchangeProgress& progress)
 {
     ExchangeReport report;
     QList<CardContact> contacts;
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        if (progress)
+            progress(letter - u'A' + 1, 26);
         const QString page = contactsFolder + QStringLiteral("item") + QChar(letter) + QStringLiteral(".dat");
         const core::TextFileReading reading = core::readTextFile(page, contacts::largestContactPageBytes);
         if (reading.status == core::TextFileReading::Status::Missing)
@@ -454,7 +456,8 @@ QList<CardContact> contactsNotOnPage(const QString& page, const QList<CardContac
 
 } // namespace
 
-ExchangeReport importContacts(const QString& contactsFolder, const ImportText& input, const BeforeImportWrites& before)
+ExchangeReport importContacts(const QString& contactsFolder, const ImportText& input, const BeforeImportWrites& before,
+                              const ExchangeProgress& progress)
 {
     ExchangeReport report;
     const std::optional<QString> text = importText(input, report);
@@ -485,7 +488,10 @@ ExchangeReport importContacts(const QString& contactsFolder, const ImportText& i
         }
         byPage[letter] << contact;
     }
+    int pagesDone = 0;
     for (auto page = byPage.cbegin(); page != byPage.cend(); ++page) {
+        if (progress)
+            progress(++pagesDone, static_cast<int>(byPage.size()));
         const QString path = contactsFolder + QStringLiteral("item") + page.key() + QStringLiteral(".dat");
         const core::TextFileReading reading = core::readTextFile(path, contacts::largestContactPageBytes);
         if (!reading.readExactly()) {

@@ -34,7 +34,7 @@ struct CardReading {
 CardReading readVCards(const QString& text);
 
 // The whole notebook, page A to Z, in the order of each page.
-ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write);
+ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write, const ExchangeProgress& progress = {});
 inline ExchangeReport exportContacts(const QString& contactsFolder, const QString& file)
 {
     return exportContacts(contactsFolder, fileWriter(file));
@@ -42,7 +42,8 @@ inline ExchangeReport exportContacts(const QString& contactsFolder, const QStrin
 // Adds each contact of the file at the end of the page of its name's first letter; a contact of
 // the same name stays, the new one is a second record. Pages that cannot be read exactly are
 // left as they are and their contacts listed.
-ExchangeReport importContacts(const QString& contactsFolder, const ImportText& input, const BeforeImportWrites& before = {});
+ExchangeReport importContacts(const QString& contactsFolder, const ImportText& input, const BeforeImportWrites& before = {},
+                              const ExchangeProgress& progress = {});
 inline ExchangeReport importContacts(const QString& contactsFolder, const QString& file)
 {
     return importContacts(contactsFolder, readImportFile(file));

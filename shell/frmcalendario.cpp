@@ -19,6 +19,7 @@
 #include "core/windowkeys.h"
 #include "core/windowplacement.h"
 #include "exchange/exchangecommands.h"
+#include "exchange/fileexchangecommands.h"
 #include "i18n/appearancecommands.h"
 #include "i18n/captiontable.h"
 #include "i18n/languagecommands.h"
@@ -143,6 +144,11 @@ void frmCalendario::buildCommands()
                                                 menus_->action(QStringLiteral("mnuInicio"))},
                                                this);
     exchange_ = new exchange::ExchangeCommands(environment_, *this, menus_->action(QStringLiteral("mnuCopias")), this);
+    fileExchange_ = new exchange::FileExchangeCommands(
+        environment_, *this,
+        {menus_->action(QStringLiteral("mnuImportarIcal")), menus_->action(QStringLiteral("mnuExportarIcal")),
+         menus_->action(QStringLiteral("mnuImportarVcard")), menus_->action(QStringLiteral("mnuExportarVcard"))},
+        this);
     // Notes deleted in bulk are kept in a snapshot first; without it nothing is deleted.
     housekeeping_->setBeforeDeletingNotes([this](bool allNotes) {
         keepOpenDay();

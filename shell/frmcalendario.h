@@ -64,7 +64,8 @@ class ViewerCommands;
 } // namespace varen::utilities
 namespace varen::exchange {
 class ExchangeCommands;
-}
+class FileExchangeCommands;
+} // namespace varen::exchange
 
 namespace varen::shell {
 
@@ -189,6 +190,7 @@ private:
     utilities::ViewerCommands* viewers_ = nullptr;
     i18n::AppearanceCommands* appearance_ = nullptr;
     exchange::ExchangeCommands* exchange_ = nullptr;
+    exchange::FileExchangeCommands* fileExchange_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
 };

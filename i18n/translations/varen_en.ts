@@ -1532,6 +1532,10 @@ Run it at login with this data instead?</translation>
         <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
         <translation>The backup could not be restored: %1. The present data is still in place and in the backup %2.</translation>
     </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>The backup before the import could not be made; nothing was imported: %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1548,22 +1552,6 @@ Run it at login with this data instead?</translation>
         <translation>The calendar is open on this data (%1): close it and try again.</translation>
     </message>
     <message>
-        <source>Cambiado: %1</source>
-        <translation>Changed: %1</translation>
-    </message>
-    <message>
-        <source>Omitido: %1</source>
-        <translation>Left out: %1</translation>
-    </message>
-    <message>
-        <source>Hecho: %1</source>
-        <translation>Done: %1</translation>
-    </message>
-    <message>
-        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
-        <translation>The backup before the import could not be made; nothing was imported: %1</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Could not take the lock %1 (%2): nothing was done.</translation>
     </message>
@@ -1574,6 +1562,14 @@ Run it at login with this data instead?</translation>
     <message>
         <source>No se pudo escribir en la salida estándar.</source>
         <translation>Standard output could not be written.</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Configuración &gt; Copias de Seguridad…</source>
+        <translation>With the calendar open: Tools &gt; Configuration &gt; Backups…</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
+        <translation>With the calendar open: the File menu, Import… or Export…</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1961,55 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Mostrar</source>
         <translation>Show</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeReport</name>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::FileExchangeCommands</name>
+    <message>
+        <source>Importar Calendario (iCalendar)</source>
+        <translation>Import Calendar (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Exportar Calendario (iCalendar)</source>
+        <translation>Export Calendar (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Importar Contactos (vCard)</source>
+        <translation>Import Contacts (vCard)</translation>
+    </message>
+    <message>
+        <source>Exportar Contactos (vCard)</source>
+        <translation>Export Contacts (vCard)</translation>
+    </message>
+    <message>
+        <source>%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).</source>
+        <translation>%1 is neither a calendar (iCalendar) nor an address book (vCard).</translation>
+    </message>
+    <message>
+        <source>No se ha importado nada.</source>
+        <translation>Nothing was imported.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmInforme</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

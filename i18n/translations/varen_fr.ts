@@ -1532,6 +1532,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
         <translation>La sauvegarde n&apos;a pas pu être restaurée : %1. Les données actuelles sont toujours en place et dans la sauvegarde %2.</translation>
     </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>La sauvegarde préalable n&apos;a pas pu être faite ; rien n&apos;a été importé : %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1548,22 +1552,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Le calendrier est ouvert sur ces données (%1) : fermez-le et réessayez.</translation>
     </message>
     <message>
-        <source>Cambiado: %1</source>
-        <translation>Modifié : %1</translation>
-    </message>
-    <message>
-        <source>Omitido: %1</source>
-        <translation>Omis : %1</translation>
-    </message>
-    <message>
-        <source>Hecho: %1</source>
-        <translation>Fait : %1</translation>
-    </message>
-    <message>
-        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
-        <translation>La sauvegarde préalable n&apos;a pas pu être faite ; rien n&apos;a été importé : %1</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Le verrou %1 n&apos;a pas pu être pris (%2) : rien n&apos;a été fait.</translation>
     </message>
@@ -1574,6 +1562,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>No se pudo escribir en la salida estándar.</source>
         <translation>La sortie standard n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Configuración &gt; Copias de Seguridad…</source>
+        <translation>Avec le calendrier ouvert : Outils &gt; Configuration &gt; Sauvegardes…</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
+        <translation>Avec le calendrier ouvert : menu Dossier, Importer… ou Exporter…</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1961,55 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Mostrar</source>
         <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeReport</name>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omis : %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Fait : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::FileExchangeCommands</name>
+    <message>
+        <source>Importar Calendario (iCalendar)</source>
+        <translation>Importer un calendrier (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Exportar Calendario (iCalendar)</source>
+        <translation>Exporter le calendrier (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Importar Contactos (vCard)</source>
+        <translation>Importer des contacts (vCard)</translation>
+    </message>
+    <message>
+        <source>Exportar Contactos (vCard)</source>
+        <translation>Exporter les contacts (vCard)</translation>
+    </message>
+    <message>
+        <source>%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).</source>
+        <translation>%1 n&apos;est ni un calendrier (iCalendar) ni un carnet d&apos;adresses (vCard).</translation>
+    </message>
+    <message>
+        <source>No se ha importado nada.</source>
+        <translation>Rien n&apos;a été importé.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmInforme</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

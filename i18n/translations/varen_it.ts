@@ -1532,6 +1532,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
         <translation>Non è stato possibile ripristinare la copia: %1. I dati attuali sono ancora al loro posto e nella copia %2.</translation>
     </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>Non è stato possibile fare la copia preventiva; non è stato importato nulla: %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1548,22 +1552,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Il calendario è aperto su questi dati (%1): chiudetelo e riprovate.</translation>
     </message>
     <message>
-        <source>Cambiado: %1</source>
-        <translation>Modificato: %1</translation>
-    </message>
-    <message>
-        <source>Omitido: %1</source>
-        <translation>Omesso: %1</translation>
-    </message>
-    <message>
-        <source>Hecho: %1</source>
-        <translation>Fatto: %1</translation>
-    </message>
-    <message>
-        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
-        <translation>Non è stato possibile fare la copia preventiva; non è stato importato nulla: %1</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Non è stato possibile prendere il blocco %1 (%2): non è stato fatto nulla.</translation>
     </message>
@@ -1574,6 +1562,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>No se pudo escribir en la salida estándar.</source>
         <translation>Impossibile scrivere sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Configuración &gt; Copias de Seguridad…</source>
+        <translation>Con il calendario aperto: Attrezzi &gt; Configurazione &gt; Copie di sicurezza…</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
+        <translation>Con il calendario aperto: menu Archivio, Importa… o Esporta…</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1961,55 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Mostrar</source>
         <translation>Mostra</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeReport</name>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Modificato: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omesso: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Fatto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::FileExchangeCommands</name>
+    <message>
+        <source>Importar Calendario (iCalendar)</source>
+        <translation>Importa calendario (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Exportar Calendario (iCalendar)</source>
+        <translation>Esporta calendario (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Importar Contactos (vCard)</source>
+        <translation>Importa contatti (vCard)</translation>
+    </message>
+    <message>
+        <source>Exportar Contactos (vCard)</source>
+        <translation>Esporta contatti (vCard)</translation>
+    </message>
+    <message>
+        <source>%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).</source>
+        <translation>%1 non è né un calendario (iCalendar) né una rubrica (vCard).</translation>
+    </message>
+    <message>
+        <source>No se ha importado nada.</source>
+        <translation>Non è stato importato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmInforme</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

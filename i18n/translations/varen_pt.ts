@@ -1532,6 +1532,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>La copia no se pudo restaurar: %1. Los datos actuales siguen en su sitio y en la copia %2.</source>
         <translation>Não foi possível restaurar a cópia: %1. Os dados atuais continuam no lugar e na cópia %2.</translation>
     </message>
+    <message>
+        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
+        <translation>Não foi possível fazer a cópia de segurança prévia; nada foi importado: %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1548,22 +1552,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>O calendário está aberto com estes dados (%1): feche-o e tente novamente.</translation>
     </message>
     <message>
-        <source>Cambiado: %1</source>
-        <translation>Alterado: %1</translation>
-    </message>
-    <message>
-        <source>Omitido: %1</source>
-        <translation>Omitido: %1</translation>
-    </message>
-    <message>
-        <source>Hecho: %1</source>
-        <translation>Feito: %1</translation>
-    </message>
-    <message>
-        <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
-        <translation>Não foi possível fazer a cópia de segurança prévia; nada foi importado: %1</translation>
-    </message>
-    <message>
         <source>No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.</source>
         <translation>Não foi possível obter o bloqueio %1 (%2): nada foi feito.</translation>
     </message>
@@ -1574,6 +1562,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>No se pudo escribir en la salida estándar.</source>
         <translation>Não foi possível escrever na saída padrão.</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Configuración &gt; Copias de Seguridad…</source>
+        <translation>Com o calendário aberto: Ferramentas &gt; Configuração &gt; Cópias de segurança…</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
+        <translation>Com o calendário aberto: menu Arquivo, Importar… ou Exportar…</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1961,55 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Mostrar</source>
         <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::ExchangeReport</name>
+    <message>
+        <source>Cambiado: %1</source>
+        <translation>Alterado: %1</translation>
+    </message>
+    <message>
+        <source>Omitido: %1</source>
+        <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>Hecho: %1</source>
+        <translation>Feito: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::FileExchangeCommands</name>
+    <message>
+        <source>Importar Calendario (iCalendar)</source>
+        <translation>Importar calendário (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Exportar Calendario (iCalendar)</source>
+        <translation>Exportar calendário (iCalendar)</translation>
+    </message>
+    <message>
+        <source>Importar Contactos (vCard)</source>
+        <translation>Importar contatos (vCard)</translation>
+    </message>
+    <message>
+        <source>Exportar Contactos (vCard)</source>
+        <translation>Exportar contatos (vCard)</translation>
+    </message>
+    <message>
+        <source>%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).</source>
+        <translation>%1 não é um calendário (iCalendar) nem uma agenda de contatos (vCard).</translation>
+    </message>
+    <message>
+        <source>No se ha importado nada.</source>
+        <translation>Nada foi importado.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::exchange::frmInforme</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

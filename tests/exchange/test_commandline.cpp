@@ -183,9 +183,22 @@ TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
     // The organiser holds this lock for as long as it runs on the root.
     const platform::SingleInstanceLock organiser(platform::windowsFolders().drive + QStringLiteral("varen.lock"));
     ASSERT_TRUE(organiser.acquired());
+    // The organiser speaks Spanish on this root: so do the refusals, which say where the open
+    // organiser does the same.
+    test::writeBytes(root.file(QStringLiteral("registry/HKCU.reg")),
+                     "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"
+                     "\"Idioma\"=\"0\"\r\n");
     const CommandRun refused = run({QStringLiteral("--backup")});
     EXPECT_EQ(refused.status, exchange::organiserIsOpen);
-    EXPECT_FALSE(refused.err.isEmpty());
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Herramientas > Configuración > Copias de Seguridad…")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
+    test::writeBytes(root.file(QStringLiteral("in.ics")), "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    for (const char* request : {"--import-ical", "--export-vcard"}) {
+        const CommandRun exchange = run({QString::fromLatin1(request), root.file(QStringLiteral("in.ics"))});
+        EXPECT_EQ(exchange.status, exchange::organiserIsOpen) << request;
+        EXPECT_TRUE(exchange.err.contains(QStringLiteral("menú Archivo, Importar… o Exportar…"))) << exchange.err.toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
 }
 

@@ -188,7 +188,8 @@ private Q_SLOTS:
             const shell::MainMenus design(&bar, &owner);
             QCOMPARE(design.action(QStringLiteral("mnuGuardar"))->text(), QStringLiteral("Guardar Nota en Archivo Externo"));
             QCOMPARE(design.action(QStringLiteral("mnuMayus"))->text(), QStringLiteral("Mayusculas"));
-            QCOMPARE(design.actions().size(), 81); // every item of the five menus and the tray menu, Backups… among them
+            // Every item of the five menus and the tray menu, Backups… and the four import and export items among them.
+            QCOMPARE(design.actions().size(), 85);
         }
         Fixture f;
         f.load();

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/fileexchangecommands.h"
+
+#include "core/formregistry.h"
+#include "core/waitcursor.h"
+#include "exchange/backupkeeper.h"
+#include "exchange/icalendar.h"
+#include "exchange/vcard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QProgressBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace varen::exchange {
+
+namespace {
+
+// The main window's progress bar for the time of an import or export, hidden again however it ends.
+class ProgressShown {
+public:
+    explicit ProgressShown(QProgressBar* bar) : bar_(bar) {}
+    ~ProgressShown()
+    {
+        if (bar_)
+            bar_->hide();
+    }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+    ExchangeProgress callback()
+    {
+        return [this](int done, int total) {
+            if (!bar_)
+                return;
+            bar_->setRange(0, std::max(total, 1));
+            bar_->setValue(std::min(done, bar_->maximum()));
+            if (!bar_->isVisible()) {
+                bar_->show();
+                bar_->repaint(); // the work holds the event loop: the bar is drawn at once
+            }
+        };
+    }
+
+private:
+    QProgressBar* bar_;
+};
+
+// The notebook writes a page from the copy it read: it is closed (keeping what it holds) before
+// contacts are added under it. False when it refused to close; it told why.
+bool notebookClosed()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("frmTab") && window->isVisible() && !window->close())
+            return false;
+    return true;
+}
+
+} // namespace
+
+FileExchangeCommands::FileExchangeCommands(core::Environment& environment, core::MainWindowAccess& window, const Items& items,
+                                           QObject* parent)
+    : QObject(parent), environment_(environment), window_(window), items_(items)
+{
+    applyCaptions();
+    // Installing a language sends the main window a language change: the captions follow.
+    window_.mainWindow()->installEventFilter(this);
+    const std::pair<QAction*, void (FileExchangeCommands::*)()> commands[] = {
+        {items_.importCalendar, &FileExchangeCommands::importCalendarFile},
+        {items_.exportCalendar, &FileExchangeCommands::exportCalendarFile},
+        {items_.importContacts, &FileExchangeCommands::importContactsFile},
+        {items_.exportContacts, &FileExchangeCommands::exportContactsFile},
+    };
+    for (const auto& [item, command] : commands)
+        if (item)
+            connect(item, &QAction::triggered, this, command);
+}
+
+bool FileExchangeCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        applyCaptions();
+    return QObject::eventFilter(watched, event);
+}
+
+QString FileExchangeCommands::title(ImportKind kind, bool import) const
+{
+    if (kind == ImportKind::Calendar)
+        return import ? tr("Importar Calendario (iCalendar)") : tr("Exportar Calendario (iCalendar)");
+    return import ? tr("Importar Contactos (vCard)") : tr("Exportar Contactos (vCard)");
+}
+
+void FileExchangeCommands::applyCaptions()
+{
+    const std::pair<QAction*, QString> captions[] = {
+        {items_.importCalendar, title(ImportKind::Calendar, true)},
+        {items_.exportCalendar, title(ImportKind::Calendar, false)},
+        {items_.importContacts, title(ImportKind::Contacts, true)},
+        {items_.exportContacts, title(ImportKind::Contacts, false)},
+    };
+    for (const auto& [item, caption] : captions)
+        if (item)
+            item->setText(caption + QStringLiteral("…"));
+}
+
+namespace {
+
+QString filterOf(ImportKind kind)
+{
+    return kind == ImportKind::Calendar ? QStringLiteral("iCalendar (*.ics)|*.ics") : QStringLiteral("vCard (*.vcf)|*.vcf");
+}
+
+} // namespace
+
+void FileExchangeCommands::importCalendarFile()
+{
+    if (const auto file
+        = environment_.dialogs.openFile(window_.mainWindow(), title(ImportKind::Calendar, true), filterOf(ImportKind::Calendar)))
+        importFrom(*file, readImportFile(*file), ImportKind::Calendar);
+}
+
+void FileExchangeCommands::importContactsFile()
+{
+    if (const auto file
+        = environment_.dialogs.openFile(window_.mainWindow(), title(ImportKind::Contacts, true), filterOf(ImportKind::Contacts)))
+        importFrom(*file, readImportFile(*file), ImportKind::Contacts);
+}
+
+void FileExchangeCommands::exportCalendarFile() { exportTo(ImportKind::Calendar); }
+
+void FileExchangeCommands::exportContactsFile() { exportTo(ImportKind::Contacts); }
+
+void FileExchangeCommands::importOpenedFile(const QString& path)
+{
+    const ImportText input = readImportFile(path);
+    const std::optional<ImportKind> kind = input.ok ? importKindOf(input.text) : std::nullopt;
+    if (!kind) {
+        window_.restoreWindow();
+        const QString why = input.ok
+            ? tr("%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).").arg(QDir::toNativeSeparators(path))
+            : input.error;
+        environment_.dialogs.message(window_.mainWindow(), why + QStringLiteral("\r\n\r\n") + tr("No se ha importado nada."), {},
+                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+        return;
+    }
+    window_.restoreWindow();
+    importFrom(path, input, *kind);
+}
+
+void FileExchangeCommands::importFrom(const QString& path, const ImportText& input, ImportKind kind)
+{
+    // What is on screen is stored first: the import may add to the open day, which is then shown
+    // as the files hold it. A day that cannot be stored keeps the user where they are.
+    if (!window_.keepOpenDay())
+        return;
+    if (kind == ImportKind::Contacts && !notebookClosed())
+        return;
+    const BeforeImportWrites snapshot = snapshotBeforeImport(environment_.paths, environment_.clock);
+    ExchangeReport report;
+    {
+        const core::WaitCursor hourglass;
+        ProgressShown progress(window_.progressBar());
+        report = kind == ImportKind::Calendar
+            ? importCalendar(environment_.paths, input, snapshot, progress.callback())
+            : importContacts(environment_.paths.contactsFolder, input, snapshot, progress.callback());
+    }
+    if (report.ok)
+        window_.readDataAgain();
+    showReport(title(kind, true), path, report);
+}
+
+void FileExchangeCommands::exportTo(ImportKind kind)
+{
+    const QString suggested
+        = QDir::homePath() + u'/' + (kind == ImportKind::Calendar ? QStringLiteral("varen.ics") : QStringLiteral("varen.vcf"));
+    const auto file = environment_.dialogs.saveFile(window_.mainWindow(), title(kind, false), filterOf(kind), suggested);
+    if (!file)
+        return;
+    // The export takes what the files hold: what is on screen goes there first.
+    if (!window_.keepOpenDay())
+        return;
+    ExchangeReport report;
+    {
+        const core::WaitCursor hourglass;
+        ProgressShown progress(window_.progressBar());
+        report = kind == ImportKind::Calendar
+            ? exportCalendar(environment_.paths, fileWriter(*file), environment_.clock.now(), progress.callback())
+            : exportContacts(environment_.paths.contactsFolder, fileWriter(*file), progress.callback());
+    }
+    showReport(title(kind, false), *file, report);
+}
+
+void FileExchangeCommands::showReport(const QString& title, const QString& file, const ExchangeReport& report)
+{
+    if (!report_) {
+        report_ = new frmInforme(window_.mainWindow());
+        report_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    report_->showReport(title, file, reportLines(report));
+    core::bringToFront(report_);
+}
+
+} // namespace varen::exchange
