@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -99,6 +100,10 @@ int main(int argc, char* argv[])
     varen::core::SettingsStore settings(registry);
 
     varen::shell::StartupSequence startup(clock, dialogs, sound, shell, printers, settings);
+    QStringList files;
+    for (const QString& file : options.files)
+        files << QFileInfo(file).absoluteFilePath();
+    startup.setFilesToOpen(files);
     if (!startup.startupInitialize())
         return 0;
     startup.startupLoad();

@@ -134,31 +134,50 @@ void FileExchangeCommands::exportCalendarFile() { exportTo(ImportKind::Calendar)
 
 void FileExchangeCommands::exportContactsFile() { exportTo(ImportKind::Contacts); }
 
-void FileExchangeCommands::importOpenedFile(const QString& path)
+void FileExchangeCommands::importOpenedFiles(const QStringList& paths)
 {
-    const ImportText input = readImportFile(path);
-    const std::optional<ImportKind> kind = input.ok ? importKindOf(input.text) : std::nullopt;
-    if (!kind) {
-        window_.restoreWindow();
-        const QString why = input.ok
-            ? tr("%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).").arg(QDir::toNativeSeparators(path))
-            : input.error;
-        environment_.dialogs.message(window_.mainWindow(), why + QStringLiteral("\r\n\r\n") + tr("No se ha importado nada."), {},
-                                     core::MessageButtons::Ok, core::MessageIcon::Exclamation);
-        return;
-    }
     window_.restoreWindow();
-    importFrom(path, input, *kind);
+    QString lastTitle;
+    QStringList files;
+    QStringList lines;
+    for (const QString& path : paths) {
+        const ImportText input = readImportFile(path);
+        const std::optional<ImportKind> kind = input.ok ? importKindOf(input.text) : std::nullopt;
+        if (!kind) {
+            const QString why = input.ok ? tr("%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).")
+                                               .arg(QDir::toNativeSeparators(path))
+                                         : input.error;
+            environment_.dialogs.message(window_.mainWindow(), why + QStringLiteral("\r\n\r\n") + tr("No se ha importado nada."),
+                                         {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+            continue;
+        }
+        const std::optional<ExchangeReport> report = runImport(input, *kind);
+        if (!report)
+            break;
+        lastTitle = title(*kind, true);
+        files << QDir::toNativeSeparators(path);
+        if (paths.size() > 1) // each file's lines under its name
+            lines << QDir::toNativeSeparators(path) + u':';
+        lines << reportLines(*report);
+    }
+    if (!files.isEmpty())
+        showReport(lastTitle, files.join(QStringLiteral(", ")), lines);
 }
 
 void FileExchangeCommands::importFrom(const QString& path, const ImportText& input, ImportKind kind)
 {
+    if (const std::optional<ExchangeReport> report = runImport(input, kind))
+        showReport(title(kind, true), QDir::toNativeSeparators(path), reportLines(*report));
+}
+
+std::optional<ExchangeReport> FileExchangeCommands::runImport(const ImportText& input, ImportKind kind)
+{
     // What is on screen is stored first: the import may add to the open day, which is then shown
     // as the files hold it. A day that cannot be stored keeps the user where they are.
     if (!window_.keepOpenDay())
-        return;
+        return std::nullopt;
     if (kind == ImportKind::Contacts && !notebookClosed())
-        return;
+        return std::nullopt;
     const BeforeImportWrites snapshot = snapshotBeforeImport(environment_.paths, environment_.clock);
     ExchangeReport report;
     {
@@ -170,7 +189,7 @@ void FileExchangeCommands::importFrom(const QString& path, const ImportText& inp
     }
     if (report.ok)
         window_.readDataAgain();
-    showReport(title(kind, true), path, report);
+    return report;
 }
 
 void FileExchangeCommands::exportTo(ImportKind kind)
@@ -191,16 +210,16 @@ void FileExchangeCommands::exportTo(ImportKind kind)
             ? exportCalendar(environment_.paths, fileWriter(*file), environment_.clock.now(), progress.callback())
             : exportContacts(environment_.paths.contactsFolder, fileWriter(*file), progress.callback());
     }
-    showReport(title(kind, false), *file, report);
+    showReport(title(kind, false), QDir::toNativeSeparators(*file), reportLines(report));
 }
 
-void FileExchangeCommands::showReport(const QString& title, const QString& file, const ExchangeReport& report)
+void FileExchangeCommands::showReport(const QString& title, const QString& file, const QStringList& lines)
 {
     if (!report_) {
         report_ = new frmInforme(window_.mainWindow());
         report_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    report_->showReport(title, file, reportLines(report));
+    report_->showReport(title, file, lines);
     core::bringToFront(report_);
 }
 

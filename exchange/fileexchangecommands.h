@@ -33,9 +33,9 @@ public:
     void exportCalendarFile();
     void importContactsFile();
     void exportContactsFile();
-    // A file opened with the organiser: imported as what its first line names; anything else is
-    // refused with a message and nothing changes.
-    void importOpenedFile(const QString& path);
+    // Files opened with the organiser: each imported as what its first line names, one report for
+    // all; anything else is refused with a message and nothing changes.
+    void importOpenedFiles(const QStringList& paths);
 
     frmInforme* reportWindow() const { return report_; }
 
@@ -45,8 +45,11 @@ protected:
 private:
     void applyCaptions();
     void importFrom(const QString& path, const ImportText& input, ImportKind kind);
+    // Nothing when the user was kept where they are (the open day or the notebook could not keep
+    // what they hold).
+    std::optional<ExchangeReport> runImport(const ImportText& input, ImportKind kind);
     void exportTo(ImportKind kind);
-    void showReport(const QString& title, const QString& file, const ExchangeReport& report);
+    void showReport(const QString& title, const QString& file, const QStringList& lines);
     QString title(ImportKind kind, bool import) const;
 
     core::Environment& environment_;

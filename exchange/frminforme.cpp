@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/frminforme.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,7 +40,7 @@ frmInforme::frmInforme(QWidget* parent) : QDialog(parent)
 void frmInforme::showReport(const QString& title, const QString& file, const QStringList& lines)
 {
     setWindowTitle(title);
-    lblArchivo->setText(QDir::toNativeSeparators(file));
+    lblArchivo->setText(file);
     txtInforme->setPlainText(lines.join(u'\n'));
     setAccessibleName(title);
     cmdAceptar->setText(tr("Aceptar"));

@@ -157,6 +157,8 @@ void frmCalendario::buildCommands()
     });
 }
 
+void frmCalendario::importOpenedFiles(const QStringList& files) { fileExchange_->importOpenedFiles(files); }
+
 void frmCalendario::buildClientArea()
 {
     auto* client = new QWidget(this);

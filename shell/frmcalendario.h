@@ -83,6 +83,8 @@ public:
 
     // The loading steps, in their order.
     void mainWindowLoad();
+    // Calendars and contacts opened with the organiser: imported, with one report.
+    void importOpenedFiles(const QStringList& files);
 
     calendar::MonthGrid* monthGrid() const { return grid_; }
     calendar::DayKeeper& dayKeeper() const { return *dayKeeper_; }

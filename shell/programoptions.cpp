@@ -27,11 +27,13 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     ProgramOptions options;
     for (const QString& argument : arguments.mid(1)) {
         if (isHelp(argument))
-            return {ProgramOptions::Request::Help, false, {}};
+            return {ProgramOptions::Request::Help, false, {}, {}};
         if (isVersion(argument))
-            return {ProgramOptions::Request::Version, false, {}};
+            return {ProgramOptions::Request::Version, false, {}, {}};
         if (argument == QStringLiteral("--quit-when-shown"))
             options.quitWhenShown = true;
+        else if (!argument.startsWith(u'-') && !argument.isEmpty())
+            options.files << argument;
         else if (options.unknown.isEmpty())
             options.unknown = argument;
     }
@@ -82,8 +84,10 @@ bool asksForHelpOrVersion(const QStringList& arguments)
 
 QString helpText(i18n::Language language, const QString& defaultRoot)
 {
+    const QString file = text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "ARCHIVO"));
     QString help;
-    help += text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Uso: varen [opción]")) + u'\n';
+    help += text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Uso: varen [opción]"))
+        + QStringLiteral(" [%1…]").arg(file) + u'\n';
     help += text(language,
                  QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
                                    "Varen's Calendar, una agenda personal en torno a un calendario mensual. "
@@ -104,14 +108,17 @@ QString helpText(i18n::Language language, const QString& defaultRoot)
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "escribe los contactos en un archivo vCard")},
         {"--import-vcard ARCHIVO",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "añade los contactos de un archivo vCard a la libreta")},
+        {"ARCHIVO…",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                           "un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la "
+                           "agenda; si ya está abierta, se importan en ella")},
         {"--quit-when-shown",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
                            "termina en cuanto se ha dibujado la primera ventana, tras escribir "
                            "\"shown\"; sirve para medir el arranque")},
     };
-    const QString file = text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "ARCHIVO"));
     for (const auto& [option, meaning] : options) {
-        const QString name = QString::fromLatin1(option).replace(QStringLiteral("ARCHIVO"), file);
+        const QString name = QString::fromUtf8(option).replace(QStringLiteral("ARCHIVO"), file);
         help += QStringLiteral("  %1\n      %2\n").arg(name, text(language, meaning));
     }
     help += u'\n' + text(language, QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "Variables de entorno:")) + u'\n';

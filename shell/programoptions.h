@@ -16,6 +16,7 @@ struct ProgramOptions {
     Request request = Request::Organiser;
     bool quitWhenShown = false; // quit once the first window is painted, for measuring the start
     QString unknown;            // the first argument that means nothing to the program
+    QStringList files;          // calendars and contacts to import, as given (no leading dash)
 };
 
 // The arguments with the program's name first.

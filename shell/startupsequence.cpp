@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <utility>
+
 namespace varen::shell {
 
 using namespace core;
@@ -54,8 +56,20 @@ bool StartupSequence::startupInitialize()
     const platform::WindowsFolders windows = platform::windowsFolders();
     platform::ensurePrivateFolder(windows.drive);
     instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"));
-    if (!instanceLock_->acquired())
+    if (!instanceLock_->acquired()) {
+        // The organiser is open on this root: it imports what this start was given.
+        if (!filesToOpen_.isEmpty()) {
+            const platform::WriteOutcome handed = platform::sendFilesToInstance(windows.drive, filesToOpen_);
+            if (!handed.ok)
+                dialogs_.message(nullptr, handed.error, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        }
         return false;
+    }
+    // Later starts hand their files over here. Without the channel the organiser works as before;
+    // only such a start could tell, and it does.
+    connect(&channel_, &platform::InstanceChannel::filesReceived, this, &StartupSequence::openFiles);
+    if (instanceLock_->held())
+        channel_.listen(windows.drive);
 
     // A restore cut short is finished or undone before anything reads the data, and the user is
     // told which; data that could be neither stays where it is and nothing is opened on it.
@@ -158,6 +172,16 @@ void StartupSequence::showMainWindow()
     connect(mainWindow_, &frmCalendario::closed, this, [this] { QTimer::singleShot(0, this, [] { unloadAllForms(); }); });
     mainWindow_->mainWindowLoad();
     mainWindow_->show();
+    if (!filesToOpen_.isEmpty())
+        QTimer::singleShot(0, this, [this] { openFiles(std::exchange(filesToOpen_, {})); });
+}
+
+void StartupSequence::openFiles(const QStringList& files)
+{
+    if (mainWindow_ && mainWindow_->isVisible())
+        mainWindow_->importOpenedFiles(files);
+    else
+        filesToOpen_ << files; // the language is still being chosen
 }
 
 } // namespace varen::shell

@@ -3,6 +3,7 @@
 
 #include "core/datafolderindex.h"
 #include "core/environment.h"
+#include "platform/instancechannel.h"
 #include "platform/singleinstance.h"
 
 #include <QObject>
@@ -25,8 +26,13 @@ public:
                     platform::Printers& printers, core::SettingsStore& settings);
     ~StartupSequence() override;
 
-    // False when the program must end now: another copy runs on this root, the data root
-    // cannot be used, or a control library is missing (the user was told why).
+    // Calendars and contacts this start was given (absolute paths): imported once the main window
+    // shows, or handed to the copy already open on this root.
+    void setFilesToOpen(const QStringList& files) { filesToOpen_ = files; }
+
+    // False when the program must end now: another copy runs on this root (which was handed the
+    // files to open), the data root cannot be used, or a control library is missing (the user was
+    // told why).
     bool startupInitialize();
     // Opens the main window, or the language choice on the very first start.
     void startupLoad();
@@ -39,6 +45,8 @@ public:
 private:
     void showMainWindow();
     void reportDamagedSettings();
+    // Files from this start or a later one: imported now if the main window shows, else once it does.
+    void openFiles(const QStringList& files);
     // Clears the notes folder's leftovers once its listing is done and tells what was kept aside.
     void finishLeftoverCleanup();
 
@@ -56,6 +64,8 @@ private:
     QString languageText_;
     QPointer<frmWelcome> welcome_;
     QPointer<frmCalendario> mainWindow_;
+    QStringList filesToOpen_;
+    platform::InstanceChannel channel_;
 };
 
 } // namespace varen::shell

@@ -1932,6 +1932,10 @@ Run it at login with this data instead?</translation>
         <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
         <translation>Unknown option: %1. Use varen --help to see the options.</translation>
     </message>
+    <message>
+        <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
+        <translation>a calendar (iCalendar) or contacts (vCard) to import, as when opened with the organiser; if it is already open, they are imported into it</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::RestoreJournal</name>
@@ -2010,6 +2014,17 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::InstanceChannel</name>
+    <message>
+        <source>No se pudo abrir %1: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo pasar los archivos al calendario abierto: %1</source>
+        <translation>The files could not be handed to the open calendar: %1</translation>
     </message>
 </context>
 </TS>

@@ -1932,6 +1932,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
         <translation>Option inconnue : %1. Utilisez varen --help pour voir les options.</translation>
     </message>
+    <message>
+        <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
+        <translation>un calendrier (iCalendar) ou des contacts (vCard) à importer, comme en les ouvrant avec l&apos;agenda ; s&apos;il est déjà ouvert, ils y sont importés</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::RestoreJournal</name>
@@ -2010,6 +2014,17 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::InstanceChannel</name>
+    <message>
+        <source>No se pudo abrir %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>No se pudo pasar los archivos al calendario abierto: %1</source>
+        <translation>Impossible de transmettre les fichiers au calendrier ouvert : %1</translation>
     </message>
 </context>
 </TS>

@@ -1932,6 +1932,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
         <translation>Opzione sconosciuta: %1. Usare varen --help per vedere le opzioni.</translation>
     </message>
+    <message>
+        <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
+        <translation>un calendario (iCalendar) o dei contatti (vCard) da importare, come aprendoli con l&apos;agenda; se è già aperta, vi vengono importati</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::RestoreJournal</name>
@@ -2010,6 +2014,17 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::InstanceChannel</name>
+    <message>
+        <source>No se pudo abrir %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo pasar los archivos al calendario abierto: %1</source>
+        <translation>Impossibile passare i file al calendario aperto: %1</translation>
     </message>
 </context>
 </TS>

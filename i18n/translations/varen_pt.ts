@@ -1932,6 +1932,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Opción desconocida: %1. Use varen --help para ver las opciones.</source>
         <translation>Opção desconhecida: %1. Use varen --help para ver as opções.</translation>
     </message>
+    <message>
+        <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
+        <translation>um calendário (iCalendar) ou contatos (vCard) a importar, como ao abri-los com a agenda; se já estiver aberta, são importados nela</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::RestoreJournal</name>
@@ -2010,6 +2014,17 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::InstanceChannel</name>
+    <message>
+        <source>No se pudo abrir %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo pasar los archivos al calendario abierto: %1</source>
+        <translation>Não foi possível passar os arquivos ao calendário aberto: %1</translation>
     </message>
 </context>
 </TS>

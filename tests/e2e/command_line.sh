@@ -15,8 +15,8 @@ export QT_QPA_PLATFORM=xcb # the toolkit's usual platform, which needs a display
 export LANG=C.UTF-8
 export VAREN_ROOT=$work/root
 
-# An unknown option, alone or beside the toolkit's own, without a display.
-for arguments in "--bogus" "-platform xcb --bogus" "notes.txt"; do
+# An unknown option, alone, beside the toolkit's own or beside a file to open, without a display.
+for arguments in "--bogus" "-platform xcb --bogus" "notes.ics -x"; do
   status=0
   # shellcheck disable=SC2086 # the words are the arguments
   "$varen" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?

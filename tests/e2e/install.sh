@@ -41,8 +41,10 @@ desktop-file-validate "$stage/usr/share/applications/net.dorvanel.Varen.Uninstal
     || e2e_fail "the uninstaller's menu entry does not validate"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/net.dorvanel.Varen.metainfo.xml" >"$E2E_WORK/appstream.log" 2>&1 \
     || e2e_fail "the software-centre description does not validate: $(cat "$E2E_WORK/appstream.log")"
-grep -q '^Exec=varen$' "$stage/usr/share/applications/net.dorvanel.Varen.desktop" \
-    || e2e_fail "the menu entry does not start varen"
+grep -q '^Exec=varen %F$' "$stage/usr/share/applications/net.dorvanel.Varen.desktop" \
+    || e2e_fail "the menu entry does not start varen with the files it is given"
+grep -q '^MimeType=.*text/calendar;.*text/vcard;' "$stage/usr/share/applications/net.dorvanel.Varen.desktop" \
+    || e2e_fail "the menu entry does not offer to open calendars and contacts"
 
 # A program installed without its archive module says so and writes no snapshot, whole or half.
 lone="$E2E_WORK/lone"

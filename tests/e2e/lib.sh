@@ -272,8 +272,16 @@ e2e_window_size()
 # there is none. One xdotool asks both, since the waits ask it ten times a second.
 e2e_lookup_window()
 {
-    local pid=$1 title=$2 size=$3 line id="" width=""
+    local pid=$1 title=$2 size=$3 line id="" width="" pattern="" c i
     E2E_FOUND=""
+    # xdotool takes a regular expression: the title's own brackets and dots are meant as written.
+    for ((i = 0; i < ${#title}; i++)); do
+        c=${title:i:1}
+        case $c in
+        '[' | ']' | '\' | '.' | '*' | '^' | '$' | '(' | ')' | '+' | '?' | '{' | '}' | '|') pattern+="\\$c" ;;
+        *) pattern+=$c ;;
+        esac
+    done
     # shellcheck disable=SC2053 # the size is a pattern
     while IFS= read -r line; do
         case $line in
@@ -281,7 +289,7 @@ e2e_lookup_window()
         WIDTH=*) width=${line#WIDTH=} ;;
         HEIGHT=*) [[ -z $E2E_FOUND && ${width}x${line#HEIGHT=} == $size ]] && E2E_FOUND=$id ;;
         esac
-    done < <(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" getwindowgeometry --shell %@ 2>/dev/null)
+    done < <(xdotool search --all --onlyvisible --pid "$pid" --name "^${pattern}\$" getwindowgeometry --shell %@ 2>/dev/null)
     [[ -n $E2E_FOUND ]]
 }
 

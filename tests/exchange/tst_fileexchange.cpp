@@ -154,7 +154,7 @@ private Q_SLOTS:
         f.load();
         f.openDay(12);
         Fixture::type(f.note(), QStringLiteral("más "));
-        commandsOf(f).importOpenedFile(in);
+        commandsOf(f).importOpenedFiles({in});
 
         QCOMPARE(f.dialogs.shown.size(), 1);
         QVERIFY2(f.dialogs.shown.first().text.contains(said), qPrintable(f.dialogs.shown.first().text));
@@ -170,7 +170,7 @@ private Q_SLOTS:
         const QString in = f.paths.contactsFolder + QStringLiteral("../sin-extension");
         test::writeBytes(in, "\r\n" + contactsFile);
         f.load();
-        commandsOf(f).importOpenedFile(in);
+        commandsOf(f).importOpenedFiles({in});
         QCOMPARE(commandsOf(f).reportWindow()->windowTitle(), QStringLiteral("Importar Contactos (vCard)"));
         QCOMPARE(reportShown(f), QStringList{QStringLiteral("Hecho: 1")});
     }

@@ -24,17 +24,20 @@ TEST(ProgramOptions, AreReadFromTheCommandLine)
         Request request;
         bool quitWhenShown;
         const char* unknown;
+        QStringList files;
     } cases[] = {
-        {{}, Request::Organiser, false, ""},
-        {{"--quit-when-shown"}, Request::Organiser, true, ""},
-        {{"--help"}, Request::Help, false, ""},
-        {{"-h"}, Request::Help, false, ""},
-        {{"--version"}, Request::Version, false, ""},
-        {{"--quit-when-shown", "-v"}, Request::Version, false, ""},
-        {{"--bogus", "--help"}, Request::Help, false, ""}, // help wins over what it would explain
-        {{"--bogus"}, Request::Unknown, false, "--bogus"},
-        {{"notes.txt", "--other"}, Request::Unknown, false, "notes.txt"},
-        {{"--HELP"}, Request::Unknown, false, "--HELP"},
+        {{}, Request::Organiser, false, "", {}},
+        {{"--quit-when-shown"}, Request::Organiser, true, "", {}},
+        {{"--help"}, Request::Help, false, "", {}},
+        {{"-h"}, Request::Help, false, "", {}},
+        {{"--version"}, Request::Version, false, "", {}},
+        {{"--quit-when-shown", "-v"}, Request::Version, false, "", {}},
+        {{"--bogus", "--help"}, Request::Help, false, "", {}}, // help wins over what it would explain
+        {{"--bogus"}, Request::Unknown, false, "--bogus", {}},
+        {{"--HELP"}, Request::Unknown, false, "--HELP", {}},
+        // Files opened with the organiser, from a file manager or named on the command line.
+        {{"cumples.ics", "../libreta.vcf"}, Request::Organiser, false, "", {"cumples.ics", "../libreta.vcf"}},
+        {{"notes.txt", "--other"}, Request::Unknown, false, "--other", {"notes.txt"}},
     };
     for (const auto& c : cases) {
         const ProgramOptions options = readProgramOptions(argumentsOf(c.words));
@@ -42,6 +45,7 @@ TEST(ProgramOptions, AreReadFromTheCommandLine)
         EXPECT_EQ(options.request, c.request) << shown.toStdString();
         EXPECT_EQ(options.quitWhenShown, c.quitWhenShown) << shown.toStdString();
         EXPECT_EQ(options.unknown, QString::fromUtf8(c.unknown)) << shown.toStdString();
+        EXPECT_EQ(options.files, c.files) << shown.toStdString();
     }
     EXPECT_TRUE(asksForHelpOrVersion(argumentsOf({"--version"})));
     EXPECT_FALSE(asksForHelpOrVersion(argumentsOf({"--quit-when-shown"})));
@@ -100,6 +104,7 @@ TEST(ProgramOptions, TheHelpNamesEveryOptionAndTheRootInEachLanguage)
     for (const auto& c : cases) {
         const QString help = helpText(c.language, QStringLiteral("/home/ana/.local/share/varen"));
         EXPECT_TRUE(help.startsWith(QString::fromUtf8(c.usage))) << help.toStdString();
+        EXPECT_TRUE(help.section(u'\n', 0, 0).endsWith(QStringLiteral("…]"))) << "files may follow: " << help.toStdString();
         for (const char* option :
              {"--help", "--version", "--backup", "--export-ical", "--import-ical", "--export-vcard", "--import-vcard",
               "--quit-when-shown", "VAREN_ROOT", "/home/ana/.local/share/varen", "varen-uninstall"})
