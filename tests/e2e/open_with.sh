@@ -47,14 +47,15 @@ contacts="$E2E_WORK/ana.vcf"
 printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana Perez\r\nTEL:555 123\r\nEND:VCARD\r\n' >"$contacts"
 
 report_shown() { e2e_lookup_window "$1" "$2" "*x*"; }
-varen_count() { pgrep -c -x -f "$varen.*" 2>/dev/null || true; }
 snapshots() { find "$VAREN_ROOT/backups" -name '*-import.tar.gz' 2>/dev/null | wc -l; }
 
 # --- The organiser closed: xdg-open starts it on the calendar, and waits for it to end.
 e2e_spawn xdg-open-calendar xdg-open "$calendar"
 opener=$E2E_PID
 program=""
-find_program() { program=$(pgrep -n -x -f "$varen.*" 2>/dev/null) && [[ -n $program ]]; }
+# The organiser xdg-open started, in the session e2e_spawn made for xdg-open (other tests run
+# the same program at the same time).
+find_program() { program=$(pgrep -s "$opener" -x -f "$varen.*" 2>/dev/null) && [[ -n $program ]]; }
 e2e_wait 20 find_program || e2e_fail "xdg-open did not start the organiser: $(cat "$E2E_WORK/xdg-open-calendar.log")"
 e2e_wait 20 report_shown "$program" "Import Calendar (iCalendar)" || e2e_fail "no import report appeared after xdg-open"
 e2e_screenshot "$E2E_FOUND" "$out/open_with_report.png"
@@ -64,13 +65,12 @@ grep -q 'Book fair' "$agenda" || e2e_fail "the event was not put in today's agen
 (($(snapshots) == 1)) || e2e_fail "the import took $(snapshots) snapshots, not one"
 
 # --- The organiser open: a second start hands the contacts over and ends.
+# xdg-open waits for the program it starts: its return is the second start's end.
 e2e_spawn xdg-open-contacts xdg-open "$contacts"
-e2e_wait_exit "$E2E_PID" 20 || e2e_fail "xdg-open did not return while the organiser was open"
+e2e_wait_exit "$E2E_PID" 20 || e2e_fail "the second start did not end while the organiser was open"
 ((E2E_STATUS == 0)) || e2e_fail "the second start through xdg-open ended with status $E2E_STATUS"
 e2e_wait 20 report_shown "$program" "Import Contacts (vCard)" || e2e_fail "the open organiser did not import the contacts"
 grep -q '\[ANA PEREZ\]' "$page" || e2e_fail "the contact is not in the notebook's page A"
-one_left() { (($(varen_count) == 1)); }
-e2e_wait 10 one_left || e2e_fail "the second start did not end: $(varen_count) organisers run"
 
 # --- Neither a calendar nor contacts: a message, and nothing changes.
 e2e_press_key "$E2E_FOUND" Return # closes the report
