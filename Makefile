@@ -27,11 +27,11 @@ FUZZ_MERGE ?= 0
 FUZZ_TARGETS ?=
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-# Tests run TEST_JOBS at a time. On two cores three is the quickest: the end-to-end tests spend
-# much of their time waiting for windows and timers, so a third keeps both cores busy; at four the
-# machine is short of processor time and every test slows (measured: 143 s at two, 99 s at three,
-# 109 s at four, all passing; the kills of killed_while_saving still met writes of every kind).
-TEST_JOBS ?= 3
+# Tests run TEST_JOBS at a time. The end-to-end tests spend most of their time waiting for windows
+# and timers, so on two cores four at a time keep both busy (measured on the whole suite: 93 s at
+# three, 83 s at four, 78 s at five, all passing; at five killed_while_saving, 75 s, is most of the
+# run, and the machine has no processor time to spare for a slower one).
+TEST_JOBS ?= 4
 
 .PHONY: run test test-sanitized build build-sanitized bench deps clean install package fuzz
 
