@@ -365,12 +365,16 @@ void MonthGrid::unmarkDay(QDate date)
 
 void MonthGrid::selectCell(int cell)
 {
-    for (DayCell* each : ARRDias)
+    for (DayCell* each : ARRDias) {
         each->setFrameStyle(QFrame::NoFrame);
+        each->setAccessibleDescription(QString());
+    }
     selectedCell_ = cell >= 0 && cell < gridCellCount ? cell : -1;
     if (selectedCell_ >= 0) {
         ARRDias[selectedCell_]->setFrameStyle(QFrame::Box | QFrame::Plain);
         ARRDias[selectedCell_]->setLineWidth(hasFocus() ? 2 : 1); // the keys' focus shows as a heavier line
+        // What the frame shows, a screen reader says.
+        ARRDias[selectedCell_]->setAccessibleDescription(tr("Día abierto"));
     }
 }
 

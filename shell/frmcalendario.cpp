@@ -223,6 +223,11 @@ void frmCalendario::buildToolbar(QWidget* client)
         }
         action->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
         toolbarButtons_[number - 1] = action;
+        // The buttons show a picture only: a screen reader says their tip, in the window's language.
+        if (QWidget* button = Toolbar1->widgetForAction(action); button && !action->isSeparator()) {
+            button->setAccessibleName(action->toolTip());
+            connect(action, &QAction::changed, button, [button, action] { button->setAccessibleName(action->toolTip()); });
+        }
     }
     toolbarButtons_[1]->setCheckable(true); // shown pressed while always on top
 }

@@ -2027,4 +2027,11 @@ Run it at login with this data instead?</translation>
         <translation>The files could not be handed to the open calendar: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::MonthGrid</name>
+    <message>
+        <source>Día abierto</source>
+        <translation>Open day</translation>
+    </message>
+</context>
 </TS>

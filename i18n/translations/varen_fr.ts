@@ -2027,4 +2027,11 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Impossible de transmettre les fichiers au calendrier ouvert : %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::MonthGrid</name>
+    <message>
+        <source>Día abierto</source>
+        <translation>Jour ouvert</translation>
+    </message>
+</context>
 </TS>

@@ -2027,4 +2027,11 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Impossibile passare i file al calendario aperto: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::MonthGrid</name>
+    <message>
+        <source>Día abierto</source>
+        <translation>Giorno aperto</translation>
+    </message>
+</context>
 </TS>

@@ -2027,4 +2027,11 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Não foi possível passar os arquivos ao calendário aberto: %1</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::MonthGrid</name>
+    <message>
+        <source>Día abierto</source>
+        <translation>Dia aberto</translation>
+    </message>
+</context>
 </TS>

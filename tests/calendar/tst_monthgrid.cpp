@@ -265,6 +265,15 @@ private Q_SLOTS:
         f.grid->layOutMonth();
         QCOMPARE(spoken(14), QStringLiteral("lunes, 14 de diciembre de 2026"));
         QVERIFY(QAccessible::queryAccessibleInterface(f.cell(0))->text(QAccessible::Name).isEmpty()); // no day there
+
+        // The open day, which the frame shows, is said as such; only that one.
+        const auto described
+            = [&](int day) { return QAccessible::queryAccessibleInterface(f.cellOfDay(day))->text(QAccessible::Description); };
+        f.grid->selectCell(f.grid->cellOfDate(QDate(2026, 12, 14)));
+        QCOMPARE(described(14), QStringLiteral("Día abierto"));
+        f.grid->selectCell(f.grid->cellOfDate(QDate(2026, 12, 20)));
+        QCOMPARE(described(20), QStringLiteral("Día abierto"));
+        QCOMPARE(described(14), QString());
     }
 
     void theKeysMoveTheOpenDayAcrossMonthsAndEnterAsksForItsNote()

@@ -4,6 +4,7 @@
 
 #include "../support/mainwindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace varen;
@@ -224,6 +226,27 @@ private Q_SLOTS:
         QVERIFY(f.window->toolbarButton(6)->isSeparator());
         QCOMPARE(f.window->toolbarButton(9)->toolTip(), QStringLiteral("Salir"));
         QVERIFY(!f.window->toolbarButton(4)->icon().isNull());
+    }
+
+    void aScreenReaderSaysEachToolbarButtonsTipInTheWindowsLanguage()
+    {
+        Fixture f;
+        f.load();
+        const auto spoken = [&](int number) {
+            QAction* action = f.window->toolbarButton(number);
+            QWidget* button = f.window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->widgetForAction(action);
+            QAccessibleInterface* face = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        for (int number : {1, 2, 3, 4, 5, 7, 8, 9}) {
+            QVERIFY2(!spoken(number).isEmpty(), qPrintable(QString::number(number)));
+            QCOMPARE(spoken(number), f.window->toolbarButton(number)->toolTip());
+        }
+        QCOMPARE(spoken(9), QStringLiteral("Salir"));
+        f.action("mnuIngles")->trigger();
+        QTRY_COMPARE(spoken(9), QStringLiteral("Exit"));
+        f.window->toolbarButton(2)->trigger(); // always on top: its tip, and so its name, changes
+        QCOMPARE(spoken(2), f.window->toolbarButton(2)->toolTip());
     }
 
     void toolsAreOfferedOnlyWhereTheyAreInstalled()
