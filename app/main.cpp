@@ -10,6 +10,7 @@
 #include "platform/systemsound.h"
 #include "platform/terminationsignals.h"
 #include "platform/windowsfolders.h"
+#include "platform/windowsystem.h"
 #include "shell/appicon.h"
 #include "shell/firstpaint.h"
 #include "shell/frmcalendario.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         return tellUnknownOption(ours.unknown);
     }
 
+    varen::platform::choosePreferredWindowSystem(arguments);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varen"));
     // Ties every window to the menu entry (and its icon) in docks and task bars, however started.
