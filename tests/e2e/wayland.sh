@@ -17,7 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 e2e_init "$out"
-e2e_require_tools weston Xwayland xdotool xwininfo wmctrl
+e2e_require_tools weston Xwayland xdotool xwininfo
 export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY QT_QPA_PLATFORM
@@ -48,11 +48,9 @@ centred()
 }
 e2e_wait 10 centred || e2e_fail "the main window is at $x,$y, not centred"
 
-wmctrl -i -c "$E2E_WINDOW" 2>/dev/null || xdotool windowclose "$E2E_WINDOW" 2>/dev/null || true
-if ! e2e_wait_exit "$E2E_VAREN" 15; then
-    # weston's own window manager may not pass the close on: the organiser is asked to end instead.
-    kill -TERM "$E2E_VAREN"
-    e2e_wait_exit "$E2E_VAREN" 15 || e2e_fail "varen did not end"
-fi
+# weston's own window manager offers no close request to other programs: the organiser is asked to
+# end as the session would end it.
+kill -TERM "$E2E_VAREN"
+e2e_wait_exit "$E2E_VAREN" 15 || e2e_fail "varen did not end"
 ((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS"
 echo "PASS: on a Wayland desktop the organiser runs through XWayland, its main window centred"
