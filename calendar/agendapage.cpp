@@ -42,6 +42,9 @@ void AgendaPage::makeSlots()
 
         auto* slot = new SlotBox(this);
         slot->setObjectName(QStringLiteral("Text15(%1)").arg(k));
+        // The label shows half hours as ":30" alone: a screen reader says the whole time.
+        const QString time = agendaSlotTime(k);
+        slot->setAccessibleName(time.left(2) + u':' + time.mid(2));
         slot->setFont(QFont(QStringLiteral("Courier New")));
         QPalette colours = slot->palette();
         colours.setColor(QPalette::Text, Qt::black);

@@ -12,6 +12,7 @@ NotePage::NotePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frame1(0)"));
     Text1 = new core::NoteBox(this);
+    Text1->setAccessibleName(tr("Nota del día"));
     Text1->hide();
     Text2 = new QPlainTextEdit(QStringLiteral("Haga click en el dia que quiera colocar una nota"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -30,6 +31,13 @@ bool NotePage::eventFilter(QObject* watched, QEvent* event)
         Text2->setFont(large);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void NotePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Text1->setAccessibleName(tr("Nota del día"));
+    QWidget::changeEvent(event);
 }
 
 bool NotePage::dayOpen() const { return !Text1->isHidden(); }

@@ -2034,4 +2034,11 @@ Run it at login with this data instead?</translation>
         <translation>Open day</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::NotePage</name>
+    <message>
+        <source>Nota del día</source>
+        <translation>Note of the day</translation>
+    </message>
+</context>
 </TS>

@@ -2034,4 +2034,11 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Jour ouvert</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::NotePage</name>
+    <message>
+        <source>Nota del día</source>
+        <translation>Note du jour</translation>
+    </message>
+</context>
 </TS>

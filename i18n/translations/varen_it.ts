@@ -2034,4 +2034,11 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Giorno aperto</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::NotePage</name>
+    <message>
+        <source>Nota del día</source>
+        <translation>Nota del giorno</translation>
+    </message>
+</context>
 </TS>

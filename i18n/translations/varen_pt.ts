@@ -2034,4 +2034,11 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Dia aberto</translation>
     </message>
 </context>
+<context>
+    <name>varen::calendar::NotePage</name>
+    <message>
+        <source>Nota del día</source>
+        <translation>Nota do dia</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../support/mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -34,6 +35,21 @@ class AgendaTest : public QObject {
     }
 
 private Q_SLOTS:
+    void aScreenReaderSaysEachSlotsTimeAndNamesTheNote()
+    {
+        Fixture f;
+        f.load();
+        showAgenda(f);
+        const auto spoken
+            = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+        const std::pair<int, const char*> times[] = {{0, "06:00"}, {1, "06:30"}, {35, "23:30"}};
+        for (const auto& [k, time] : times)
+            QCOMPARE(spoken(slot(f, k)), QString::fromLatin1(time));
+        QCOMPARE(spoken(f.note()), QStringLiteral("Nota del día"));
+        f.action("mnuIngles")->trigger();
+        QTRY_COMPARE(spoken(f.note()), QStringLiteral("Note of the day"));
+    }
+
     void theSlotsShowTheirTimesAndTheirTexts()
     {
         Fixture f;
