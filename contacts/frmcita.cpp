@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/frmcita.h"
 
+#include "core/accessiblerole.h"
 #include "core/boxtext.h"
 #include "core/colors.h"
 #include "core/fixedbackground.h"
@@ -48,6 +49,7 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmCita"));
+    core::announceAsMessage(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(windowWidth), px(windowHeight));
     setMask(QRegion(rect(), QRegion::Ellipse));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/frmavisoalarma.h"
 
+#include "core/accessiblerole.h"
 #include "core/colors.h"
 #include "core/fixedbackground.h"
 #include "core/textcodec.h"
@@ -29,6 +30,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmAvisoAlarma"));
+    core::announceAsMessage(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Varen's Attention"));
     // Widened where the title bar would cut the title short.

@@ -8,6 +8,7 @@
 
 #include "../support/mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -49,6 +50,7 @@ private Q_SLOTS:
         contacts::frmCita* window = anniversaries(f).window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(text(window)->toPlainText(), QStringLiteral("Ana's birthday"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::AlertMessage); // announced as a message
         QVERIFY(f.action("mnuBcita")->isEnabled());
         QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window->size(), QSize(3090 / 15, 2205 / 15));

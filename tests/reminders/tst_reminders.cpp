@@ -10,6 +10,7 @@
 
 #include "../support/mainwindow.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -293,6 +294,9 @@ private Q_SLOTS:
             1);
         QCOMPARE(notice->windowTitle(), QStringLiteral("Varen's Attention"));
         QVERIFY(notice->width() >= core::titleBarWidth(notice->windowTitle())); // the title shows whole
+        // A screen reader announces it as it announces a message box.
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::AlertMessage);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.window.get())->role(), QAccessible::Window);
         QVERIFY(notice->width() >= 2775 / 15);
         QCOMPARE(notice->height(), 1245 / 15);
         QCOMPARE(box<QPlainTextEdit>(notice, "Text1")->toPlainText(), QStringLiteral("2026-12-13\t09:30\n\nCAF\u00c9 WITH ANA"));
