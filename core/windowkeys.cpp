@@ -14,6 +14,8 @@ QPushButton* keyOnlyButton(QWidget* window, const QString& objectName, const QSt
     auto* button = new QPushButton(caption, window);
     button->setObjectName(objectName);
     button->setGeometry(-px(2000), -px(2000), px(600), px(300));
+    // Tab passes it by: the focus would leave the window's controls for something nobody sees.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

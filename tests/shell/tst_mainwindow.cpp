@@ -3,6 +3,7 @@
 #include "platform/folderwatch.h"
 
 #include "../support/mainwindow.h"
+#include "../support/taborder.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
 
@@ -155,6 +157,37 @@ private Q_SLOTS:
             const QPoint here = visited[i]->mapTo(f.window.get(), QPoint(0, 0));
             QVERIFY2(here.y() > before.y() || (here.y() == before.y() && here.x() > before.x()), qPrintable(names.join(u' ')));
         }
+    }
+
+    // In every tool window the keyboard's Tab goes through the controls in the order they are
+    // seen, column by column: never to a control the window does not show.
+    void everyToolWindowTabsInTheOrderItsControlsAreSeen()
+    {
+        Fixture f;
+        f.load();
+        f.window->show();
+        const char* items[] = {"mnuOKalarma",     "mnuTarea",  "mnuLibreta", "mnuOpenNet", "mnuMata",
+                               "mnuBuscarActual", "mnuCopias", "mnuViewer",  "mnuAcita"};
+        QStringList faults;
+        for (const char* item : items) {
+            const QWidgetList before = QApplication::topLevelWidgets();
+            f.action(item)->trigger();
+            QWidget* opened = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (!before.contains(window) && window->isVisible())
+                    opened = window;
+            for (QWidget* window : QApplication::topLevelWidgets()) // one kept from before, shown again
+                if (!opened && window->isVisible() && window->isActiveWindow() && window != f.window.get())
+                    opened = window;
+            if (!opened) {
+                faults << QString::fromLatin1(item) + QStringLiteral(": opened no window");
+                continue;
+            }
+            for (const QString& fault : test::tabOrderFaults(opened))
+                faults << QString::fromLatin1(item) + QStringLiteral(": ") + fault;
+            opened->close();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // Every menu item and toolbar button does something when chosen: each is connected to a
