@@ -21,10 +21,12 @@ if(VAREN_LLD)
   target_link_options(varen_options INTERFACE -fuse-ld=lld)
 endif()
 
-# The debugging information stays beside each object file (.dwo) instead of being copied into
+# The debugging information can stay beside each object file (.dwo) instead of being copied into
 # every program: after a change each of the two dozen programs that link it is relinked, and
-# without this each link read and wrote some 70 MB. Debuggers read the .dwo files where they are.
-option(VAREN_SPLIT_DEBUG_INFO "Keep debugging information in .dwo files beside the objects" ON)
+# each link reads and writes some 70 MB. It is off by default: on these two-core machines it
+# saves about 8 s after a one-file change but costs about 3 minutes on a fresh build, where gcc
+# splits every object in extra steps. Debuggers read the .dwo files where they are.
+option(VAREN_SPLIT_DEBUG_INFO "Keep debugging information in .dwo files beside the objects" OFF)
 if(VAREN_SPLIT_DEBUG_INFO)
   target_compile_options(varen_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 endif()

@@ -397,7 +397,16 @@ run_and_kill()
     # Only varen itself is killed: the process still runs the program (and is no newer one).
     local delay
     printf -v delay '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000))
-    (e2e_pause "$delay" && [[ /proc/$pid/exe -ef $varen_program ]] && kill -KILL "$pid") &
+    (
+        e2e_pause "$delay"
+        # A delay of a few milliseconds can end before setsid has turned this process into the
+        # program: the kill waits for it, for up to a second, and never hits anything else.
+        for ((try = 0; try < 100; try++)); do
+            [[ /proc/$pid/exe -ef $varen_program ]] && exec kill -KILL "$pid"
+            [[ -e /proc/$pid ]] || exit 0
+            e2e_pause 0.01
+        done
+    ) &
     killer=$!
     E2E_PIDS+=("$killer")
     e2e_wait 20 main_window_or_notice || e2e_fail "no main window within 20 s of start $((count_kills + 1))"
