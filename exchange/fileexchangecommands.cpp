@@ -60,6 +60,11 @@ bool notebookClosed()
     return true;
 }
 
+QString filterOf(ImportKind kind)
+{
+    return kind == ImportKind::Calendar ? QStringLiteral("iCalendar (*.ics)|*.ics") : QStringLiteral("vCard (*.vcf)|*.vcf");
+}
+
 } // namespace
 
 FileExchangeCommands::FileExchangeCommands(core::Environment& environment, core::MainWindowAccess& window, const Items& items,
@@ -106,15 +111,6 @@ void FileExchangeCommands::applyCaptions()
         if (item)
             item->setText(caption + QStringLiteral("…"));
 }
-
-namespace {
-
-QString filterOf(ImportKind kind)
-{
-    return kind == ImportKind::Calendar ? QStringLiteral("iCalendar (*.ics)|*.ics") : QStringLiteral("vCard (*.vcf)|*.vcf");
-}
-
-} // namespace
 
 void FileExchangeCommands::importCalendarFile()
 {
