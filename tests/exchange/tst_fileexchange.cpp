@@ -114,6 +114,26 @@ private Q_SLOTS:
         QCOMPARE(commandsOf(f).reportWindow()->lblArchivo->text(), QDir::toNativeSeparators(out));
     }
 
+    void anExportThatCannotBeWrittenSaysWhyAndKeepsWhatWasTyped()
+    {
+        Fixture f;
+        f.load();
+        f.openDay(12);
+        Fixture::type(f.note(), QStringLiteral("a salvo"));
+        // Where the file should go stands a folder: the write fails whoever runs the test.
+        const QString out = f.paths.notesFolder + QStringLiteral("../taken.ics");
+        QVERIFY(QDir().mkpath(out));
+        f.dialogs.files << out;
+        f.action("mnuExportarIcal")->trigger();
+
+        const QStringList report = reportShown(f);
+        QCOMPARE(report.size(), 1); // the reason alone, no count
+        QVERIFY2(!report.first().isEmpty() && !report.first().startsWith(QStringLiteral("Hecho")), qPrintable(report.join(u'|')));
+        QVERIFY(QFileInfo(out).isDir());
+        QCOMPARE(core::decodeText(test::readBytes(f.noteFile("20261212"))), QStringLiteral("a salvo"));
+        QCOMPARE(f.note()->toPlainText(), QStringLiteral("a salvo"));
+    }
+
     void contactsComeInOnceTheNotebookHasClosed()
     {
         Fixture f;
