@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace varen::test {
+
+// Lists every control of the window a user can reach (shown, enabled, taking the focus) that a
+// screen reader would have nothing to say for: no accessible name, from its text, its label
+// (buddy) or set by hand. Each line names the control and its class.
+QStringList unnamedControls(QWidget* window);
+
+} // namespace varen::test
