@@ -29,8 +29,8 @@ FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointe
 
 # Tests run TEST_JOBS at a time. The end-to-end tests spend most of their time waiting for windows
 # and timers, so on two cores four at a time keep both busy (measured on the whole suite: 93 s at
-# three, 83 s at four, 78 s at five, all passing; at five killed_while_saving, 75 s, is most of the
-# run, and the machine has no processor time to spare for a slower one).
+# three, 83 s at four, 78 s at five, all passing). The kill test runs as two halves on displays of
+# their own, so that no one test sets the length of the run: 61 s at four.
 TEST_JOBS ?= 4
 
 .PHONY: run test test-sanitized build build-sanitized bench deps clean install package fuzz
