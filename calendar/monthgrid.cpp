@@ -182,6 +182,10 @@ void MonthGrid::fillLists(const QStringList& monthNames)
     cmbMes->setCurrentIndex(-1);
     cmbAnio->setCurrentIndex(-1);
     cmbAnio->setEditText(QString());
+    // Named in the organiser's language; a screen reader says the shown month or year after it.
+    cmbMes->setAccessibleName(tr("Mes"));
+    cmbAnio->setAccessibleName(tr("Año"));
+    cmbAnio->lineEdit()->setAccessibleName(tr("Año"));
 }
 
 void MonthGrid::setDayFont(const QString& name, const QString& size)
@@ -242,6 +246,8 @@ void MonthGrid::layOutMonth()
     shownMonthIndex_ = cmbMes->currentIndex();
     monthText_ = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     firstOfMonth_ = year + u'-' + monthText_ + QStringLiteral("-01");
+    setAccessibleName(
+        i18n::localeOf(i18n::currentLanguage()).toString(QDate(year.toInt(), month, 1), QStringLiteral("MMMM yyyy")));
     const MonthLayout layout = calendar::layOutMonth(yearNumber(), month, weekStart_, environment_.clock.today());
     if (layout.firstDayColumn == 0)
         return;

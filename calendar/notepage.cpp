@@ -17,6 +17,7 @@ NotePage::NotePage(QWidget* parent) : QWidget(parent)
     Text2 = new QPlainTextEdit(QStringLiteral("Haga click en el dia que quiera colocar una nota"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setEnabled(false);
+    Text2->setAccessibleName(tr("Nota del día")); // the hint stands where the note will
     // The hint takes its large type when it first shows: a start opens today, so it is hidden by
     // the time the window shows, and matching a font for it would be work for nothing.
     Text2->installEventFilter(this);
@@ -35,8 +36,10 @@ bool NotePage::eventFilter(QObject* watched, QEvent* event)
 
 void NotePage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         Text1->setAccessibleName(tr("Nota del día"));
+        Text2->setAccessibleName(tr("Nota del día"));
+    }
     QWidget::changeEvent(event);
 }
 

@@ -78,6 +78,8 @@ frmCita::frmCita(const QString& text, QWidget* parent)
     Picture1->setIconSize(QSize(32, 32));
     Picture1->setGeometry(px(windowWidth / 2 - 270), px(1560), px(540), px(540));
     connect(Picture1, &QToolButton::clicked, this, &frmCita::confirm);
+    Text1->setAccessibleName(tr("Texto de la cita"));
+    Picture1->setAccessibleName(QStringLiteral("OK")); // the sign reads "OK" in every language
     Text1->setFocus();
 }
 

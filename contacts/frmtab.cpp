@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/frmtab.h"
 
+#include "core/accessiblerole.h"
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
@@ -209,7 +210,10 @@ void frmTab::buildControls()
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, field] { fieldEdited(field); });
         texto[field] = box;
+        label->setBuddy(box); // a screen reader names each field by its label
     }
+    for (QToolButton* picture : {cmdAgregar, cmdBorrar, cmdImpre, Image3})
+        core::nameAfterTip(picture);
 }
 
 void frmTab::applyTexts()
@@ -228,6 +232,8 @@ void frmTab::applyTexts()
     }};
     for (const auto& [label, text] : labels)
         Label1[label]->setText(tr(text));
+    for (QListWidget* list : itemA)
+        list->setAccessibleName(tr("Contactos"));
     Image3->setToolTip(tr("Haga clic para seleccionar una Imagen"));
     cmdAgregar->setToolTip(tr("Nuevo Contacto"));
     cmdBorrar->setToolTip(tr("Borrar Contacto"));

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 namespace varen::core {
@@ -18,7 +19,28 @@ QAccessibleInterface* messageWindows(const QString&, QObject* object)
     return nullptr;
 }
 
+class TipAsName final : public QObject {
+public:
+    explicit TipAsName(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange) {
+            auto* control = static_cast<QWidget*>(watched);
+            control->setAccessibleName(control->toolTip());
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void nameAfterTip(QWidget* control)
+{
+    control->setAccessibleName(control->toolTip());
+    new TipAsName(control);
+}
 
 void announceAsMessage(QWidget* window)
 {

@@ -10,4 +10,8 @@ namespace varen::core {
 // windows keep their own class and flags, which their look and stacking depend on.
 void announceAsMessage(QWidget* window);
 
+// A control that shows only a picture (a tool button's icon) is named for a screen reader by its
+// tip, now and each time the tip changes (a change of language sets the tips again).
+void nameAfterTip(QWidget* control);
+
 } // namespace varen::core

@@ -26,6 +26,7 @@ frmCopias::frmCopias(QWidget* parent) : QDialog(parent)
 
     lstCopias = new QTreeWidget(this);
     lstCopias->setObjectName(QStringLiteral("lstCopias"));
+    lstCopias->setAccessibleName(tr("Copias"));
     lstCopias->setHeaderLabels({tr("Fecha"), tr("Motivo"), tr("Tamaño")});
     lstCopias->setRootIsDecorated(false);
     lstCopias->setSelectionMode(QAbstractItemView::SingleSelection);

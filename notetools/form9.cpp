@@ -2,6 +2,7 @@
 #include "notetools/form9.h"
 
 #include "calendar/notefile.h"
+#include "core/accessiblerole.h"
 #include "core/filehelpers.h"
 #include "core/notebox.h"
 #include "core/textcodec.h"
@@ -74,6 +75,9 @@ Form9::Form9(core::Environment& environment, core::MainWindowAccess& window, cor
     Command5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Command5->setGeometry(px(120), px(1320), px(500), px(360));
     connect(Command5, &QToolButton::clicked, this, &Form9::unload);
+    core::nameAfterTip(Command5);
+    Label1->setBuddy(txtBuscar); // a screen reader names each box by the caption before it
+    Label2->setBuddy(txtRemplazar);
     // Two lines tall, wrapping: the progress and the Replace All summary show whole in every language.
     Label3 = label("Label3", QRect(px(700), px(1380), px(3400), px(570)));
     Label3->setWordWrap(true);

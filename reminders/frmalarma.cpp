@@ -76,6 +76,7 @@ frmAlarma::frmAlarma(core::Environment& environment, core::MainWindowAccess& mai
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::returnPressed, this, &frmAlarma::store);
     Text6->installEventFilter(this);
+    Label3->setBuddy(Text6); // the message box is named by the line above it
 }
 
 void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWindowAccess& mainWindow)
@@ -114,6 +115,7 @@ void frmAlarma::activate()
     Text6->setPlainText(tr("HOLA"));
     Label3->setText(tr("INGRESE EL TEXTO A RECORDAR"));
     Label8->setText(tr("INGRESAR FECHA Y HORA"));
+    Image2->setAccessibleName(tr("Grabar")); // the picture stores, as "Grabar" does
 }
 
 bool frmAlarma::store()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/frmtarea.h"
 
+#include "core/accessiblerole.h"
 #include "core/twips.h"
 #include "reminders/momentboxes.h"
 #include "reminders/remindertime.h"
@@ -40,6 +41,7 @@ frmTarea::frmTarea(core::Environment& environment, core::MainWindowAccess& mainW
     Image3->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     Image3->setIconSize(QSize(32, 32));
     connect(Image3, &QToolButton::clicked, this, &frmTarea::chooseAndStore);
+    core::nameAfterTip(Image3);
     connect(boxes_, &MomentBoxes::changed, Image3, [this] { Image3->setEnabled(true); });
 }
 

@@ -58,6 +58,7 @@ MomentBoxes::MomentBoxes(QWidget* window, int top) : QObject(window)
         connect(box, &QLineEdit::textChanged, this, &MomentBoxes::changed);
         boxes_[k] = box;
     }
+    nameBoxes();
     separator(window, "Label4", "-", 1260, top, 120);
     separator(window, "Label5", "-", 1770, top, 120);
     separator(window, "Label6", ":", 2970, top, 120);
@@ -90,8 +91,18 @@ TypedMoment MomentBoxes::typed() const
     return {boxes_[0]->text(), boxes_[1]->text(), boxes_[2]->text(), boxes_[3]->text(), boxes_[4]->text()};
 }
 
+// What a screen reader says of each box: the boxes themselves stand between "-" and ":" signs.
+void MomentBoxes::nameBoxes()
+{
+    const std::array<QString, 5> names{tr("Año"), tr("Mes"), tr("Día"), tr("Hora"), tr("Minutos")};
+    for (std::size_t k = 0; k < boxes_.size(); ++k)
+        boxes_[k]->setAccessibleName(names[k]);
+}
+
 bool MomentBoxes::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange && watched == boxes_[0])
+        nameBoxes();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
         // After the press has placed the caret, so that the selection stays.
         auto* box = static_cast<QLineEdit*>(watched);

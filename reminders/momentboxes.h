@@ -39,6 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void nameBoxes();
+
     std::array<QLineEdit*, 5> boxes_{};
 };
 

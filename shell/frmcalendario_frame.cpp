@@ -105,8 +105,13 @@ void frmCalendario::updateStatusBar()
         caret.lineCount = note->shownLineCount();
     }
     const auto texts = statusPanels(showNote ? &caret : nullptr, environment_.clock.now(), QLocale::system());
-    for (int i = 0; i < 5; ++i)
+    // A screen reader says what each panel counts before what it shows.
+    const std::array<QString, 5> names{tr("Longitud de la nota"), tr("Posición del cursor"), tr("Línea"), tr("Fecha"),
+                                       tr("Hora")};
+    for (int i = 0; i < 5; ++i) {
         panels_[i]->setText(texts[i]);
+        panels_[i]->setAccessibleName(names[i] + QStringLiteral(": ") + texts[i]);
+    }
     if (notesPage_->dayOpen())
         Label1->setText(openDay().noteDateCaption);
 }

@@ -39,6 +39,7 @@ frmMata::frmMata(core::Environment& environment)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(px(120), px(120), width() - px(240), height() - px(240));
     List1->setToolTip(tr("Haz doble clic para eliminar un proceso !!!"));
+    List1->setAccessibleName(tr("Procesos")); // the tip stays its description
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmMata::entryDoubleClicked);
 
     Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"));

@@ -69,6 +69,9 @@ frmNetOpen::frmNetOpen(core::Environment& environment, QWidget* parent)
         Check2[n]->setEnabled(false);
         connect(Text2[n], &QLineEdit::textChanged, this,
                 [this, n](const QString& text) { Check2[n]->setEnabled(!text.trimmed().isEmpty()); });
+        // The window shows no words beside its rows: a screen reader names them by number.
+        Text2[n]->setAccessibleName(tr("Sitio %1").arg(n + 1));
+        Check2[n]->setAccessibleName(tr("Abrir el sitio %1").arg(n + 1));
     }
 
     Image1 = new QToolButton(this);
@@ -78,6 +81,7 @@ frmNetOpen::frmNetOpen(core::Environment& environment, QWidget* parent)
     Image1->setIconSize(QSize(40, 40));
     Image1->setGeometry(px(windowWidth) - 60, px(headingHeight) / 2 - 24, 48, 48);
     connect(Image1, &QToolButton::clicked, this, &frmNetOpen::openChecked);
+    Image1->setAccessibleName(tr("Abrir los sitios marcados"));
 
     // Command1 (default) and Command2 (cancel) stand outside the window: Enter and Esc.
     core::onKeys(this, {Qt::Key_Return, Qt::Key_Enter}, [this] { openChecked(); });

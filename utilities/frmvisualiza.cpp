@@ -52,6 +52,9 @@ frmVisualiza::frmVisualiza(core::Environment& environment, std::function<QString
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(px(2760), px(60), px(2640), px(3840));
     File1->setUniformItemSizes(true); // a folder of thousands of pictures lists at once
+    Drive1->setAccessibleName(tr("Unidad"));
+    Dir1->setAccessibleName(tr("Carpetas"));
+    File1->setAccessibleName(tr("Archivos"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(px(60), px(2520), px(1455), px(1335));

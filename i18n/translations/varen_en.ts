@@ -936,12 +936,36 @@ Cancel: stay on this day, with the text on screen.</translation>
         <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
         <translation>These alarms fell due while the program was closed:</translation>
     </message>
+    <message>
+        <source>Grabar</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>varen::reminders::MomentBoxes</name>
     <message>
         <source>Fecha u Hora no Valida</source>
         <translation>The value assigned at date or hour, is not valid</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Mes</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Día</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1045,10 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
         <translation>Write the text that you want to store and make click in OK or press Esc to Cancel</translation>
+    </message>
+    <message>
+        <source>Texto de la cita</source>
+        <translation>Appointment text</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1166,10 @@ Do you want to save the printout as a PDF file?</translation>
         <source>Nuevo Contacto</source>
         <comment>input title</comment>
         <translation>New Contact</translation>
+    </message>
+    <message>
+        <source>Contactos</source>
+        <translation>Contacts</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1378,10 @@ Do you want to save the printout as a PDF file?</translation>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>The program %1 is no longer running.</translation>
     </message>
+    <message>
+        <source>Procesos</source>
+        <translation>Processes</translation>
+    </message>
 </context>
 <context>
     <name>varen::core::WriteFailure</name>
@@ -1361,6 +1397,18 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>No se pudieron abrir estas direcciones:</source>
         <translation>These addresses could not be opened:</translation>
+    </message>
+    <message>
+        <source>Sitio %1</source>
+        <translation>Site %1</translation>
+    </message>
+    <message>
+        <source>Abrir el sitio %1</source>
+        <translation>Open site %1</translation>
+    </message>
+    <message>
+        <source>Abrir los sitios marcados</source>
+        <translation>Open the checked sites</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1443,18 @@ Do you want to save the printout as a PDF file?</translation>
     <message>
         <source>No se puede mostrar la imagen: %1</source>
         <translation>The picture cannot be shown: %1</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Archivos</source>
+        <translation>Files</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1921,10 @@ Run it at login with this data instead?</translation>
         <source>Antes de volver a una copia</source>
         <translation>Before going back to a backup</translation>
     </message>
+    <message>
+        <source>Copias</source>
+        <translation>Backups</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2033,12 +2097,43 @@ Run it at login with this data instead?</translation>
         <source>Día abierto</source>
         <translation>Open day</translation>
     </message>
+    <message>
+        <source>Mes</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Year</translation>
+    </message>
 </context>
 <context>
     <name>varen::calendar::NotePage</name>
     <message>
         <source>Nota del día</source>
         <translation>Note of the day</translation>
+    </message>
+</context>
+<context>
+    <name>varen::shell::frmCalendario</name>
+    <message>
+        <source>Longitud de la nota</source>
+        <translation>Note length</translation>
+    </message>
+    <message>
+        <source>Posición del cursor</source>
+        <translation>Cursor position</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
     </message>
 </context>
 </TS>

@@ -936,12 +936,36 @@ Annuler : rester sur ce jour, avec le texte à l&apos;écran.</translation>
         <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
         <translation>Ces alarmes sont échues pendant que le programme était fermé :</translation>
     </message>
+    <message>
+        <source>Grabar</source>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>varen::reminders::MomentBoxes</name>
     <message>
         <source>Fecha u Hora no Valida</source>
         <translation>La valeur a assigné à date ou heure, n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Día</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1045,10 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
         <translation>Vous écrivez le texte que vous voulez entreposer et vous faites le click dans OK ou presse Esc pour Annuler</translation>
+    </message>
+    <message>
+        <source>Texto de la cita</source>
+        <translation>Texte du rendez-vous</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1166,10 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <source>Nuevo Contacto</source>
         <comment>input title</comment>
         <translation>Nouvelle Personne</translation>
+    </message>
+    <message>
+        <source>Contactos</source>
+        <translation>Contacts</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1378,10 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>Le programme %1 ne s'exécute plus.</translation>
     </message>
+    <message>
+        <source>Procesos</source>
+        <translation>Processus</translation>
+    </message>
 </context>
 <context>
     <name>varen::core::WriteFailure</name>
@@ -1361,6 +1397,18 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>No se pudieron abrir estas direcciones:</source>
         <translation>Ces adresses n&apos;ont pas pu être ouvertes :</translation>
+    </message>
+    <message>
+        <source>Sitio %1</source>
+        <translation>Site %1</translation>
+    </message>
+    <message>
+        <source>Abrir el sitio %1</source>
+        <translation>Ouvrir le site %1</translation>
+    </message>
+    <message>
+        <source>Abrir los sitios marcados</source>
+        <translation>Ouvrir les sites cochés</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1443,18 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
     <message>
         <source>No se puede mostrar la imagen: %1</source>
         <translation>L&apos;image ne peut pas être affichée : %1</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Archivos</source>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1921,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Antes de volver a una copia</source>
         <translation>Avant de revenir à une sauvegarde</translation>
     </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copies</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2033,12 +2097,43 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Día abierto</source>
         <translation>Jour ouvert</translation>
     </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>varen::calendar::NotePage</name>
     <message>
         <source>Nota del día</source>
         <translation>Note du jour</translation>
+    </message>
+</context>
+<context>
+    <name>varen::shell::frmCalendario</name>
+    <message>
+        <source>Longitud de la nota</source>
+        <translation>Longueur de la note</translation>
+    </message>
+    <message>
+        <source>Posición del cursor</source>
+        <translation>Position du curseur</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Heure</translation>
     </message>
 </context>
 </TS>

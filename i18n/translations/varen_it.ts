@@ -936,12 +936,36 @@ Annulla: restare su questo giorno, con il testo sullo schermo.</translation>
         <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
         <translation>Questi allarmi sono scaduti mentre il programma era chiuso:</translation>
     </message>
+    <message>
+        <source>Grabar</source>
+        <translation>Salva</translation>
+    </message>
 </context>
 <context>
     <name>varen::reminders::MomentBoxes</name>
     <message>
         <source>Fecha u Hora no Valida</source>
         <translation>Il valore assegnò a data o ora, non è valido</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Día</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minuti</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1045,10 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
         <translation>Lei scrive il testo che vuole immagazzinare e fa click in OK o stampa Esc per Annullare</translation>
+    </message>
+    <message>
+        <source>Texto de la cita</source>
+        <translation>Testo dell&apos;appuntamento</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1166,10 @@ Vuole salvare la stampa come file PDF?</translation>
         <source>Nuevo Contacto</source>
         <comment>input title</comment>
         <translation>Nuova Persona</translation>
+    </message>
+    <message>
+        <source>Contactos</source>
+        <translation>Contatti</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1378,10 @@ Vuole salvare la stampa come file PDF?</translation>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>Il programma %1 non è più in esecuzione.</translation>
     </message>
+    <message>
+        <source>Procesos</source>
+        <translation>Processi</translation>
+    </message>
 </context>
 <context>
     <name>varen::core::WriteFailure</name>
@@ -1361,6 +1397,18 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>No se pudieron abrir estas direcciones:</source>
         <translation>Questi indirizzi non si sono potuti aprire:</translation>
+    </message>
+    <message>
+        <source>Sitio %1</source>
+        <translation>Sito %1</translation>
+    </message>
+    <message>
+        <source>Abrir el sitio %1</source>
+        <translation>Apri il sito %1</translation>
+    </message>
+    <message>
+        <source>Abrir los sitios marcados</source>
+        <translation>Apri i siti selezionati</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1443,18 @@ Vuole salvare la stampa come file PDF?</translation>
     <message>
         <source>No se puede mostrar la imagen: %1</source>
         <translation>L&apos;immagine non può essere mostrata: %1</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Archivos</source>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1921,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Antes de volver a una copia</source>
         <translation>Prima di tornare a una copia</translation>
     </message>
+    <message>
+        <source>Copias</source>
+        <translation>Copie</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2033,12 +2097,43 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Día abierto</source>
         <translation>Giorno aperto</translation>
     </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Anno</translation>
+    </message>
 </context>
 <context>
     <name>varen::calendar::NotePage</name>
     <message>
         <source>Nota del día</source>
         <translation>Nota del giorno</translation>
+    </message>
+</context>
+<context>
+    <name>varen::shell::frmCalendario</name>
+    <message>
+        <source>Longitud de la nota</source>
+        <translation>Lunghezza della nota</translation>
+    </message>
+    <message>
+        <source>Posición del cursor</source>
+        <translation>Posizione del cursore</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Ora</translation>
     </message>
 </context>
 </TS>

@@ -936,12 +936,36 @@ Cancelar: ficar neste dia, com o texto no ecrã.</translation>
         <source>Estas alarmas vencieron mientras el programa estaba cerrado:</source>
         <translation>Estes alarmes venceram enquanto o programa estava fechado:</translation>
     </message>
+    <message>
+        <source>Grabar</source>
+        <translation>Gravar</translation>
+    </message>
 </context>
 <context>
     <name>varen::reminders::MomentBoxes</name>
     <message>
         <source>Fecha u Hora no Valida</source>
         <translation>O valor nomeou a data ou hora, não é válido</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Día</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutos</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1045,10 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>Escriba el texto que desea almacenar y haga clic en OK u oprima Esc para Cancelar</source>
         <translation>Você escreve o texto que quer armazenar e faz click em OK ou imprensa Esc para Cancelar</translation>
+    </message>
+    <message>
+        <source>Texto de la cita</source>
+        <translation>Texto do compromisso</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1166,10 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <source>Nuevo Contacto</source>
         <comment>input title</comment>
         <translation>Nova Pessoa</translation>
+    </message>
+    <message>
+        <source>Contactos</source>
+        <translation>Contatos</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1378,10 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <source>El programa %1 ya no está en ejecución.</source>
         <translation>O programa %1 já não está em execução.</translation>
     </message>
+    <message>
+        <source>Procesos</source>
+        <translation>Processos</translation>
+    </message>
 </context>
 <context>
     <name>varen::core::WriteFailure</name>
@@ -1361,6 +1397,18 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>No se pudieron abrir estas direcciones:</source>
         <translation>Não foi possível abrir estes endereços:</translation>
+    </message>
+    <message>
+        <source>Sitio %1</source>
+        <translation>Site %1</translation>
+    </message>
+    <message>
+        <source>Abrir el sitio %1</source>
+        <translation>Abrir o site %1</translation>
+    </message>
+    <message>
+        <source>Abrir los sitios marcados</source>
+        <translation>Abrir os sites marcados</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1443,18 @@ Deseja guardar a impressão como arquivo PDF?</translation>
     <message>
         <source>No se puede mostrar la imagen: %1</source>
         <translation>Não é possível mostrar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Carpetas</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Archivos</source>
+        <translation>Arquivos</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1921,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Antes de volver a una copia</source>
         <translation>Antes de voltar a uma cópia</translation>
     </message>
+    <message>
+        <source>Copias</source>
+        <translation>Cópias</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2033,12 +2097,43 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Día abierto</source>
         <translation>Dia aberto</translation>
     </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Año</source>
+        <translation>Ano</translation>
+    </message>
 </context>
 <context>
     <name>varen::calendar::NotePage</name>
     <message>
         <source>Nota del día</source>
         <translation>Nota do dia</translation>
+    </message>
+</context>
+<context>
+    <name>varen::shell::frmCalendario</name>
+    <message>
+        <source>Longitud de la nota</source>
+        <translation>Comprimento da nota</translation>
+    </message>
+    <message>
+        <source>Posición del cursor</source>
+        <translation>Posição do cursor</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
     </message>
 </context>
 </TS>

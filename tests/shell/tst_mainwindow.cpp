@@ -2,6 +2,7 @@
 #include "core/colors.h"
 #include "platform/folderwatch.h"
 
+#include "../support/accessiblenames.h"
 #include "../support/mainwindow.h"
 #include "../support/taborder.h"
 
@@ -60,6 +61,34 @@ class MainWindowTest : public QObject {
     {
         auto* tabs = f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    // Opens each tool window from its menu item in turn, gathers what `check` finds in it, and
+    // closes it again.
+    static QStringList inEveryToolWindow(Fixture& f, const std::function<QStringList(QWidget*)>& check)
+    {
+        const char* items[] = {"mnuOKalarma",     "mnuTarea",  "mnuLibreta", "mnuOpenNet", "mnuMata",
+                               "mnuBuscarActual", "mnuCopias", "mnuViewer",  "mnuAcita"};
+        QStringList faults;
+        for (const char* item : items) {
+            const QWidgetList before = QApplication::topLevelWidgets();
+            f.action(item)->trigger();
+            QWidget* opened = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (!before.contains(window) && window->isVisible())
+                    opened = window;
+            for (QWidget* window : QApplication::topLevelWidgets()) // one kept from before, shown again
+                if (!opened && window->isVisible() && window->isActiveWindow() && window != f.window.get())
+                    opened = window;
+            if (!opened) {
+                faults << QString::fromLatin1(item) + QStringLiteral(": opened no window");
+                continue;
+            }
+            for (const QString& fault : check(opened))
+                faults << QString::fromLatin1(item) + QStringLiteral(": ") + fault;
+            opened->close();
+        }
+        return faults;
     }
 
 private Q_SLOTS:
@@ -166,28 +195,46 @@ private Q_SLOTS:
         Fixture f;
         f.load();
         f.window->show();
-        const char* items[] = {"mnuOKalarma",     "mnuTarea",  "mnuLibreta", "mnuOpenNet", "mnuMata",
-                               "mnuBuscarActual", "mnuCopias", "mnuViewer",  "mnuAcita"};
-        QStringList faults;
-        for (const char* item : items) {
-            const QWidgetList before = QApplication::topLevelWidgets();
-            f.action(item)->trigger();
-            QWidget* opened = nullptr;
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (!before.contains(window) && window->isVisible())
-                    opened = window;
-            for (QWidget* window : QApplication::topLevelWidgets()) // one kept from before, shown again
-                if (!opened && window->isVisible() && window->isActiveWindow() && window != f.window.get())
-                    opened = window;
-            if (!opened) {
-                faults << QString::fromLatin1(item) + QStringLiteral(": opened no window");
-                continue;
-            }
-            for (const QString& fault : test::tabOrderFaults(opened))
-                faults << QString::fromLatin1(item) + QStringLiteral(": ") + fault;
-            opened->close();
-        }
+        const QStringList faults = inEveryToolWindow(f, test::tabOrderFaults);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A screen reader has something to say for every control a user can reach, in the main
+    // window (its status panels too, with what they show) and in every tool window.
+    void everyControlHasANameAScreenReaderCanSay()
+    {
+        Fixture f;
+        test::writeBytes(f.noteFile("20261213"), "abc");
+        f.load();
+        f.window->show();
+        // The status panels say what they count before what they show, in the window's language.
+        const auto spoken = [&](int panel) {
+            auto* label = f.window->findChild<QLabel*>(QStringLiteral("Panels(%1)").arg(panel));
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        };
+        f.window->updateStatusBar();
+        QCOMPARE(spoken(1), QStringLiteral("Longitud de la nota: 3"));
+        QCOMPARE(spoken(5), QStringLiteral("Hora: 10:00:00"));
+        f.action("mnuIngles")->trigger();
+        f.window->updateStatusBar();
+        QCOMPARE(spoken(1), QStringLiteral("Note length: ") + f.window->findChild<QLabel*>(QStringLiteral("Panels(1)"))->text());
+        QCOMPARE(spoken(5), QStringLiteral("Time: 10:00:00"));
+
+        QStringList faults = test::unnamedControls(f.window.get());
+        faults << inEveryToolWindow(f, test::unnamedControls);
+        for (const QString& fault : faults) // one line each: QtTest cuts a long message short
+            qInfo().noquote() << "unnamed:" << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 controls without a name").arg(faults.size())));
+
+        // A picture button is named by its tip, in the language the window has now.
+        f.action("mnuLibreta")->trigger();
+        QWidget* add = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!add)
+                add = window->findChild<QWidget*>(QStringLiteral("cmdAgregar"));
+        QVERIFY(add);
+        QVERIFY(add->toolTip() != QStringLiteral("Nuevo Contacto"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(add)->text(QAccessible::Name), add->toolTip());
     }
 
     // Every menu item and toolbar button does something when chosen: each is connected to a

@@ -8,10 +8,7 @@ namespace varen::test {
 
 namespace {
 
-bool reachable(const QWidget* widget)
-{
-    return widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(widget->window()) && widget->isEnabled();
-}
+bool reachable(const QWidget* widget) { return widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(widget->window()); }
 
 // A tab bar is said through its tabs, each named by its caption.
 bool namedThroughItsItems(QAccessibleInterface* control)
