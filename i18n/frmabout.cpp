@@ -119,7 +119,8 @@ frmAbout::frmAbout(int language, const QString& webPage, const QString& mailAddr
     Picture1->setGeometry(px(4560), px(780), px(900), px(975));
     Picture1->setPixmap(programEmblem(Picture1->size()));
 
-    lblWWW = linkLabel(this, "lblWWW", webPage, QRect(px(1410), px(2070), px(2265), px(210)));
+    // Up to the mail address: the page's address is a little longer than the place first given it.
+    lblWWW = linkLabel(this, "lblWWW", webPage, QRect(px(1410), px(2070), px(2460), px(210)));
     lblMailto = linkLabel(this, "lblMailto", mailAddress, QRect(px(3900), px(2070), px(1905), px(210)));
     lblWWW->installEventFilter(this);
     lblMailto->installEventFilter(this);

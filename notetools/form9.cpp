@@ -3,6 +3,7 @@
 
 #include "calendar/notefile.h"
 #include "core/accessiblerole.h"
+#include "core/captionfit.h"
 #include "core/filehelpers.h"
 #include "core/notebox.h"
 #include "core/textcodec.h"
@@ -102,8 +103,11 @@ void Form9::applyCaptions()
             Command5->setToolTip(text);
         else if (auto* button = findChild<QPushButton*>(control))
             button->setText(text);
-        else if (auto* caption = findChild<QLabel*>(control))
+        else if (auto* caption = findChild<QLabel*>(control)) {
             caption->setText(text);
+            if (!caption->wordWrap())
+                core::fitCaption(caption); // "Reemplazar" is a little wider than its place
+        }
     }
 }
 

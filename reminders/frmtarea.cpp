@@ -2,6 +2,7 @@
 #include "reminders/frmtarea.h"
 
 #include "core/accessiblerole.h"
+#include "core/captionfit.h"
 #include "core/twips.h"
 #include "reminders/momentboxes.h"
 #include "reminders/remindertime.h"
@@ -70,6 +71,7 @@ void frmTarea::activate()
     proposeMoment();
     Image3->setEnabled(false); // a box must be changed before the file is chosen
     Label3->setText(tr("LUEGO SELECCIONE LA TAREA A EJECUTAR"));
+    core::fitCaption(Label3); // longer than its place in French and Portuguese
     Label8->setText(tr("INGRESE 1º FECHA Y HORA"));
     Image3->setToolTip(tr("EXAMINAR"));
 }

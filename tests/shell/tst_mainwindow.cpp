@@ -3,6 +3,7 @@
 #include "platform/folderwatch.h"
 
 #include "../support/accessiblenames.h"
+#include "../support/clippedcaptions.h"
 #include "../support/mainwindow.h"
 #include "../support/taborder.h"
 
@@ -92,30 +93,42 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
-    // With a dark desktop, text that keeps the desktop's colour still reads on every background
-    // the program fixes itself (the calendar's grey, the agenda's black, the notices' yellow ...),
-    // in the main window and the tool windows. Colours the program sets for text are its own.
-    void withADarkDesktopEveryTextInTheDesktopsColourReads()
+    void withADarkOrHighContrastDesktopEveryTextReadsWhole_data()
     {
+        using Colours = QList<std::pair<QPalette::ColorRole, QColor>>;
+        QTest::addColumn<Colours>("colours");
+        const auto roles = [](QColor window, QColor text, QColor base, QColor button) {
+            return Colours{{QPalette::Window, window}, {QPalette::WindowText, text}, {QPalette::Base, base},
+                           {QPalette::Text, text},     {QPalette::Button, button},   {QPalette::ButtonText, text}};
+        };
+        QTest::newRow("dark") << roles(QColor(0x2b, 0x2b, 0x2b), QColor(0xee, 0xee, 0xee), QColor(0x1e, 0x1e, 0x1e),
+                                       QColor(0x3c, 0x3c, 0x3c));
+        QTest::newRow("high contrast black") << roles(Qt::black, Qt::white, Qt::black, Qt::black);
+        QTest::newRow("high contrast white") << roles(Qt::white, Qt::black, Qt::white, Qt::white);
+    }
+
+    // With a dark or a high-contrast desktop, text that keeps the desktop's colour still reads on
+    // every background the program fixes itself (the calendar's grey, the agenda's black, the
+    // notices' yellow ...), in the main window and the tool windows; colours the program sets for
+    // text are its own. And no caption is cut short by the control that shows it.
+    void withADarkOrHighContrastDesktopEveryTextReadsWhole()
+    {
+        using Colours = QList<std::pair<QPalette::ColorRole, QColor>>;
+        QFETCH(Colours, colours);
         const QPalette light = QApplication::palette();
         const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
-        QPalette dark;
-        for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
-                 {QPalette::Window, QColor(0x2b, 0x2b, 0x2b)},
-                 {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-                 {QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
-                 {QPalette::Text, QColor(0xee, 0xee, 0xee)},
-                 {QPalette::Button, QColor(0x3c, 0x3c, 0x3c)},
-                 {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
-             })
-            dark.setColor(role, colour);
-        QApplication::setPalette(dark);
+        QPalette desktop;
+        for (const auto& [role, colour] : colours)
+            desktop.setColor(role, colour);
+        QApplication::setPalette(desktop);
         Fixture f;
         f.load();
-        for (const char* tool : {"mnuPost", "mnuHoraFecha", "mnuMemoria", "mnuTarea", "mnuLibreta", "mnuOpenNet", "mnuAcerca"})
-            f.action(tool)->trigger();
         QStringList unreadable;
+        QStringList clipped;
+        QString language;
         const auto check = [&](QWidget* window) {
+            for (const QString& caption : test::clippedCaptions(window))
+                clipped << language + QStringLiteral(": ") + caption;
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (!widget->isVisibleTo(window))
                     continue;
@@ -127,7 +140,7 @@ private Q_SLOTS:
                     continue;
                 const QPalette::ColorRole textRole = box ? QPalette::Text : widget->foregroundRole();
                 const QColor ink = widget->palette().color(textRole);
-                if (ink != dark.color(textRole))
+                if (ink != desktop.color(textRole))
                     continue; // a colour of the program's own
                 // The background is the widget's own (a text box's base), or else that of the
                 // nearest widget that paints one.
@@ -143,12 +156,28 @@ private Q_SLOTS:
                                       .arg(window->objectName(), widget->objectName(), ink.name(), paper.name());
             }
         };
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                check(window);
-        clickTab(f, 1); // the agenda
-        check(f.window.get());
+        for (const char* item : {"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano", "mnuPortugues"}) {
+            language = QString::fromLatin1(item);
+            f.action(item)->trigger();
+            for (const char* tool : {"mnuPost", "mnuHoraFecha", "mnuMemoria", "mnuTarea", "mnuLibreta", "mnuOpenNet", "mnuAcerca",
+                                     "mnuOKalarma", "mnuMata", "mnuBuscarActual", "mnuCopias", "mnuViewer"})
+                f.action(tool)->trigger();
+            clickTab(f, 0); // the notes
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    check(window);
+            clickTab(f, 1); // the agenda
+            check(f.window.get());
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window != f.window.get())
+                    window->close();
+        }
+        unreadable.removeDuplicates();
+        clipped.removeDuplicates();
+        for (const QString& caption : clipped) // one line each: QtTest cuts a long message short
+            qInfo().noquote() << "clipped:" << caption;
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 captions cut short").arg(clipped.size())));
     }
 
     // The keyboard reaches every control in the order they are seen, top to bottom and left to
