@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real varen on a Wayland desktop: a headless weston with XWayland, and Qt's Wayland plugin
 # installed (which Qt would pick by itself). The organiser goes through XWayland, where it can
-# place its windows: its main window shows on the X display, centred, and it ends as usual.
+# place its windows: its main window shows on the X display, centred, the clock bar opens, and it
+# ends as usual.
 #
 # Usage: wayland.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -32,6 +33,7 @@ DISPLAY=$(x_display)
 e2e_log "weston on $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 
 e2e_root_with_language 1
+printf '"RelojInicio"="1"\r\n' >>"$VAREN_ROOT/registry/HKCU.reg" # the clock bar opens at the start
 e2e_spawn varen "$varen"
 E2E_VAREN=$E2E_PID
 e2e_wait_window 30 "$E2E_VAREN" "$VAREN_TITLE" "$VAREN_MAIN_SIZE" \
@@ -48,9 +50,15 @@ centred()
 }
 e2e_wait 10 centred || e2e_fail "the main window is at $x,$y, not centred"
 
+# The clock bar opens too, always on top and frameless. weston's window manager puts such a window
+# where it likes (its top left) and does not let a program move it, so only its showing is checked.
+main_window=$E2E_WINDOW
+e2e_wait_window 10 "$E2E_VAREN" frmHora 200x16 || e2e_fail "the clock bar did not show within 10 s"
+E2E_WINDOW=$main_window
+
 # weston's own window manager offers no close request to other programs: the organiser is asked to
 # end as the session would end it.
 kill -TERM "$E2E_VAREN"
 e2e_wait_exit "$E2E_VAREN" 15 || e2e_fail "varen did not end"
 ((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS"
-echo "PASS: on a Wayland desktop the organiser runs through XWayland, its main window centred"
+echo "PASS: on a Wayland desktop the organiser runs through XWayland, its main window centred, its clock bar shown"
