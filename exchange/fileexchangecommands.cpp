@@ -180,7 +180,7 @@ std::optional<ExchangeReport> FileExchangeCommands::runImport(const ImportText& 
         const core::WaitCursor hourglass;
         ProgressShown progress(window_.progressBar());
         report = kind == ImportKind::Calendar
-            ? importCalendar(environment_.paths, input, snapshot, progress.callback())
+            ? importCalendar(environment_.paths, input, snapshot, progress.callback(), environment_.clock.now())
             : importContacts(environment_.paths.contactsFolder, input, snapshot, progress.callback());
     }
     if (report.ok)

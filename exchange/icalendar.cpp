@@ -10,6 +10,8 @@
 #include "core/textcodec.h"
 #include "core/textfile.h"
 #include "exchange/importfile.h"
+#include "exchange/recurrences.h"
+#include "reminders/alarmfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -443,54 +445,51 @@ bool namesAZone(icalcomponent* item, icalproperty_kind kind)
     return property && icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
 }
 
-void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeReport& report)
+// What an import of another program's events needs beyond the event: where alarms go, the
+// moment of the import (an alarm already past is not set) and the stretch repeating events are
+// placed in, and the times of repeating events that other items of the file stand for.
+struct ForeignEvents {
+    const core::DataPaths& paths;
+    QDateTime now;
+    QDate firstDay; // a year back
+    QDate lastDay;  // two years ahead
+    QSet<QString> replaced;
+};
+
+// The event's words: its title with its place after an "@", and its description.
+struct EventText {
+    QString title;       // the summary, or the description's first line
+    QString placedTitle; // with " @ place" when it has one
+    QString description;
+};
+
+EventText eventText(icalcomponent* event)
 {
+    EventText text;
     const QString summary = textOf(icalcomponent_get_summary(event)).trimmed();
-    const QString description = textOf(icalcomponent_get_description(event)).trimmed();
-    const QString title = summary.isEmpty()
-        ? (description.isEmpty() ? QCoreApplication::translate("varen::exchange::ICalendar", "(sin título)")
-                                 : firstLine(description))
+    text.description = textOf(icalcomponent_get_description(event)).trimmed();
+    text.title = summary.isEmpty()
+        ? (text.description.isEmpty() ? QCoreApplication::translate("varen::exchange::ICalendar", "(sin título)")
+                                      : firstLine(text.description))
         : summary;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(start)) {
-        report.skipped
-            << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: sin fecha de comienzo").arg(shortened(title));
-        return;
-    }
-    bool zoneKnown = true;
-    const QDateTime from = localMoment(start, &zoneKnown);
-    QString origin = QStringLiteral("«%1» (%2)").arg(shortened(title), tellDay(from.date()));
-    if (!calendarCanWrite(from.date())) {
-        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: la fecha de comienzo no es válida")
-                              .arg(shortened(title));
-        return;
-    }
-    if (!zoneKnown || (start.zone == nullptr && !start.is_date && namesAZone(event, ICAL_DTSTART_PROPERTY)))
-        report.changed << origin + QStringLiteral(": ")
-                + QCoreApplication::translate("varen::exchange::ICalendar", "zona horaria desconocida: se tomó la hora tal cual");
+    const QString location = textOf(icalcomponent_get_location(event)).trimmed().replace(u'\n', u' ');
+    text.placedTitle = location.isEmpty() ? text.title : text.title + QStringLiteral(" @ ") + location;
+    return text;
+}
 
-    icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (rule) {
-        const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-        if (start.is_date && recurrence.freq == ICAL_YEARLY_RECURRENCE) {
-            changes.addToAnniversary(from.toString(QStringLiteral("MMdd")),
-                                     toDataText(description.isEmpty() ? title : title + u'\n' + description), origin);
-            return;
-        }
-        report.changed << origin + QStringLiteral(": ")
-                + QCoreApplication::translate("varen::exchange::ICalendar", "se repite (%1): sólo se colocó la primera vez")
-                      .arg(textOf(icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&recurrence))));
-    }
+// A description short enough to stand beside the title in an agenda slot: one line.
+constexpr int longestSlotDescription = 100;
 
-    const icaltimetype end = icalcomponent_get_dtend(event);
-    bool endZoneKnown = true;
-    const QDateTime until = icaltime_is_null_time(end) ? QDateTime() : localMoment(end, &endZoneKnown);
-    if (start.is_date) {
+// One time of another program's event, in its slot or in the note of its day(s).
+void placeOccurrence(const QDateTime& from, const QDateTime& until, bool allDay, const EventText& text, DataChanges& changes,
+                     ExchangeReport& report, const QString& origin)
+{
+    const QString described = text.description.isEmpty() ? text.placedTitle : text.placedTitle + u'\n' + text.description;
+    if (allDay) {
         // All day: the note of each day it lasts (its end is the day after the last).
         const int days = until.isValid() ? std::max<qint64>(1, from.date().daysTo(until.date())) : 1;
-        const QString text = description.isEmpty() ? title : title + u'\n' + description;
         for (int day = 0; day < days && day < longestSpreadDays; ++day)
-            changes.addToNote(from.date().addDays(day), text, origin);
+            changes.addToNote(from.date().addDays(day), described, origin);
         if (days > longestSpreadDays)
             report.skipped << origin + QStringLiteral(": ")
                     + QCoreApplication::translate("varen::exchange::ICalendar", "dura %1 días: sólo se anotaron los primeros %2")
@@ -499,24 +498,143 @@ void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeRepo
         return;
     }
 
-    QString text = title;
+    QString slotText = text.placedTitle;
     if (until.isValid() && until.date() > from.date())
-        text += QStringLiteral(" (")
+        slotText += QStringLiteral(" (")
             + QCoreApplication::translate("varen::exchange::ICalendar", "hasta el %1 a las %2")
                   .arg(tellDay(until.date()), until.toString(QStringLiteral("HH:mm")))
             + u')';
     const QTime time = from.time();
     const bool onHalfHour = time.second() == 0 && (time.minute() == 0 || time.minute() == 30) && time >= QTime(6, 0);
-    if (onHalfHour) {
-        const int slot = (time.hour() - 6) * 2 + time.minute() / 30;
-        changes.addToSlot(from.date(), slot, text, origin);
-        if (!description.isEmpty())
-            changes.addToNote(from.date(), from.toString(QStringLiteral("HH:mm ")) + title + u'\n' + description, origin);
-    } else {
-        changes.addToNote(
-            from.date(),
-            from.toString(QStringLiteral("HH:mm ")) + text + (description.isEmpty() ? QString() : u'\n' + description), origin);
+    if (!onHalfHour) {
+        changes.addToNote(from.date(),
+                          from.toString(QStringLiteral("HH:mm ")) + slotText
+                              + (text.description.isEmpty() ? QString() : u'\n' + text.description),
+                          origin);
+        return;
     }
+    const int slot = (time.hour() - 6) * 2 + time.minute() / 30;
+    const bool descriptionFits = !text.description.contains(u'\n') && text.description.size() <= longestSlotDescription;
+    if (descriptionFits && !text.description.isEmpty())
+        slotText += QStringLiteral(": ") + text.description;
+    changes.addToSlot(from.date(), slot, slotText, origin);
+    if (!descriptionFits)
+        changes.addToNote(from.date(), from.toString(QStringLiteral("HH:mm ")) + described, origin);
+}
+
+// The event's alarms (VALARM) for one of its times, each an alarm file at its minute as the alarm
+// window writes it. Alarms already past are counted in `past`, not set.
+void setOccurrenceAlarms(icalcomponent* event, const QDateTime& from, const QDateTime& until, const EventText& text,
+                         DataChanges& changes, const ForeignEvents& context, int& past, ExchangeReport& report,
+                         const QString& origin)
+{
+    for (icalcomponent* alarm : componentsOf(event)) {
+        if (icalcomponent_isa(alarm) != ICAL_VALARM_COMPONENT)
+            continue;
+        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (!trigger) {
+            report.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar", "una alarma sin momento no se puso");
+            continue;
+        }
+        const icaltriggertype when = icalproperty_get_trigger(trigger);
+        QDateTime ring;
+        if (!icaltime_is_null_time(when.time)) {
+            bool zoneKnown = true;
+            ring = localMoment(when.time, &zoneKnown);
+        } else {
+            icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+            const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END && until.isValid();
+            ring = (fromEnd ? until : from).addSecs(icaldurationtype_as_int(when.duration));
+        }
+        ring.setTime(QTime(ring.time().hour(), ring.time().minute()));
+        if (!ring.isValid() || ring < context.now) {
+            ++past;
+            continue;
+        }
+        const reminders::TypedMoment due{ring.toString(QStringLiteral("yyyy")), ring.toString(QStringLiteral("MM")),
+                                         ring.toString(QStringLiteral("dd")), ring.toString(QStringLiteral("HH")),
+                                         ring.toString(QStringLiteral("mm"))};
+        const QString message = text.description.isEmpty() ? text.placedTitle : text.placedTitle + u'\n' + text.description;
+        changes.addReminder(context.paths.alarmsFolder, ring, reminders::editorAlarmContent(due, toDataText(message)), origin);
+    }
+}
+
+void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeReport& report, const ForeignEvents& context)
+{
+    const EventText text = eventText(event);
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start)) {
+        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: sin fecha de comienzo")
+                              .arg(shortened(text.title));
+        return;
+    }
+    bool zoneKnown = true;
+    const QDateTime from = localMoment(start, &zoneKnown);
+    const QString origin = QStringLiteral("«%1» (%2)").arg(shortened(text.title), tellDay(from.date()));
+    if (!calendarCanWrite(from.date())) {
+        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: la fecha de comienzo no es válida")
+                              .arg(shortened(text.title));
+        return;
+    }
+    if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+        report.skipped << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "cancelado: no se colocó");
+        return;
+    }
+    if (!zoneKnown || (start.zone == nullptr && !start.is_date && namesAZone(event, ICAL_DTSTART_PROPERTY)))
+        report.changed << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "zona horaria desconocida: se tomó la hora tal cual");
+
+    icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (rule && start.is_date && icalproperty_get_rrule(rule).freq == ICAL_YEARLY_RECURRENCE) {
+        changes.addToAnniversary(
+            from.toString(QStringLiteral("MMdd")),
+            toDataText(text.description.isEmpty() ? text.placedTitle : text.placedTitle + u'\n' + text.description), origin);
+        return;
+    }
+
+    const icaltimetype end = icalcomponent_get_dtend(event);
+    bool endZoneKnown = true;
+    const QDateTime until = icaltime_is_null_time(end) ? QDateTime() : localMoment(end, &endZoneKnown);
+    const qint64 lasts = until.isValid() ? from.secsTo(until) : -1;
+    QList<QDateTime> starts;
+    if (!repeats(event) || icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
+        starts << from;
+    } else {
+        const Occurrences occurrences = occurrencesOf(event, context.firstDay, context.lastDay, context.replaced);
+        for (const icaltimetype& time : occurrences.starts) {
+            bool known = true;
+            starts << localMoment(time, &known);
+        }
+        QString how = QStringLiteral("RDATE");
+        if (rule) {
+            icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+            how = textOf(icalrecurrencetype_as_string(&recurrence));
+        }
+        report.changed << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar",
+                                              "se repite (%1): se colocó %2 veces, sólo entre el %3 y el %4")
+                      .arg(how)
+                      .arg(starts.size())
+                      .arg(tellDay(context.firstDay), tellDay(context.lastDay));
+        if (occurrences.cut)
+            report.skipped << origin + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::ICalendar",
+                                                  "se repite más de %1 veces en esas fechas: las demás no se colocaron")
+                          .arg(mostOccurrences);
+    }
+    int pastAlarms = 0;
+    for (const QDateTime& at : starts) {
+        const QString occurrence = QStringLiteral("«%1» (%2)").arg(shortened(text.title), tellDay(at.date()));
+        const QDateTime atEnd = lasts >= 0 ? at.addSecs(lasts) : QDateTime();
+        placeOccurrence(at, atEnd, start.is_date, text, changes, report, occurrence);
+        setOccurrenceAlarms(event, at, atEnd, text, changes, context, pastAlarms, report, occurrence);
+    }
+    if (pastAlarms > 0)
+        report.skipped << origin + QStringLiteral(": ")
+                + QCoreApplication::translate("varen::exchange::ICalendar", "%1 alarmas de momentos ya pasados no se pusieron")
+                      .arg(pastAlarms);
 }
 
 void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPaths& paths, DataChanges& changes,
@@ -717,7 +835,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,
-                              const ExchangeProgress& progress)
+                              const ExchangeProgress& progress, const QDateTime& now)
 {
     ExchangeReport report;
     const std::optional<QString> text = importText(input, report);
@@ -742,8 +860,14 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
         return report;
 
     DataChanges changes(paths, report);
+    ForeignEvents foreign{paths, now, now.date().addYears(-1), now.date().addYears(2), {}};
     for (icalcomponent* calendar : calendars) {
         dropImpossibleZones(calendar, report);
+        // The times of repeating events that an item of their own stands for (moved, changed or
+        // cancelled there): the repeating event leaves them out.
+        for (icalcomponent* item : componentsOf(calendar))
+            if (icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY))
+                foreign.replaced.insert(occurrenceKey(textOf(icalcomponent_get_uid(item)), icalproperty_get_recurrenceid(id)));
         for (icalcomponent* item : componentsOf(calendar)) {
             const icalcomponent_kind kind = icalcomponent_isa(item);
             if (kind == ICAL_VTIMEZONE_COMPONENT)
@@ -756,7 +880,7 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
             if (!own.isEmpty() && (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT))
                 importOwnItem(item, own, paths, changes, report);
             else if (kind == ICAL_VEVENT_COMPONENT)
-                importForeignEvent(item, changes, report);
+                importForeignEvent(item, changes, report, foreign);
             else if (kind == ICAL_VJOURNAL_COMPONENT) {
                 bool zoneKnown = true;
                 const QDateTime day = localMoment(icalcomponent_get_dtstart(item), &zoneKnown);

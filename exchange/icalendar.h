@@ -24,12 +24,15 @@ inline ExchangeReport exportCalendar(const core::DataPaths& paths, const QString
 
 // Reads the events and journal entries of any calendar program's file. Items of this program go
 // back where they came from; of other programs, an event that starts on a half hour between
-// 06:00 and 23:30 (local time) goes into that agenda slot, any other into the note of its day,
-// a yearly all-day event becomes an anniversary, a journal entry joins the note of its day.
+// 06:00 and 23:30 (local time) goes into that agenda slot (its place after an "@", and a one-line
+// description after a colon), any other into the note of its day, a yearly all-day event becomes
+// an anniversary, a journal entry joins the note of its day. A repeating event is placed each time
+// it happens from a year before `now` to two years after it; each alarm of an event (VALARM) still
+// to come becomes an alarm at its minute; a cancelled event is not placed.
 // Nothing is overwritten: text is added to a taken slot, note or anniversary, an alarm or task of
 // a taken minute is left out; whatever is left out, or placed only in part, is listed.
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before = {},
-                              const ExchangeProgress& progress = {});
+                              const ExchangeProgress& progress = {}, const QDateTime& now = QDateTime::currentDateTime());
 inline ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 {
     return importCalendar(paths, readImportFile(file));

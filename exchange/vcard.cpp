@@ -193,7 +193,7 @@ QByteArray writeVCards(const QList<CardContact>& contacts)
         appendFolded(out, QStringLiteral("FN:") + escapeText(contact.name));
         appendFolded(out, QStringLiteral("N:") + escapeText(contact.name) + QStringLiteral(";;;;"));
         line(QStringLiteral("TEL;TYPE=home,voice"), field(Phone));
-        line(QStringLiteral("TEL;TYPE=fax"), field(PhoneFax));
+        line(QStringLiteral("TEL;TYPE=fax"), field(PhoneFax)); // "fax" alone: peers read work,fax as a work phone
         line(QStringLiteral("TEL;TYPE=cell"), field(Mobile));
         line(QStringLiteral("EMAIL;PREF=1"), field(Mail1));
         line(QStringLiteral("EMAIL;PREF=2"), field(Mail2));
@@ -326,10 +326,12 @@ CardReading readVCards(const QString& text)
             structuredName = given.join(u' ');
         } else if (name == QStringLiteral("TEL")) {
             const QString plain = unescapeText(value);
-            if (types.contains(QStringLiteral("fax")))
-                storeFirstFree({PhoneFax, Phone, Mobile}, plain);
-            else if (types.contains(QStringLiteral("cell")) || types.contains(QStringLiteral("pager")))
+            // Each number to the field its type names: the office's phone and fax, the cellular,
+            // the home's; another free field only when that one is taken.
+            if (types.contains(QStringLiteral("cell")) || types.contains(QStringLiteral("pager")))
                 storeFirstFree({Mobile, Phone, PhoneFax}, plain);
+            else if (types.contains(QStringLiteral("fax")) || types.contains(QStringLiteral("work")))
+                storeFirstFree({PhoneFax, Phone, Mobile}, plain);
             else
                 storeFirstFree({Phone, PhoneFax, Mobile}, plain);
         } else if (name == QStringLiteral("EMAIL")) {

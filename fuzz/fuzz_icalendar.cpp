@@ -4,6 +4,7 @@
 // root, give the same files byte for byte.
 
 #include "exchange/icalendar.h"
+#include "exchange/importfile.h"
 #include "fuzz/fuzzsupport.h"
 
 #include <QDir>
@@ -44,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString input = fuzz::scratchFile(QStringLiteral("input.ics"), fuzz::bytesOf(data, size));
     const core::DataPaths first = emptyRoot(QStringLiteral("first"));
-    const exchange::ExchangeReport imported = exchange::importCalendar(first, input);
+    // A fixed moment, so that an input places its repeats and alarms alike on every run.
+    const QDateTime stamp(QDate(2026, 12, 13), QTime(12, 0), QTimeZone::utc());
+    const exchange::ExchangeReport imported
+        = exchange::importCalendar(first, exchange::readImportFile(input), {}, {}, stamp.toLocalTime());
     FUZZ_REQUIRE(imported.ok != !imported.error.isEmpty());
     if (!imported.ok) {
         FUZZ_REQUIRE(calendarFiles(first).isEmpty());
@@ -52,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const QString exported = fuzz::scratchFolder() + QStringLiteral("exported.ics");
-    const QDateTime stamp(QDate(2026, 12, 13), QTime(12, 0), QTimeZone::utc());
     FUZZ_REQUIRE(exchange::exportCalendar(first, exported, stamp).ok);
     const core::DataPaths second = emptyRoot(QStringLiteral("second"));
-    const exchange::ExchangeReport again = exchange::importCalendar(second, exported);
+    const exchange::ExchangeReport again
+        = exchange::importCalendar(second, exchange::readImportFile(exported), {}, {}, stamp.toLocalTime());
     FUZZ_REQUIRE(again.ok);
     FUZZ_REQUIRE(calendarFiles(second) == calendarFiles(first));
     return 0;

@@ -1784,10 +1784,6 @@ Run it at login with this data instead?</translation>
         <translation>unknown time zone: the time was taken as it is</translation>
     </message>
     <message>
-        <source>se repite (%1): sólo se colocó la primera vez</source>
-        <translation>repeats (%1): only the first time was placed</translation>
-    </message>
-    <message>
         <source>dura %1 días: sólo se anotaron los primeros %2</source>
         <translation>lasts %1 days: only the first %2 were noted</translation>
     </message>
@@ -1834,6 +1830,26 @@ Run it at login with this data instead?</translation>
     <message>
         <source>el texto es demasiado largo para una alarma</source>
         <translation>the text is too long for an alarm</translation>
+    </message>
+    <message>
+        <source>una alarma sin momento no se puso</source>
+        <translation>an alarm without a moment was not set</translation>
+    </message>
+    <message>
+        <source>cancelado: no se colocó</source>
+        <translation>cancelled: not placed</translation>
+    </message>
+    <message>
+        <source>se repite (%1): se colocó %2 veces, sólo entre el %3 y el %4</source>
+        <translation>repeats (%1): placed %2 times, only between %3 and %4</translation>
+    </message>
+    <message>
+        <source>se repite más de %1 veces en esas fechas: las demás no se colocaron</source>
+        <translation>repeats more than %1 times between those dates: the others were not placed</translation>
+    </message>
+    <message>
+        <source>%1 alarmas de momentos ya pasados no se pusieron</source>
+        <translation>%1 alarms of moments already past were not set</translation>
     </message>
 </context>
 <context>

@@ -1784,10 +1784,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>fuseau horaire inconnu : l&apos;heure a été prise telle quelle</translation>
     </message>
     <message>
-        <source>se repite (%1): sólo se colocó la primera vez</source>
-        <translation>se répète (%1) : seule la première fois a été placée</translation>
-    </message>
-    <message>
         <source>dura %1 días: sólo se anotaron los primeros %2</source>
         <translation>dure %1 jours : seuls les %2 premiers ont été notés</translation>
     </message>
@@ -1834,6 +1830,26 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>el texto es demasiado largo para una alarma</source>
         <translation>le texte est trop long pour une alarme</translation>
+    </message>
+    <message>
+        <source>una alarma sin momento no se puso</source>
+        <translation>une alarme sans moment n&apos;a pas été posée</translation>
+    </message>
+    <message>
+        <source>cancelado: no se colocó</source>
+        <translation>annulé : non placé</translation>
+    </message>
+    <message>
+        <source>se repite (%1): se colocó %2 veces, sólo entre el %3 y el %4</source>
+        <translation>se répète (%1) : placé %2 fois, seulement entre le %3 et le %4</translation>
+    </message>
+    <message>
+        <source>se repite más de %1 veces en esas fechas: las demás no se colocaron</source>
+        <translation>se répète plus de %1 fois entre ces dates : les autres n&apos;ont pas été placées</translation>
+    </message>
+    <message>
+        <source>%1 alarmas de momentos ya pasados no se pusieron</source>
+        <translation>%1 alarmes de moments déjà passés n&apos;ont pas été posées</translation>
     </message>
 </context>
 <context>

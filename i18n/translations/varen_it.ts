@@ -1784,10 +1784,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>fuso orario sconosciuto: l&apos;ora è stata presa così com&apos;è</translation>
     </message>
     <message>
-        <source>se repite (%1): sólo se colocó la primera vez</source>
-        <translation>si ripete (%1): è stata collocata solo la prima volta</translation>
-    </message>
-    <message>
         <source>dura %1 días: sólo se anotaron los primeros %2</source>
         <translation>dura %1 giorni: sono stati annotati solo i primi %2</translation>
     </message>
@@ -1834,6 +1830,26 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>el texto es demasiado largo para una alarma</source>
         <translation>il testo è troppo lungo per un allarme</translation>
+    </message>
+    <message>
+        <source>una alarma sin momento no se puso</source>
+        <translation>un allarme senza momento non è stato impostato</translation>
+    </message>
+    <message>
+        <source>cancelado: no se colocó</source>
+        <translation>annullato: non inserito</translation>
+    </message>
+    <message>
+        <source>se repite (%1): se colocó %2 veces, sólo entre el %3 y el %4</source>
+        <translation>si ripete (%1): inserito %2 volte, solo tra il %3 e il %4</translation>
+    </message>
+    <message>
+        <source>se repite más de %1 veces en esas fechas: las demás no se colocaron</source>
+        <translation>si ripete più di %1 volte tra quelle date: le altre non sono state inserite</translation>
+    </message>
+    <message>
+        <source>%1 alarmas de momentos ya pasados no se pusieron</source>
+        <translation>%1 allarmi di momenti già passati non sono stati impostati</translation>
     </message>
 </context>
 <context>

@@ -1784,10 +1784,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>fuso horário desconhecido: a hora foi tomada tal como está</translation>
     </message>
     <message>
-        <source>se repite (%1): sólo se colocó la primera vez</source>
-        <translation>repete-se (%1): só a primeira vez foi colocada</translation>
-    </message>
-    <message>
         <source>dura %1 días: sólo se anotaron los primeros %2</source>
         <translation>dura %1 dias: só foram anotados os primeiros %2</translation>
     </message>
@@ -1834,6 +1830,26 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>el texto es demasiado largo para una alarma</source>
         <translation>o texto é longo demais para um alarme</translation>
+    </message>
+    <message>
+        <source>una alarma sin momento no se puso</source>
+        <translation>um alarme sem momento não foi definido</translation>
+    </message>
+    <message>
+        <source>cancelado: no se colocó</source>
+        <translation>cancelado: não colocado</translation>
+    </message>
+    <message>
+        <source>se repite (%1): se colocó %2 veces, sólo entre el %3 y el %4</source>
+        <translation>repete-se (%1): colocado %2 vezes, só entre %3 e %4</translation>
+    </message>
+    <message>
+        <source>se repite más de %1 veces en esas fechas: las demás no se colocaron</source>
+        <translation>repete-se mais de %1 vezes entre essas datas: as outras não foram colocadas</translation>
+    </message>
+    <message>
+        <source>%1 alarmas de momentos ya pasados no se pusieron</source>
+        <translation>%1 alarmes de momentos já passados não foram definidos</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "contacts/anniversaryfile.h"
 #include "core/textcodec.h"
 #include "exchange/icalendar.h"
+#include "exchange/importfile.h"
 #include "reminders/alarmfile.h"
 
 #include "../support/temproot.h"
@@ -67,7 +68,11 @@ protected:
     exchange::ExchangeReport import(const QString& text)
     {
         writeBytes(file_, text.toUtf8());
-        return exchange::importCalendar(paths_, file_);
+        return exchange::importCalendar(paths_, exchange::readImportFile(file_), {}, {}, stamp_);
+    }
+    QByteArray alarm(const char* minute) const
+    {
+        return test::readBytes(paths_.alarmsFolder + QString::fromLatin1(minute) + QStringLiteral(".dat"));
     }
     QString slot(const char* day, int slot) const
     {
@@ -163,14 +168,82 @@ TEST_F(ICalendar, EventsOfOtherProgramsGoToTheirSlotsOrNotes)
         EXPECT_EQ(note(day), QStringLiteral("Vacaciones")) << day;
     EXPECT_EQ(note("20261223"), QString()) << "the end of an all-day event is the day after its last";
     EXPECT_EQ(slot("20261216", 34), QStringLiteral("Guardia (hasta el 17/12/2026 a las 01:00)"));
-    EXPECT_EQ(slot("20261218", 2), QStringLiteral("Gimnasio"));
-    EXPECT_EQ(slot("20261225", 2), QString()) << "only the first time of a repeated event is placed";
+    for (const char* day : {"20261218", "20261225", "20270101", "20270108", "20270115"})
+        EXPECT_EQ(slot(day, 2), QStringLiteral("Gimnasio")) << day << ": each of the five times is placed";
+    EXPECT_EQ(slot("20270122", 2), QString());
     EXPECT_EQ(contacts::readAnniversary(paths_.anniversariesFolder + QStringLiteral("0517.dat")).value_or(QString()),
               QStringLiteral("Cumple de Eva"));
     EXPECT_EQ(note("20261219"), QStringLiteral("Diario\nHoy nevó"));
     const QString told = (imported.skipped + imported.changed).join(u'\n');
     for (const char* listed : {"Gimnasio", "Pagar luz", "Llamar"})
         EXPECT_TRUE(told.contains(QString::fromUtf8(listed))) << listed << " is told: " << told.toStdString();
+}
+
+// What a typical calendar program writes: alarms before the start, a place, a cancelled meeting,
+// a weekly repeat with a time left out and one moved. Each comes in, or is listed.
+TEST_F(ICalendar, AlarmsPlacesCancellationsAndRepeatsOfOtherProgramsComeInOrAreListed)
+{
+    const exchange::ExchangeReport imported = import(
+        ics("BEGIN:VEVENT\r\nUID:dentist\r\nDTSTART:20261215T093000\r\nDTEND:20261215T100000\r\nSUMMARY:Dentista\r\n"
+            "LOCATION:Calle Mayor 3\r\nDESCRIPTION:Traer la radiografía\r\n"
+            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nDESCRIPTION:Reminder\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:cancelled\r\nDTSTART:20261216T110000\r\nSUMMARY:Comité\r\nSTATUS:CANCELLED\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:past\r\nDTSTART:20261212T090000\r\nSUMMARY:Ayer\r\n"
+            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT10M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+            // A long description goes to the day's note, the slot keeps the title and place.
+            "BEGIN:VEVENT\r\nUID:long\r\nDTSTART:20261217T120000\r\nSUMMARY:Comida\r\nLOCATION:Casa\r\n"
+            "DESCRIPTION:Primera línea\\nSegunda línea\r\nEND:VEVENT\r\n"
+            // Weekly on Mondays from a year and a half ago, for ever: placed from a year back to two
+            // years ahead, one Monday left out, one moved to the Tuesday.
+            "BEGIN:VEVENT\r\nUID:weekly\r\nDTSTART:20250602T080000\r\nDTEND:20250602T083000\r\nSUMMARY:Inglés\r\n"
+            "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nEXDATE:20261221T080000\r\n"
+            "BEGIN:VALARM\r\nTRIGGER;RELATED=END:PT0M\r\nACTION:DISPLAY\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:weekly\r\nRECURRENCE-ID:20261228T080000\r\nDTSTART:20261229T090000\r\n"
+            "DTEND:20261229T093000\r\nSUMMARY:Inglés (cambiada)\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+
+    EXPECT_EQ(slot("20261215", 7), QStringLiteral("Dentista @ Calle Mayor 3: Traer la radiografía"));
+    EXPECT_EQ(alarm("202612150915"),
+              core::encodeText(QStringLiteral("2026-12-15\t09:15\r\n\r\nDentista @ Calle Mayor 3\r\nTraer la radiografía")));
+    EXPECT_EQ(slot("20261216", 10), QString()) << "a cancelled event is not placed";
+    EXPECT_FALSE(QFile::exists(paths_.alarmsFolder + QStringLiteral("202612120850.dat"))) << "no alarm in the past";
+    EXPECT_EQ(slot("20261217", 12), QStringLiteral("Comida @ Casa"));
+    EXPECT_EQ(note("20261217"), QStringLiteral("12:00 Comida @ Casa\nPrimera línea\nSegunda línea"));
+
+    EXPECT_EQ(slot("20251215", 4), QStringLiteral("Inglés")) << "a year back";
+    EXPECT_EQ(slot("20251208", 4), QString()) << "more than a year back";
+    EXPECT_EQ(slot("20281211", 4), QStringLiteral("Inglés")) << "two years ahead";
+    EXPECT_EQ(slot("20281218", 4), QString()) << "more than two years ahead";
+    EXPECT_EQ(slot("20261214", 4), QStringLiteral("Inglés"));
+    EXPECT_EQ(slot("20261221", 4), QString()) << "the time left out (EXDATE)";
+    EXPECT_EQ(slot("20261228", 4), QString()) << "the time moved (RECURRENCE-ID)";
+    EXPECT_EQ(slot("20261229", 6), QStringLiteral("Inglés (cambiada)"));
+    EXPECT_EQ(slot("20270104", 4), QStringLiteral("Inglés"));
+    EXPECT_EQ(alarm("202612140830"), core::encodeText(QStringLiteral("2026-12-14\t08:30\r\n\r\nInglés"))) << "at its end";
+    EXPECT_EQ(alarm("202812110830"), core::encodeText(QStringLiteral("2028-12-11\t08:30\r\n\r\nInglés")));
+
+    const QString skipped = imported.skipped.join(u'\n');
+    const QString changed = imported.changed.join(u'\n');
+    EXPECT_TRUE(skipped.contains(QStringLiteral("«Comité» (16/12/2026): cancelado"))) << skipped.toStdString();
+    EXPECT_TRUE(skipped.contains(QStringLiteral("«Ayer»"))) << "its past alarm is listed: " << skipped.toStdString();
+    EXPECT_TRUE(changed.contains(QStringLiteral("«Inglés» (02/06/2025): se repite (FREQ=WEEKLY;BYDAY=MO)")))
+        << changed.toStdString();
+    EXPECT_TRUE(changed.contains(QStringLiteral("13/12/2025"))) << "the bound is told";
+    EXPECT_TRUE(changed.contains(QStringLiteral("13/12/2028"))) << "the bound is told";
+}
+
+// A rule that repeats every minute for ever is placed no further than its bound: the import ends.
+TEST_F(ICalendar, ARepeatWithoutEndIsPlacedOnlyAsFarAsItsBound)
+{
+    const exchange::ExchangeReport imported = import(
+        ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=MINUTELY\r\nSUMMARY:Sin fin\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261214T100000\r\nRRULE:FREQ=SECONDLY;COUNT=999999999\r\n"
+            "SUMMARY:Cada segundo\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(imported.ok);
+    const QString skipped = imported.skipped.join(u'\n');
+    EXPECT_TRUE(skipped.contains(QStringLiteral("«Sin fin»"))) << skipped.toStdString();
+    EXPECT_TRUE(skipped.contains(QStringLiteral("«Cada segundo»"))) << skipped.toStdString();
+    EXPECT_FALSE(note("20261214").isEmpty());
 }
 
 TEST_F(ICalendar, TimesInOtherZonesArePlacedAtTheirLocalTime)

@@ -145,6 +145,30 @@ TEST_F(VCard, ReadsCardsOfOtherProgramsIntoTheFourteenFields)
         EXPECT_TRUE(skipped.contains(QString::fromUtf8(left))) << left << " is listed: " << skipped.toStdString();
 }
 
+// Numbers typed by another program go to the fields their types name, in whatever order they
+// come, and go back out with those types: a round trip keeps each number in its field.
+TEST_F(VCard, TelephoneNumbersGoToTheFieldTheirTypeNamesAndBackOutWithIt)
+{
+    const QString theirs
+        = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana Gil\r\nTEL;TYPE=WORK,VOICE:333\r\nTEL;TYPE=CELL:222\r\n"
+                         "TEL;TYPE=HOME:111\r\nEND:VCARD\r\n"
+                         "BEGIN:VCARD\nVERSION:2.1\nFN:Luis Paz\nTEL;CELL:666\nTEL;WORK;FAX:555\nTEL;VOICE:444\nEND:VCARD\n");
+    const exchange::CardReading read = exchange::readVCards(theirs);
+    ASSERT_EQ(read.contacts.size(), 2);
+    const auto phones = [](const exchange::CardContact& contact) { return contact.fields.mid(0, 3); };
+    EXPECT_EQ(phones(read.contacts[0]), QStringList({"111", "333", "222"}));
+    EXPECT_EQ(phones(read.contacts[1]), QStringList({"444", "555", "666"}));
+
+    const QString ours = QString::fromUtf8(exchange::writeVCards(read.contacts));
+    EXPECT_TRUE(ours.contains(QStringLiteral("TEL;TYPE=home,voice:111")));
+    EXPECT_TRUE(ours.contains(QStringLiteral("TEL;TYPE=fax:333")));
+    EXPECT_TRUE(ours.contains(QStringLiteral("TEL;TYPE=cell:222")));
+    const exchange::CardReading back = exchange::readVCards(ours);
+    ASSERT_EQ(back.contacts.size(), 2);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(back.contacts[k].fields, read.contacts[k].fields) << k;
+}
+
 TEST_F(VCard, ImportAddsASecondRecordBesideOneOfTheSameNameAndNeverTouchesTheFirst)
 {
     const QString existing = notebookPage({{"ANA", fields({"1", "2"})}, {"ANTONIO", fields({})}});
