@@ -230,6 +230,13 @@ TEST_F(ICalendar, AlarmsPlacesCancellationsAndRepeatsOfOtherProgramsComeInOrAreL
         << changed.toStdString();
     EXPECT_TRUE(changed.contains(QStringLiteral("13/12/2025"))) << "the bound is told";
     EXPECT_TRUE(changed.contains(QStringLiteral("13/12/2028"))) << "the bound is told";
+
+    // What came in goes out and back into an empty root unchanged.
+    const QString exported = root_.file(QStringLiteral("out.ics"));
+    ASSERT_TRUE(exchange::exportCalendar(paths_, exported, stamp_).ok);
+    const core::DataPaths again = pathsUnder(root_.file(QStringLiteral("again")));
+    ASSERT_TRUE(exchange::importCalendar(again, exchange::readImportFile(exported), {}, {}, stamp_).ok);
+    EXPECT_EQ(calendarFiles(again), calendarFiles(paths_));
 }
 
 // A rule that repeats every minute for ever is placed no further than its bound: the import ends.
