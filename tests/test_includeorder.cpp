@@ -26,7 +26,8 @@ const std::map<QString, int> heightOfFolder{
     {QStringLiteral("platform"), 0},  {QStringLiteral("core"), 1},      {QStringLiteral("calendar"), 2},
     {QStringLiteral("i18n"), 2},      {QStringLiteral("notetools"), 2}, {QStringLiteral("contacts"), 2},
     {QStringLiteral("reminders"), 2}, {QStringLiteral("utilities"), 2}, {QStringLiteral("uninstall"), 2},
-    {QStringLiteral("exchange"), 2},  {QStringLiteral("shell"), 3},     {QStringLiteral("app"), 4},
+    {QStringLiteral("exchange"), 2},  {QStringLiteral("sync"), 2},      {QStringLiteral("shell"), 3},
+    {QStringLiteral("app"), 4},
 };
 
 // The uninstaller is a program of its own: none of the organiser's windows or subsystems.

@@ -2152,4 +2152,38 @@ Run it at login with this data instead?</translation>
         <translation>Time</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::DavClient</name>
+    <message>
+        <source>la dirección del servidor no es una dirección web</source>
+        <translation>the server&apos;s address is not a web address</translation>
+    </message>
+    <message>
+        <source>la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista</source>
+        <translation>the server&apos;s address must begin with https://, so that the password does not travel in clear</translation>
+    </message>
+    <message>
+        <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
+        <translation>the server&apos;s certificate could not be verified (%1): nothing was sent</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>the server does not accept that user and password</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>the server answered %1</translation>
+    </message>
+    <message>
+        <source>el servidor no dice quién es el usuario (current-user-principal)</source>
+        <translation>the server does not say who the user is (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>el servidor no ofrece calendarios ni libretas de direcciones a este usuario</source>
+        <translation>the server offers this user no calendar and no address book</translation>
+    </message>
+</context>
 </TS>

@@ -2152,4 +2152,38 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Heure</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::DavClient</name>
+    <message>
+        <source>la dirección del servidor no es una dirección web</source>
+        <translation>l&apos;adresse du serveur n&apos;est pas une adresse web</translation>
+    </message>
+    <message>
+        <source>la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista</source>
+        <translation>l&apos;adresse du serveur doit commencer par https://, pour que le mot de passe ne circule pas en clair</translation>
+    </message>
+    <message>
+        <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
+        <translation>le certificat du serveur n&apos;a pas pu être vérifié (%1) : rien n&apos;a été envoyé</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>le serveur n&apos;accepte pas cet utilisateur et ce mot de passe</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>el servidor no dice quién es el usuario (current-user-principal)</source>
+        <translation>le serveur ne dit pas qui est l&apos;utilisateur (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>el servidor no ofrece calendarios ni libretas de direcciones a este usuario</source>
+        <translation>le serveur n&apos;offre à cet utilisateur ni calendrier ni carnet d&apos;adresses</translation>
+    </message>
+</context>
 </TS>

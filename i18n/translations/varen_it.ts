@@ -2152,4 +2152,38 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Ora</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::DavClient</name>
+    <message>
+        <source>la dirección del servidor no es una dirección web</source>
+        <translation>l&apos;indirizzo del server non è un indirizzo web</translation>
+    </message>
+    <message>
+        <source>la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista</source>
+        <translation>l&apos;indirizzo del server deve iniziare con https://, perché la password non viaggi in chiaro</translation>
+    </message>
+    <message>
+        <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
+        <translation>non è stato possibile verificare il certificato del server (%1): non è stato inviato nulla</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>il server non accetta quell&apos;utente e quella password</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>il server ha risposto %1</translation>
+    </message>
+    <message>
+        <source>el servidor no dice quién es el usuario (current-user-principal)</source>
+        <translation>il server non dice chi è l&apos;utente (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>el servidor no ofrece calendarios ni libretas de direcciones a este usuario</source>
+        <translation>il server non offre a questo utente né calendari né rubriche</translation>
+    </message>
+</context>
 </TS>

@@ -2152,4 +2152,38 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Hora</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::DavClient</name>
+    <message>
+        <source>la dirección del servidor no es una dirección web</source>
+        <translation>o endereço do servidor não é um endereço web</translation>
+    </message>
+    <message>
+        <source>la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista</source>
+        <translation>o endereço do servidor deve começar por https://, para que a palavra-passe não viaje às claras</translation>
+    </message>
+    <message>
+        <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
+        <translation>não foi possível verificar o certificado do servidor (%1): nada foi enviado</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>o servidor não aceita esse utilizador e palavra-passe</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>o servidor respondeu %1</translation>
+    </message>
+    <message>
+        <source>el servidor no dice quién es el usuario (current-user-principal)</source>
+        <translation>o servidor não diz quem é o utilizador (current-user-principal)</translation>
+    </message>
+    <message>
+        <source>el servidor no ofrece calendarios ni libretas de direcciones a este usuario</source>
+        <translation>o servidor não oferece a este utilizador calendários nem livros de endereços</translation>
+    </message>
+</context>
 </TS>

@@ -80,7 +80,7 @@ TEST(TranslationFiles, HoldEveryTextTheCodeMarks)
     const QString fresh = work.filePath(QStringLiteral("fresh.ts"));
     QStringList arguments;
     for (const char* folder : {"platform", "core", "calendar", "i18n", "contacts", "notetools", "reminders", "utilities",
-                               "exchange", "shell", "uninstall", "app"})
+                               "exchange", "sync", "shell", "uninstall", "app"})
         arguments << QStringLiteral(VAREN_SOURCE_DIR "/%1").arg(QString::fromLatin1(folder));
     arguments << QStringLiteral("-I") << QStringLiteral(VAREN_SOURCE_DIR) << QStringLiteral("-extensions")
               << QStringLiteral("cpp,h") << QStringLiteral("-silent") << QStringLiteral("-locations") << QStringLiteral("none")

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/davclient.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QTimer>
+
+namespace varen::sync {
+
+QString unsafeAddressReason(const QUrl& server)
+{
+    if (!server.isValid() || server.host().isEmpty())
+        return QCoreApplication::translate("varen::sync::DavClient", "la dirección del servidor no es una dirección web");
+    const QString scheme = server.scheme().toLower();
+    if (scheme == u"https")
+        return {};
+    const QHostAddress host(server.host());
+    if (scheme == u"http" && (host.isLoopback() || server.host() == u"localhost"))
+        return {};
+    return QCoreApplication::translate(
+        "varen::sync::DavClient",
+        "la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista");
+}
+
+DavClient::DavClient(DavAccount account, std::chrono::milliseconds timeout) : account_(std::move(account)), timeout_(timeout)
+{
+    network_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteArray& body, const Headers& headers)
+{
+    DavReply answer;
+    if (const QString unsafe = unsafeAddressReason(url); !unsafe.isEmpty()) {
+        answer.error = unsafe;
+        return answer;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(static_cast<int>(timeout_.count()));
+    request.setRawHeader("Authorization", "Basic " + (account_.user + u':' + account_.password).toUtf8().toBase64());
+    request.setRawHeader("User-Agent", "varen");
+    if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/xml; charset=utf-8"));
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    ++requests_;
+    QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    QString certificateProblem;
+    QObject::connect(reply, &QNetworkReply::sslErrors, &wait, [&](const QList<QSslError>& errors) {
+        QStringList said;
+        for (const QSslError& error : errors)
+            said << error.errorString();
+        certificateProblem = said.join(QStringLiteral("; "));
+    });
+    if (!reply->isFinished())
+        wait.exec();
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.etag = reply->rawHeader("ETag");
+    if (const QByteArray location = reply->rawHeader("Location"); !location.isEmpty())
+        answer.location = url.resolved(QUrl::fromEncoded(location));
+    if (!certificateProblem.isEmpty())
+        answer.error = QCoreApplication::translate("varen::sync::DavClient",
+                                                   "el certificado del servidor no se pudo verificar (%1): no se envió nada")
+                           .arg(certificateProblem);
+    else if (answer.status == 0)
+        answer.error = reply->errorString();
+    reply->deleteLater();
+    return answer;
+}
+
+DavReply DavClient::propfind(const QUrl& url, int depth, const QByteArray& body)
+{
+    return send("PROPFIND", url, body, {{"Depth", QByteArray::number(depth)}});
+}
+
+DavReply DavClient::report(const QUrl& url, const QByteArray& body) { return send("REPORT", url, body, {{"Depth", "1"}}); }
+
+DavReply DavClient::get(const QUrl& url) { return send("GET", url); }
+
+DavReply DavClient::put(const QUrl& url, const QByteArray& data, const QByteArray& contentType, const QByteArray& etag)
+{
+    Headers headers{{"Content-Type", contentType}};
+    headers << (etag.isEmpty() ? std::pair<QByteArray, QByteArray>{"If-None-Match", "*"}
+                               : std::pair<QByteArray, QByteArray>{"If-Match", etag});
+    return send("PUT", url, data, headers);
+}
+
+DavReply DavClient::remove(const QUrl& url, const QByteArray& etag)
+{
+    Headers headers;
+    if (!etag.isEmpty())
+        headers << std::pair<QByteArray, QByteArray>{"If-Match", etag};
+    return send("DELETE", url, {}, headers);
+}
+
+} // namespace varen::sync
