@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <functional>
 #include <libical/ical.h>
 #include <memory>
 
@@ -679,10 +680,14 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
 
 } // namespace
 
-ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp,
-                              const ExchangeProgress& progress)
+namespace {
+
+// Each item of the calendar's folders as an iCalendar component, handed to `take` with the name
+// of what it stands for ("agenda/20261214/0900", "alarm/202612140930", "task/...",
+// "anniversary/0517", "note/20261214"), which takes it over. What cannot be read is told in the report.
+void buildCalendarItems(const core::DataPaths& paths, const QDateTime& stamp, const ExchangeProgress& progress,
+                        ExchangeReport& report, const std::function<void(const QString& key, icalcomponent*)>& take)
 {
-    ExchangeReport report;
     const QStringList agendaFiles = core::listDataFiles(paths.agendaFolder);
     const QStringList alarmFiles = core::listDataFiles(paths.alarmsFolder);
     const QStringList taskFiles = core::listDataFiles(paths.tasksFolder);
@@ -695,9 +700,6 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
         if (progress)
             progress(++done, total);
     };
-    ComponentPtr calendar(icalcomponent_new_vcalendar());
-    addText(calendar.get(), icalproperty_new_version("2.0"));
-    addText(calendar.get(), icalproperty_new_prodid("-//Varen//Varen's Calendar//ES"));
     auto unreadable = [&](const QString& path, const QString& why) {
         report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",
                                                       "%1 no se pudo leer bien (%2): se exportó lo que se leyó.")
@@ -730,7 +732,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
             addText(event, icalproperty_new_dtend(floatingTime(start.addSecs(30 * 60))));
             addText(event, icalproperty_new_summary(utf8(core::trimSpaces(text)).constData()));
             addKind(event, "agenda");
-            icalcomponent_add_component(calendar.get(), event);
+            take(QStringLiteral("agenda/%1/%2").arg(name.left(8), calendar::agendaSlotTime(slot)), event);
             ++report.count;
         }
     }
@@ -774,7 +776,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
                 addText(alarm, icalproperty_new_description(utf8(firstLine(title)).constData()));
                 icalcomponent_add_component(event, alarm);
             }
-            icalcomponent_add_component(calendar.get(), event);
+            take(QString::fromLatin1(reminder.kind) + u'/' + name.left(12), event);
             ++report.count;
         }
     }
@@ -800,7 +802,7 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
         addText(event, icalproperty_new_summary(utf8(firstLine(*text)).constData()));
         addText(event, icalproperty_new_description(utf8(toCalendarText(*text)).constData()));
         addKind(event, "anniversary");
-        icalcomponent_add_component(calendar.get(), event);
+        take(QStringLiteral("anniversary/") + name.left(4), event);
         ++report.count;
     }
 
@@ -818,20 +820,55 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
         addText(journal, icalproperty_new_summary(utf8(firstLine(note.text)).constData()));
         addText(journal, icalproperty_new_description(utf8(note.text).constData()));
         addKind(journal, "note");
-        icalcomponent_add_component(calendar.get(), journal);
+        take(QStringLiteral("note/") + name.left(8), journal);
         ++report.count;
     }
+}
 
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+ComponentPtr newCalendar()
+{
+    ComponentPtr calendar(icalcomponent_new_vcalendar());
+    addText(calendar.get(), icalproperty_new_version("2.0"));
+    addText(calendar.get(), icalproperty_new_prodid("-//Varen//Varen's Calendar//ES"));
+    return calendar;
+}
+
+QByteArray icalText(icalcomponent* component)
+{
+    char* text = icalcomponent_as_ical_string_r(component);
     const QByteArray bytes(text);
     free(text);
-    const core::WriteOutcome written = write(bytes);
+    return bytes;
+}
+
+} // namespace
+
+ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& write, const QDateTime& stamp,
+                              const ExchangeProgress& progress)
+{
+    ExchangeReport report;
+    ComponentPtr calendar = newCalendar();
+    buildCalendarItems(paths, stamp, progress, report,
+                       [&](const QString&, icalcomponent* item) { icalcomponent_add_component(calendar.get(), item); });
+    const core::WriteOutcome written = write(icalText(calendar.get()));
     if (!written.ok) {
         report.error = written.error;
         return report;
     }
     report.ok = true;
     return report;
+}
+
+QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report)
+{
+    QList<CalendarItem> items;
+    buildCalendarItems(paths, stamp, {}, report, [&](const QString& key, icalcomponent* item) {
+        const QString uid = textOf(icalcomponent_get_uid(item));
+        ComponentPtr calendar = newCalendar();
+        icalcomponent_add_component(calendar.get(), item);
+        items << CalendarItem{key, uid, icalText(calendar.get())};
+    });
+    return items;
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,

@@ -6,6 +6,7 @@
 #include "exchange/importfile.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace varen::exchange {
@@ -21,6 +22,17 @@ inline ExchangeReport exportCalendar(const core::DataPaths& paths, const QString
 {
     return exportCalendar(paths, fileWriter(file), stamp);
 }
+
+// Each item of the calendar as an iCalendar object of its own (the form a calendar server keeps
+// them in), mapped as the export maps it: `key` names what it stands for ("agenda/20261214/0900",
+// "alarm/202612140930", "task/202612140930", "anniversary/0517", "note/20261214"), `uid` is the
+// item's UID, stable from one call to the next. What cannot be read is told in `report`.
+struct CalendarItem {
+    QString key;
+    QString uid;
+    QByteArray ics;
+};
+QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report);
 
 // Reads the events and journal entries of any calendar program's file. Items of this program go
 // back where they came from; of other programs, an event that starts on a half hour between

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,47 @@ TEST_F(ICalendar, ExportThenImportIntoAnEmptyRootGivesTheSameFilesByteForByte)
     // Importing the same file again adds nothing twice.
     ASSERT_TRUE(exchange::importCalendar(to, file).ok);
     EXPECT_EQ(calendarFiles(to), expected);
+}
+
+// Each item on its own, as a calendar server keeps it: one object each, named by what it stands
+// for, with a UID that stays the same from one call to the next while its content follows the data.
+TEST_F(ICalendar, EachItemStandsAloneWithAStableUid)
+{
+    ASSERT_TRUE(calendar::storeOrDropAgenda(paths_.agendaFolder + QStringLiteral("20261214.dat"),
+                                            slotsWith({{6, "Dentista"}, {7, "Café"}}))
+                    .ok);
+    ASSERT_TRUE(calendar::writeNote(paths_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Mi nota")).ok);
+    writeBytes(paths_.alarmsFolder + QStringLiteral("202612141330.dat"),
+               core::encodeText(reminders::editorAlarmContent({"2026", "12", "14", "13", "30"}, QStringLiteral("Llamar"))));
+    ASSERT_TRUE(contacts::storeAnniversary(paths_.anniversariesFolder + QStringLiteral("0517.dat"), QStringLiteral("Eva")).ok);
+
+    exchange::ExchangeReport report;
+    const QList<exchange::CalendarItem> items = exchange::calendarItems(paths_, stamp_, report);
+    QMap<QString, exchange::CalendarItem> byKey;
+    for (const exchange::CalendarItem& item : items)
+        byKey.insert(item.key, item);
+    EXPECT_EQ(
+        byKey.keys(),
+        QStringList({"agenda/20261214/0900", "agenda/20261214/0930", "alarm/202612141330", "anniversary/0517", "note/20261214"}));
+    QSet<QString> uids;
+    for (const exchange::CalendarItem& item : items) {
+        uids.insert(item.uid);
+        EXPECT_TRUE(item.ics.startsWith("BEGIN:VCALENDAR")) << item.key.toStdString();
+        EXPECT_EQ(item.ics.count("BEGIN:VEVENT") + item.ics.count("BEGIN:VJOURNAL"), 1) << item.key.toStdString();
+        EXPECT_TRUE(item.ics.contains("UID:" + item.uid.toUtf8())) << item.key.toStdString();
+    }
+    EXPECT_EQ(uids.size(), items.size()) << "every UID is its own";
+    EXPECT_TRUE(byKey.value(QStringLiteral("agenda/20261214/0900")).ics.contains("SUMMARY:Dentista"));
+
+    ASSERT_TRUE(calendar::storeOrDropAgenda(paths_.agendaFolder + QStringLiteral("20261214.dat"),
+                                            slotsWith({{6, "Dentista a las 9"}, {7, "Café"}}))
+                    .ok);
+    const QList<exchange::CalendarItem> again = exchange::calendarItems(paths_, stamp_, report);
+    for (const exchange::CalendarItem& item : again) {
+        EXPECT_EQ(item.uid, byKey.value(item.key).uid) << item.key.toStdString();
+        EXPECT_EQ(item.ics == byKey.value(item.key).ics, item.key != QStringLiteral("agenda/20261214/0900"))
+            << item.key.toStdString();
+    }
 }
 
 TEST_F(ICalendar, EventsOfOtherProgramsGoToTheirSlotsOrNotes)
