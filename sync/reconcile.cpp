@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/reconcile.h"
+
+#include <QSet>
+
+namespace varen::sync {
+
+SyncPlan reconcile(const QList<KnownItem>& known, const QList<LocalItem>& local, const QMap<QString, QString>& remote)
+{
+    SyncPlan plan;
+    QMap<QString, const LocalItem*> localByKey;
+    for (const LocalItem& item : local)
+        localByKey.insert(item.key, &item);
+    QSet<QString> hrefsSeen;
+    QSet<QString> keysSeen;
+
+    for (const KnownItem& was : known) {
+        keysSeen.insert(was.key);
+        hrefsSeen.insert(was.href);
+        const LocalItem* here = localByKey.value(was.key);
+        const bool there = remote.contains(was.href);
+        const bool changedHere = here && here->hash != was.hash;
+        const bool changedThere = there && remote.value(was.href) != was.etag;
+        const QString etagNow = remote.value(was.href);
+        if (here && there) {
+            if (changedHere && changedThere)
+                plan.steps << SyncStep{Action::Conflict, was.key, was.href, etagNow};
+            else if (changedHere)
+                plan.steps << SyncStep{Action::Upload, was.key, was.href, was.etag};
+            else if (changedThere)
+                plan.steps << SyncStep{Action::Download, was.key, was.href, etagNow};
+        } else if (there) { // deleted here
+            if (changedThere) {
+                plan.steps << SyncStep{Action::Download, was.key, was.href, etagNow};
+            } else {
+                plan.steps << SyncStep{Action::DeleteRemote, was.key, was.href, was.etag};
+                ++plan.deletions;
+            }
+        } else if (here) { // deleted there
+            if (changedHere) {
+                plan.steps << SyncStep{Action::UploadNew, was.key, was.href, {}};
+            } else {
+                plan.steps << SyncStep{Action::DeleteLocal, was.key, was.href, {}};
+                ++plan.deletions;
+            }
+        } else {
+            plan.steps << SyncStep{Action::Forget, was.key, was.href, {}};
+        }
+    }
+
+    // New here: written where its name puts it, unless the server has an item there already (a
+    // first sync of a second machine), which both sides then keep as a conflict would.
+    for (const LocalItem& item : local) {
+        if (keysSeen.contains(item.key))
+            continue;
+        hrefsSeen.insert(item.href);
+        if (remote.contains(item.href))
+            plan.steps << SyncStep{Action::Conflict, item.key, item.href, remote.value(item.href)};
+        else
+            plan.steps << SyncStep{Action::UploadNew, item.key, item.href, {}};
+    }
+    // New there.
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it)
+        if (!hrefsSeen.contains(it.key()))
+            plan.steps << SyncStep{Action::Download, {}, it.key(), it.value()};
+
+    plan.needsConsent = known.size() >= consentFloor && plan.deletions > consentShare * known.size();
+    return plan;
+}
+
+} // namespace varen::sync
