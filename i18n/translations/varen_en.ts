@@ -2186,4 +2186,15 @@ Run it at login with this data instead?</translation>
         <translation>the server offers this user no calendar and no address book</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::SyncState</name>
+    <message>
+        <source>la línea %1 no se entiende</source>
+        <translation>line %1 cannot be understood</translation>
+    </message>
+    <message>
+        <source>es demasiado grande</source>
+        <translation>it is too large</translation>
+    </message>
+</context>
 </TS>

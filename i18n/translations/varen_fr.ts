@@ -2186,4 +2186,15 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>le serveur n&apos;offre à cet utilisateur ni calendrier ni carnet d&apos;adresses</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::SyncState</name>
+    <message>
+        <source>la línea %1 no se entiende</source>
+        <translation>la ligne %1 est incompréhensible</translation>
+    </message>
+    <message>
+        <source>es demasiado grande</source>
+        <translation>il est trop grand</translation>
+    </message>
+</context>
 </TS>

@@ -2186,4 +2186,15 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>il server non offre a questo utente né calendari né rubriche</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::SyncState</name>
+    <message>
+        <source>la línea %1 no se entiende</source>
+        <translation>la riga %1 non si capisce</translation>
+    </message>
+    <message>
+        <source>es demasiado grande</source>
+        <translation>è troppo grande</translation>
+    </message>
+</context>
 </TS>

@@ -2186,4 +2186,15 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>o servidor não oferece a este utilizador calendários nem livros de endereços</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::SyncState</name>
+    <message>
+        <source>la línea %1 no se entiende</source>
+        <translation>a linha %1 não se entende</translation>
+    </message>
+    <message>
+        <source>es demasiado grande</source>
+        <translation>é demasiado grande</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/atomicfile.h"
+#include "sync/reconcile.h"
+
+#include <QList>
+#include <QString>
+
+namespace varen::sync {
+
+// What the last sync of one collection agreed on, kept beside the data (the data root's
+// "sync-calendar.txt" and "sync-contacts.txt"): the collection, the server's sync token, and for
+// each item its local name, its place and version on the server and the hash of its content.
+struct SyncState {
+    QString collection; // the collection's address
+    QString token;      // the server's sync-token after the last sync; empty when it gives none
+    QList<KnownItem> items;
+};
+
+struct SyncStateReading {
+    enum class Status { Read, Absent, Damaged };
+    Status status = Status::Absent;
+    QString error; // why a damaged file could not be read
+    SyncState state;
+};
+
+// An absent file is a first sync. A damaged one is read as none at all, and said: the next sync
+// then matches the two sides item by item, deleting nothing, and writes the file anew.
+SyncStateReading readSyncState(const QString& path);
+core::WriteOutcome writeSyncState(const QString& path, const SyncState& state);
+
+// A sync state file is never larger than this; past it, it is damaged.
+inline constexpr qint64 largestSyncStateBytes = 64 * 1024 * 1024;
+
+} // namespace varen::sync
