@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
 
@@ -869,6 +870,119 @@ QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime&
         items << CalendarItem{key, uid, icalText(calendar.get())};
     });
     return items;
+}
+
+QString itemKeyOfUid(const QString& uid)
+{
+    static const QRegularExpression own(
+        QStringLiteral(R"(^(?:(agenda)-(\d{8})-(\d{4})|(alarm|task)-(\d{12})|(anniversary)-(\d{4})|(note)-(\d{8}))@varen$)"));
+    const QRegularExpressionMatch match = own.match(uid);
+    if (!match.hasMatch())
+        return {};
+    QStringList parts;
+    for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+        if (!match.captured(group).isEmpty())
+            parts << match.captured(group);
+    return parts.join(u'/');
+}
+
+ExchangeReport replaceCalendarItem(const core::DataPaths& paths, const QByteArray& ics)
+{
+    ExchangeReport report;
+    icalerror_set_errors_are_fatal(0);
+    ComponentPtr root(icalparser_parse_string(ics.constData()));
+    icalcomponent* item = nullptr;
+    if (root)
+        for (icalcomponent* c : componentsOf(root.get()))
+            if ((icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT || icalcomponent_isa(c) == ICAL_VJOURNAL_COMPONENT)
+                && !kindOf(c).isEmpty())
+                item = c;
+    const QString key = item ? itemKeyOfUid(textOf(icalcomponent_get_uid(item))) : QString();
+    if (key.isEmpty() || key.section(u'/', 0, 0) != kindOf(item)) {
+        report.error = QCoreApplication::translate("varen::exchange::ICalendar", "no es un elemento de este programa");
+        return report;
+    }
+    const QString kind = key.section(u'/', 0, 0);
+    const QString name = key.section(u'/', 1, 1);
+    const QString summary = textOf(icalcomponent_get_summary(item));
+    const QString description = textOf(icalcomponent_get_description(item));
+    core::WriteOutcome written{true, {}};
+    if (kind == QStringLiteral("agenda")) {
+        const QString path = paths.agendaFolder + name + QStringLiteral(".dat");
+        const calendar::AgendaReading agenda = calendar::readAgendaFile(path);
+        if (QFileInfo::exists(path) && !agenda.writable()) {
+            report.error = QCoreApplication::translate("varen::exchange::ICalendar",
+                                                       "la agenda de ese día no se puede leer bien y queda como está");
+            return report;
+        }
+        QStringList slots = agenda.slots;
+        const QTime time = QTime::fromString(key.section(u'/', 2, 2), QStringLiteral("HHmm"));
+        slots[(time.hour() - 6) * 2 + time.minute() / 30] = core::trimSpaces(calendar::slotTextFilter(summary));
+        written = calendar::storeOrDropAgenda(path, slots);
+    } else if (kind == QStringLiteral("note")) {
+        written = calendar::writeNote(calendar::noteFilePath(paths.notesFolder, name), description);
+    } else if (kind == QStringLiteral("anniversary")) {
+        written = contacts::storeAnniversary(paths.anniversariesFolder + name + QStringLiteral(".dat"), toDataText(description));
+    } else if (kind == QStringLiteral("alarm")) {
+        const QByteArray bytes = core::encodeText(toDataText(description));
+        if (bytes.size() > largestReminderBytes) {
+            report.error
+                = QCoreApplication::translate("varen::exchange::ICalendar", "el texto es demasiado largo para una alarma");
+            return report;
+        }
+        written = core::writeFileAtomically(paths.alarmsFolder + name + QStringLiteral(".dat"), bytes);
+    } else {
+        // A task starts a program: it comes only from the user's own task window.
+        report.error
+            = QCoreApplication::translate("varen::exchange::ICalendar",
+                                          "una tarea que abriría %1 no se importa; las tareas se programan en su ventana")
+                  .arg(description.trimmed());
+        return report;
+    }
+    if (!written.ok) {
+        report.error = written.error;
+        ++report.failedWrites;
+        return report;
+    }
+    report.ok = true;
+    report.count = 1;
+    return report;
+}
+
+core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QString& key)
+{
+    const QString kind = key.section(u'/', 0, 0);
+    const QString name = key.section(u'/', 1, 1);
+    auto removeFile = [](const QString& path) -> core::WriteOutcome {
+        if (!QFileInfo::exists(path) || QFile::remove(path))
+            return {true, {}};
+        return {false,
+                QCoreApplication::translate("varen::exchange::ICalendar", "%1 no se pudo borrar")
+                    .arg(QDir::toNativeSeparators(path))};
+    };
+    if (kind == QStringLiteral("agenda")) {
+        const QString path = paths.agendaFolder + name + QStringLiteral(".dat");
+        const calendar::AgendaReading agenda = calendar::readAgendaFile(path);
+        if (!QFileInfo::exists(path))
+            return {true, {}};
+        if (!agenda.writable())
+            return {false,
+                    QCoreApplication::translate("varen::exchange::ICalendar",
+                                                "la agenda de ese día no se puede leer bien y queda como está")};
+        QStringList slots = agenda.slots;
+        const QTime time = QTime::fromString(key.section(u'/', 2, 2), QStringLiteral("HHmm"));
+        slots[(time.hour() - 6) * 2 + time.minute() / 30].clear();
+        return calendar::storeOrDropAgenda(path, slots);
+    }
+    if (kind == QStringLiteral("note"))
+        return removeFile(calendar::noteFilePath(paths.notesFolder, name));
+    if (kind == QStringLiteral("anniversary"))
+        return removeFile(paths.anniversariesFolder + name + QStringLiteral(".dat"));
+    if (kind == QStringLiteral("alarm"))
+        return removeFile(paths.alarmsFolder + name + QStringLiteral(".dat"));
+    if (kind == QStringLiteral("task"))
+        return removeFile(paths.tasksFolder + name + QStringLiteral(".dat"));
+    return {false, QCoreApplication::translate("varen::exchange::ICalendar", "clase desconocida %1").arg(kind)};
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,

@@ -34,6 +34,20 @@ struct CalendarItem {
 };
 QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report);
 
+// The name calendarItems gives the item of this program with that UID; empty for a UID of
+// another program's.
+QString itemKeyOfUid(const QString& uid);
+
+// Puts an item of this program (one calendar object, as calendarItems gives it) in place of what
+// its name holds now: the slot's text, the whole note, alarm or anniversary. A task is never taken
+// in (it starts a program); an agenda that cannot be read exactly is left as it is. Either is
+// the report's error.
+ExchangeReport replaceCalendarItem(const core::DataPaths& paths, const QByteArray& ics);
+
+// Takes away the item `key` names: the slot emptied (the day's file dropped with its last one),
+// the note, alarm, task or anniversary file removed. One already gone is no failure.
+core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QString& key);
+
 // Reads the events and journal entries of any calendar program's file. Items of this program go
 // back where they came from; of other programs, an event that starts on a half hour between
 // 06:00 and 23:30 (local time) goes into that agenda slot (its place after an "@", and a one-line

@@ -1851,6 +1851,14 @@ Run it at login with this data instead?</translation>
         <source>%1 alarmas de momentos ya pasados no se pusieron</source>
         <translation>%1 alarms of moments already past were not set</translation>
     </message>
+    <message>
+        <source>no es un elemento de este programa</source>
+        <translation>it is not an item of this program</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar</source>
+        <translation>%1 could not be deleted</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

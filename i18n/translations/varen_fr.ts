@@ -1851,6 +1851,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>%1 alarmas de momentos ya pasados no se pusieron</source>
         <translation>%1 alarmes de moments déjà passés n&apos;ont pas été posées</translation>
     </message>
+    <message>
+        <source>no es un elemento de este programa</source>
+        <translation>ce n&apos;est pas un élément de ce programme</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar</source>
+        <translation>%1 n&apos;a pas pu être supprimé</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

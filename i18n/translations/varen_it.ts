@@ -1851,6 +1851,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>%1 alarmas de momentos ya pasados no se pusieron</source>
         <translation>%1 allarmi di momenti già passati non sono stati impostati</translation>
     </message>
+    <message>
+        <source>no es un elemento de este programa</source>
+        <translation>non è un elemento di questo programma</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar</source>
+        <translation>non è stato possibile eliminare %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1851,6 +1851,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>%1 alarmas de momentos ya pasados no se pusieron</source>
         <translation>%1 alarmes de momentos já passados não foram definidos</translation>
     </message>
+    <message>
+        <source>no es un elemento de este programa</source>
+        <translation>não é um elemento deste programa</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar</source>
+        <translation>não foi possível apagar %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

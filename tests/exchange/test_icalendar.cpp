@@ -186,6 +186,41 @@ TEST_F(ICalendar, EachItemStandsAloneWithAStableUid)
     }
 }
 
+// Each item taken away by its name and put back from its calendar object gives the same files.
+TEST_F(ICalendar, AnItemTakenAwayAndPutBackFromItsObjectGivesTheSameFiles)
+{
+    ASSERT_TRUE(calendar::storeOrDropAgenda(paths_.agendaFolder + QStringLiteral("20261214.dat"),
+                                            slotsWith({{6, "Dentista"}, {35, "Última"}}))
+                    .ok);
+    ASSERT_TRUE(
+        calendar::writeNote(paths_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Mi nota\ncon dos líneas")).ok);
+    writeBytes(paths_.alarmsFolder + QStringLiteral("202612141330.dat"),
+               core::encodeText(reminders::editorAlarmContent({"2026", "12", "14", "13", "30"}, QStringLiteral("Llamar"))));
+    writeBytes(paths_.tasksFolder + QStringLiteral("202612150800.dat"), core::encodeText(QStringLiteral("/home/ana/x.odt")));
+    ASSERT_TRUE(
+        contacts::storeAnniversary(paths_.anniversariesFolder + QStringLiteral("0517.dat"), QStringLiteral("Eva\r\nLeo")).ok);
+    const QMap<QString, QByteArray> before = calendarFiles(paths_);
+
+    exchange::ExchangeReport report;
+    for (const exchange::CalendarItem& item : exchange::calendarItems(paths_, stamp_, report)) {
+        EXPECT_EQ(exchange::itemKeyOfUid(item.uid), item.key);
+        ASSERT_TRUE(exchange::removeCalendarItem(paths_, item.key).ok) << item.key.toStdString();
+        EXPECT_NE(calendarFiles(paths_), before) << item.key.toStdString() << " is gone";
+        const exchange::ExchangeReport put = exchange::replaceCalendarItem(paths_, item.ics);
+        if (item.key.startsWith(QStringLiteral("task/"))) {
+            EXPECT_FALSE(put.ok) << "a task never comes in";
+            writeBytes(paths_.tasksFolder + QStringLiteral("202612150800.dat"),
+                       core::encodeText(QStringLiteral("/home/ana/x.odt")));
+        } else {
+            EXPECT_TRUE(put.ok) << item.key.toStdString() << ": " << put.error.toStdString();
+        }
+        EXPECT_EQ(calendarFiles(paths_), before) << item.key.toStdString();
+    }
+    EXPECT_TRUE(exchange::removeCalendarItem(paths_, QStringLiteral("note/20300101")).ok) << "one already gone";
+    EXPECT_EQ(exchange::itemKeyOfUid(QStringLiteral("abc@google.com")), QString());
+    EXPECT_FALSE(exchange::replaceCalendarItem(paths_, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n").ok);
+}
+
 TEST_F(ICalendar, EventsOfOtherProgramsGoToTheirSlotsOrNotes)
 {
     const exchange::ExchangeReport imported = import(
