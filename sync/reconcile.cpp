@@ -5,6 +5,8 @@
 
 namespace varen::sync {
 
+bool isForeign(const QString& key) { return key.startsWith(QStringLiteral("foreign/")); }
+
 SyncPlan reconcile(const QList<KnownItem>& known, const QList<LocalItem>& local, const QMap<QString, QString>& remote)
 {
     SyncPlan plan;
@@ -17,8 +19,17 @@ SyncPlan reconcile(const QList<KnownItem>& known, const QList<LocalItem>& local,
     for (const KnownItem& was : known) {
         keysSeen.insert(was.key);
         hrefsSeen.insert(was.href);
-        const LocalItem* here = localByKey.value(was.key);
         const bool there = remote.contains(was.href);
+        if (isForeign(was.key)) {
+            // Another program's item, taken into the notes and slots here: it follows the server
+            // (taken in again when changed there), and is never deleted here or there by a sync.
+            if (!there)
+                plan.steps << SyncStep{Action::Forget, was.key, was.href, {}};
+            else if (remote.value(was.href) != was.etag)
+                plan.steps << SyncStep{Action::Download, was.key, was.href, remote.value(was.href)};
+            continue;
+        }
+        const LocalItem* here = localByKey.value(was.key);
         const bool changedHere = here && here->hash != was.hash;
         const bool changedThere = there && remote.value(was.href) != was.etag;
         const QString etagNow = remote.value(was.href);

@@ -50,6 +50,10 @@ struct SyncPlan {
     bool needsConsent = false; // it would delete more than a quarter of the items known
 };
 
+// Known items of another program (taken in here, not kept here as items of their own) are named
+// "foreign/" and their href: they follow the server, and a sync never deletes them on either side.
+bool isForeign(const QString& key);
+
 // `remote` maps each href the server holds now to its ETag.
 SyncPlan reconcile(const QList<KnownItem>& known, const QList<LocalItem>& local, const QMap<QString, QString>& remote);
 

@@ -2205,4 +2205,55 @@ Run it at login with this data instead?</translation>
         <translation>it is too large</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::CalendarSync</name>
+    <message>
+        <source>Versión del servidor: </source>
+        <translation>Server&apos;s version: </translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>that day&apos;s note cannot be read exactly and is left as it is</translation>
+    </message>
+    <message>
+        <source>Versión del servidor de %1: %2</source>
+        <translation>Server&apos;s version of %1: %2</translation>
+    </message>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>the server does not accept that user and password</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>the server answered %1</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>
+        <translation>the state of the last sync could not be read (%1): the items were compared one by one</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 elementos de %2: se pregunta antes</source>
+        <translation>the sync would delete %1 items of %2: it asks first</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>no copy of the data could be kept before changing them: nothing was synced</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>%1 could not be sent: %2</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar en el servidor (%2)</source>
+        <translation>%1 could not be deleted on the server (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día</source>
+        <translation>%1 changed on both sides: the server&apos;s version was kept in the day&apos;s note</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>the sync state could not be saved (%1): the next sync will rebuild it</translation>
+    </message>
+</context>
 </TS>

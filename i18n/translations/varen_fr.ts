@@ -2205,4 +2205,55 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>il est trop grand</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::CalendarSync</name>
+    <message>
+        <source>Versión del servidor: </source>
+        <translation>Version du serveur : </translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>la note de ce jour ne peut pas être lue exactement et reste telle quelle</translation>
+    </message>
+    <message>
+        <source>Versión del servidor de %1: %2</source>
+        <translation>Version du serveur de %1 : %2</translation>
+    </message>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>le serveur n&apos;accepte pas cet utilisateur et ce mot de passe</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>
+        <translation>l&apos;état de la dernière synchronisation n&apos;a pas pu être lu (%1) : les éléments ont été comparés un par un</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 elementos de %2: se pregunta antes</source>
+        <translation>la synchronisation supprimerait %1 éléments sur %2 : elle demande d&apos;abord</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>aucune copie des données n&apos;a pu être gardée avant de les modifier : rien n&apos;a été synchronisé</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>%1 n&apos;a pas pu être envoyé : %2</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar en el servidor (%2)</source>
+        <translation>%1 n&apos;a pas pu être supprimé sur le serveur (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día</source>
+        <translation>%1 a changé des deux côtés : la version du serveur a été gardée dans la note du jour</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
+    </message>
+</context>
 </TS>

@@ -2205,4 +2205,55 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>è troppo grande</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::CalendarSync</name>
+    <message>
+        <source>Versión del servidor: </source>
+        <translation>Versione del server: </translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>la nota di quel giorno non si può leggere esattamente e resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>Versión del servidor de %1: %2</source>
+        <translation>Versione del server di %1: %2</translation>
+    </message>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>il server non accetta quell&apos;utente e quella password</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>il server ha risposto %1</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>
+        <translation>non è stato possibile leggere lo stato dell&apos;ultima sincronizzazione (%1): gli elementi sono stati confrontati uno per uno</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 elementos de %2: se pregunta antes</source>
+        <translation>la sincronizzazione eliminerebbe %1 elementi su %2: chiede prima</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>non è stato possibile salvare una copia dei dati prima di cambiarli: non si è sincronizzato</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>non è stato possibile inviare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar en el servidor (%2)</source>
+        <translation>non è stato possibile eliminare %1 sul server (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día</source>
+        <translation>%1 è cambiato da entrambe le parti: la versione del server è stata conservata nella nota del giorno</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>non è stato possibile salvare lo stato della sincronizzazione (%1): la prossima lo rifarà</translation>
+    </message>
+</context>
 </TS>

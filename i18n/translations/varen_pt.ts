@@ -2205,4 +2205,55 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>é demasiado grande</translation>
     </message>
 </context>
+<context>
+    <name>varen::sync::CalendarSync</name>
+    <message>
+        <source>Versión del servidor: </source>
+        <translation>Versão do servidor: </translation>
+    </message>
+    <message>
+        <source>la nota de ese día no se puede leer bien y queda como está</source>
+        <translation>a nota desse dia não se pode ler bem e fica como está</translation>
+    </message>
+    <message>
+        <source>Versión del servidor de %1: %2</source>
+        <translation>Versão do servidor de %1: %2</translation>
+    </message>
+    <message>
+        <source>el servidor no acepta ese usuario y contraseña</source>
+        <translation>o servidor não aceita esse utilizador e palavra-passe</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1</source>
+        <translation>o servidor respondeu %1</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>
+        <translation>não foi possível ler o estado da última sincronização (%1): os elementos foram comparados um a um</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 elementos de %2: se pregunta antes</source>
+        <translation>a sincronização apagaria %1 elementos de %2: pergunta-se antes</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>não foi possível guardar uma cópia dos dados antes de os mudar: não se sincronizou</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>não foi possível enviar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo borrar en el servidor (%2)</source>
+        <translation>não foi possível apagar %1 no servidor (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día</source>
+        <translation>%1 mudou dos dois lados: a versão do servidor foi guardada na nota do dia</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>não foi possível guardar o estado da sincronização (%1): a próxima refá-lo-á</translation>
+    </message>
+</context>
 </TS>

@@ -75,6 +75,20 @@ TEST(Reconcile, NewItemsGoAcrossAndOneOnBothSidesAtTheSamePlaceIsAConflict)
     EXPECT_FALSE(plan.needsConsent);
 }
 
+// Another program's item, taken in here, follows the server and is never deleted by a sync.
+TEST(Reconcile, AnotherProgramsItemFollowsTheServerAndIsNeverDeleted)
+{
+    const QList<KnownItem> known{{"foreign//c/p.ics", "/c/p.ics", "p1", {}}};
+    EXPECT_TRUE(reconcile(known, {}, {{"/c/p.ics", "p1"}}).steps.isEmpty()) << "not deleted there: it has no item here";
+    const SyncPlan changed = reconcile(known, {}, {{"/c/p.ics", "p2"}});
+    ASSERT_EQ(changed.steps.size(), 1);
+    EXPECT_EQ(changed.steps[0].action, Action::Download);
+    const SyncPlan gone = reconcile(known, {}, {});
+    ASSERT_EQ(gone.steps.size(), 1);
+    EXPECT_EQ(gone.steps[0].action, Action::Forget) << "not deleted here";
+    EXPECT_EQ(gone.deletions, 0);
+}
+
 // A sync that would delete more than a quarter of what is known asks first; a small one never does.
 TEST(Reconcile, DeletingMoreThanAQuarterOfTheItemsAsksFirst)
 {

@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/calendarsync.h"
+
+#include "calendar/notefile.h"
+#include "contacts/anniversaryfile.h"
+#include "exchange/icalendar.h"
+#include "exchange/importfile.h"
+#include "sync/davxml.h"
+#include "sync/reconcile.h"
+#include "sync/syncstate.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QMap>
+#include <QSet>
+
+namespace varen::sync {
+
+namespace {
+
+const QByteArray calendarType = "text/calendar; charset=utf-8";
+constexpr int multigetBatch = 100;
+
+// The content of an item, without its DTSTAMP (the moment it was written out, new each time).
+QByteArray contentHash(const QByteArray& ics)
+{
+    QByteArray kept;
+    for (const QByteArray& line : ics.split('\n'))
+        if (!line.startsWith("DTSTAMP"))
+            kept += line + '\n';
+    return QCryptographicHash::hash(kept, QCryptographicHash::Sha1);
+}
+
+QString hrefFor(const QUrl& collection, const QString& uid)
+{
+    QString name = uid;
+    name.replace(QStringLiteral("@varen"), QString());
+    return collection.path() + name + QStringLiteral(".ics");
+}
+
+// The summary and description of the one item of a calendar object, as a line or two of text.
+QString textOfObject(const QByteArray& ics)
+{
+    QByteArray unfolded = ics;
+    unfolded.replace("\r\n ", "").replace("\n ", "");
+    QStringList lines;
+    for (const QByteArray& raw : unfolded.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        for (const char* property : {"SUMMARY:", "DESCRIPTION:"})
+            if (line.startsWith(property))
+                lines << QString::fromUtf8(line.mid(qstrlen(property)))
+                             .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+                             .replace(QStringLiteral("\\,"), QStringLiteral(","))
+                             .replace(QStringLiteral("\\;"), QStringLiteral(";"));
+    }
+    lines.removeDuplicates();
+    return lines.join(u'\n');
+}
+
+// The server's version of an item changed on both sides, kept where the user sees it: in the
+// note of its day, or in the anniversary itself.
+core::WriteOutcome keepServerVersion(const core::DataPaths& paths, const QString& key, const QByteArray& ics)
+{
+    const QString kind = key.section(u'/', 0, 0);
+    const QString text = textOfObject(ics);
+    if (kind == QStringLiteral("anniversary")) {
+        const QString path = paths.anniversariesFolder + key.section(u'/', 1, 1) + QStringLiteral(".dat");
+        const QString present = contacts::readAnniversary(path).value_or(QString());
+        return contacts::storeAnniversary(path,
+                                          present + QStringLiteral("\r\n")
+                                              + QCoreApplication::translate("varen::sync::CalendarSync", "Versión del servidor: ")
+                                              + text);
+    }
+    const QString day = key.section(u'/', 1, 1).left(8);
+    const QString path = calendar::noteFilePath(paths.notesFolder, day);
+    const calendar::NoteReading note = calendar::readNoteFile(path);
+    if (QFile::exists(path) && !note.readExactly())
+        return {false,
+                QCoreApplication::translate("varen::sync::CalendarSync",
+                                            "la nota de ese día no se puede leer bien y queda como está")};
+    const QString line
+        = QCoreApplication::translate("varen::sync::CalendarSync", "Versión del servidor de %1: %2").arg(key, text);
+    return calendar::writeNote(path, note.text.isEmpty() ? line : note.text + u'\n' + line);
+}
+
+QString uidOf(const QByteArray& ics)
+{
+    for (const QByteArray& line : ics.split('\n'))
+        if (line.startsWith("UID:"))
+            return QString::fromUtf8(line.mid(4).trimmed());
+    return {};
+}
+
+struct Listing {
+    bool ok = false;
+    QString error;
+    QMap<QString, QString> remote; // href -> ETag
+    QString token;
+};
+
+Listing listCollection(DavClient& client, const QUrl& collection, const SyncState& state)
+{
+    Listing listing;
+    auto read = [&](const DavReply& reply, bool changesOnly) {
+        const Multistatus answer = parseMultistatus(reply.body);
+        if (!answer.ok)
+            return false;
+        if (changesOnly)
+            for (const KnownItem& item : state.items)
+                listing.remote.insert(item.href, item.etag);
+        for (const DavResource& resource : answer.resources) {
+            if (resource.href == collection.path())
+                continue;
+            if (resource.status == 404)
+                listing.remote.remove(resource.href);
+            else if (resource.status / 100 == 2)
+                listing.remote.insert(resource.href, resource.etag);
+        }
+        listing.token = answer.syncToken;
+        listing.ok = true;
+        return true;
+    };
+    // What changed since the last sync, where the server keeps tokens; everything otherwise.
+    if (!state.token.isEmpty()) {
+        const DavReply changes = client.report(collection, syncCollectionReport(state.token));
+        if (changes.status == 207 && read(changes, true))
+            return listing;
+        if (!changes.error.isEmpty() || changes.status == 401) {
+            listing.error = changes.error.isEmpty()
+                ? QCoreApplication::translate("varen::sync::CalendarSync", "el servidor no acepta ese usuario y contraseña")
+                : changes.error;
+            return listing;
+        }
+    }
+    const DavReply all = client.report(collection, syncCollectionReport({}));
+    if (all.status == 207 && read(all, false))
+        return listing;
+    const DavReply etags = client.propfind(collection, 1, etagQuery());
+    if (etags.status == 207 && read(etags, false))
+        return listing;
+    listing.error = !etags.error.isEmpty() ? etags.error
+        : etags.status == 401
+        ? QCoreApplication::translate("varen::sync::CalendarSync", "el servidor no acepta ese usuario y contraseña")
+        : QCoreApplication::translate("varen::sync::CalendarSync", "el servidor respondió %1").arg(etags.status);
+    return listing;
+}
+
+// The data of each href, fetched in batches; an href the server no longer has is left out.
+QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, const QStringList& hrefs)
+{
+    QMap<QString, DavResource> fetched;
+    for (qsizetype from = 0; from < hrefs.size(); from += multigetBatch) {
+        const QStringList batch = hrefs.mid(from, multigetBatch);
+        const Multistatus answer
+            = parseMultistatus(client.report(collection, multigetReport(CollectionKind::Calendar, batch)).body);
+        for (const DavResource& resource : answer.resources)
+            if (resource.status / 100 == 2 && !resource.data.isEmpty())
+                fetched.insert(resource.href, resource);
+    }
+    return fetched;
+}
+
+} // namespace
+
+SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
+                         const QDateTime& now, const SyncHooks& hooks)
+{
+    SyncOutcome outcome;
+    const int requestsBefore = client.requestCount();
+    const auto finish = [&] {
+        outcome.requests = client.requestCount() - requestsBefore;
+        return outcome;
+    };
+
+    SyncStateReading reading = readSyncState(statePath);
+    if (reading.status == SyncStateReading::Status::Damaged)
+        outcome.told << QCoreApplication::translate(
+                            "varen::sync::CalendarSync",
+                            "el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento")
+                            .arg(reading.error);
+    SyncState state = reading.state;
+    if (state.collection != collection.path())
+        state = SyncState{collection.path(), {}, {}}; // another collection: nothing of it is known
+
+    exchange::ExchangeReport readHere;
+    QMap<QString, exchange::CalendarItem> localItems;
+    QList<LocalItem> local;
+    for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere)) {
+        localItems.insert(item.key, item);
+        local << LocalItem{item.key, hrefFor(collection, item.uid), contentHash(item.ics)};
+    }
+    outcome.told << readHere.skipped;
+
+    const Listing listing = listCollection(client, collection, state);
+    if (!listing.ok) {
+        outcome.error = listing.error;
+        return finish();
+    }
+    const SyncPlan plan = reconcile(state.items, local, listing.remote);
+    outcome.deletions = plan.deletions;
+    if (plan.needsConsent && !hooks.deletionsConsented) {
+        outcome.needsConsent = true;
+        outcome.error = QCoreApplication::translate("varen::sync::CalendarSync",
+                                                    "la sincronización borraría %1 elementos de %2: se pregunta antes")
+                            .arg(plan.deletions)
+                            .arg(state.items.size());
+        return finish();
+    }
+
+    QStringList wanted;
+    bool changesHere = false;
+    for (const SyncStep& step : plan.steps) {
+        if (step.action == Action::Download || step.action == Action::Conflict)
+            wanted << step.href;
+        changesHere = changesHere || step.action == Action::Download || step.action == Action::Conflict
+            || step.action == Action::DeleteLocal;
+    }
+    const QMap<QString, DavResource> fetched = fetch(client, collection, wanted);
+    if (changesHere && hooks.beforeLocalChanges && !hooks.beforeLocalChanges()) {
+        outcome.error = QCoreApplication::translate(
+            "varen::sync::CalendarSync", "no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó");
+        return finish();
+    }
+
+    QMap<QString, KnownItem> known; // by key
+    for (const KnownItem& item : state.items)
+        known.insert(item.key, item);
+    QSet<QString> downloadedKeys;
+    const auto etagAfterWrite = [&](const DavReply& reply, const QString& href) {
+        if (!reply.etag.isEmpty())
+            return QString::fromUtf8(reply.etag);
+        const Multistatus answer = parseMultistatus(client.propfind(client.resolve(href), 0, etagQuery()).body);
+        return answer.resources.isEmpty() ? QString() : answer.resources.first().etag;
+    };
+    const auto upload = [&](const SyncStep& step, const QString& overEtag) {
+        const exchange::CalendarItem& item = localItems[step.key];
+        const DavReply reply = client.put(client.resolve(step.href), item.ics, calendarType, overEtag.toUtf8());
+        if (!reply.ok()) {
+            outcome.told << QCoreApplication::translate("varen::sync::CalendarSync", "%1 no se pudo enviar: %2")
+                                .arg(step.key,
+                                     reply.error.isEmpty()
+                                         ? QCoreApplication::translate("varen::sync::CalendarSync", "el servidor respondió %1")
+                                               .arg(reply.status)
+                                         : reply.error);
+            return false;
+        }
+        known.insert(step.key, KnownItem{step.key, step.href, etagAfterWrite(reply, step.href), contentHash(item.ics)});
+        ++outcome.uploaded;
+        return true;
+    };
+
+    int done = 0;
+    for (const SyncStep& step : plan.steps) {
+        if (hooks.progress)
+            hooks.progress(done++, static_cast<int>(plan.steps.size()));
+        switch (step.action) {
+        case Action::Upload: upload(step, step.etag); break;
+        case Action::UploadNew: upload(step, {}); break;
+        case Action::DeleteRemote: {
+            const DavReply reply = client.remove(client.resolve(step.href), step.etag.toUtf8());
+            if (reply.ok() || reply.status == 404) {
+                known.remove(step.key);
+                ++outcome.deletedThere;
+            } else {
+                outcome.told << QCoreApplication::translate("varen::sync::CalendarSync",
+                                                            "%1 no se pudo borrar en el servidor (%2)")
+                                    .arg(step.key)
+                                    .arg(reply.status);
+            }
+            break;
+        }
+        case Action::DeleteLocal: {
+            const core::WriteOutcome removed = exchange::removeCalendarItem(paths, step.key);
+            if (removed.ok) {
+                known.remove(step.key);
+                ++outcome.deletedHere;
+            } else {
+                outcome.told << step.key + QStringLiteral(": ") + removed.error;
+            }
+            break;
+        }
+        case Action::Forget: known.remove(step.key); break;
+        case Action::Download: {
+            if (!fetched.contains(step.href))
+                break; // gone since it was listed: the next sync sees it
+            const DavResource& item = fetched[step.href];
+            const QByteArray data = item.data.toUtf8();
+            const exchange::ExchangeReport replaced = exchange::replaceCalendarItem(paths, data);
+            if (replaced.ok) {
+                const QString key = exchange::itemKeyOfUid(uidOf(data));
+                known.insert(key, KnownItem{key, step.href, item.etag, {}});
+                downloadedKeys.insert(key);
+                ++outcome.downloaded;
+                break;
+            }
+            // Another program's item: taken in as an import takes it, and remembered by its place.
+            const exchange::ExchangeReport imported = exchange::importCalendar(
+                paths, exchange::ImportText{true, step.href, QString::fromUtf8(data), {}, {}}, {}, {}, now);
+            outcome.told << imported.skipped;
+            if (imported.ok) {
+                const QString key = QStringLiteral("foreign/") + step.href;
+                known.insert(key, KnownItem{key, step.href, item.etag, {}});
+                ++outcome.downloaded;
+            }
+            break;
+        }
+        case Action::Conflict: {
+            if (!fetched.contains(step.href))
+                break;
+            const QByteArray theirs = fetched[step.href].data.toUtf8();
+            const exchange::CalendarItem& mine = localItems[step.key];
+            if (contentHash(theirs) != contentHash(mine.ics)) {
+                const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
+                if (!kept.ok) {
+                    outcome.told << step.key + QStringLiteral(": ") + kept.error;
+                    break; // neither side is changed: the next sync meets the conflict again
+                }
+                ++outcome.conflicts;
+                outcome.told << QCoreApplication::translate(
+                                    "varen::sync::CalendarSync",
+                                    "%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día")
+                                    .arg(step.key);
+            }
+            // The local version goes up as it was; where the server's was kept beside it (a note,
+            // an anniversary), that change goes up at the next sync.
+            upload(step, fetched[step.href].etag);
+            break;
+        }
+        }
+    }
+
+    // The local content of the items written here, as the next sync will compare it.
+    if (!downloadedKeys.isEmpty())
+        for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere))
+            if (downloadedKeys.contains(item.key) && known.contains(item.key))
+                known[item.key].hash = contentHash(item.ics);
+    state.items = known.values();
+    state.token = listing.token;
+    const core::WriteOutcome written = writeSyncState(statePath, state);
+    if (!written.ok)
+        outcome.told << QCoreApplication::translate(
+                            "varen::sync::CalendarSync",
+                            "el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará")
+                            .arg(written.error);
+    outcome.ok = true;
+    return finish();
+}
+
+} // namespace varen::sync

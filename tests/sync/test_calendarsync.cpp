@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two machines keeping one calendar on a real server (Radicale on this machine).
+#include "calendar/agendafile.h"
+#include "calendar/notefile.h"
+#include "contacts/anniversaryfile.h"
+#include "core/textcodec.h"
+#include "reminders/alarmfile.h"
+#include "sync/calendarsync.h"
+#include "sync/davdiscovery.h"
+#include "sync/davxml.h"
+
+#include "../support/davserver.h"
+#include "../support/temproot.h"
+
+#include <QDir>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace varen;
+using namespace varen::sync;
+using test::readBytes;
+using test::writeBytes;
+
+core::DataPaths machine(const QString& root)
+{
+    core::DataPaths paths;
+    paths.dataRoot = root + u'/';
+    paths.notesFolder = paths.dataRoot + QStringLiteral("dorvnota/");
+    paths.agendaFolder = paths.dataRoot + QStringLiteral("dorvagen/");
+    paths.alarmsFolder = paths.dataRoot + QStringLiteral("dorvalar/");
+    paths.tasksFolder = paths.dataRoot + QStringLiteral("dorvtask/");
+    paths.anniversariesFolder = paths.dataRoot + QStringLiteral("dorvcita/");
+    paths.contactsFolder = paths.dataRoot + QStringLiteral("dorvfono/");
+    for (const QString& folder : {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder,
+                                  paths.anniversariesFolder, paths.contactsFolder})
+        QDir().mkpath(folder);
+    return paths;
+}
+
+QMap<QString, QByteArray> calendarFiles(const core::DataPaths& paths)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& folder :
+         {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder})
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files.insert(QDir(folder).dirName() + u'/' + name, readBytes(folder + name));
+    return files;
+}
+
+QStringList slots(std::initializer_list<std::pair<int, const char*>> filled)
+{
+    QStringList all(calendar::agendaSlotCount);
+    for (const auto& [slot, text] : filled)
+        all[slot] = QString::fromUtf8(text);
+    return all;
+}
+
+class CalendarSync : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server_.running()) << server_.startError().toStdString();
+        const DavCollections found = discoverCollections(client_);
+        ASSERT_TRUE(found.error.isEmpty()) << found.error.toStdString();
+        ASSERT_EQ(makeCalendar(client_, found.calendarHome, QStringLiteral("varen"), QStringLiteral("Varen")).status, 201);
+        collection_ = found.calendarHome.resolved(QUrl(QStringLiteral("varen/")));
+    }
+    SyncOutcome sync(const core::DataPaths& paths, SyncHooks hooks = {})
+    {
+        const SyncOutcome outcome
+            = syncCalendar(client_, collection_, paths, paths.dataRoot + QStringLiteral("sync-calendar.txt"), now_, hooks);
+        EXPECT_TRUE(outcome.ok || outcome.needsConsent) << outcome.error.toStdString();
+        return outcome;
+    }
+    // What the server holds, href by href, as a second client reads it.
+    QMap<QString, QString> onServer()
+    {
+        QMap<QString, QString> items;
+        const Multistatus listed = parseMultistatus(client_.report(collection_, syncCollectionReport({})).body);
+        QStringList hrefs;
+        for (const DavResource& r : listed.resources)
+            if (r.status == 200)
+                hrefs << r.href;
+        for (const DavResource& r :
+             parseMultistatus(client_.report(collection_, multigetReport(CollectionKind::Calendar, hrefs)).body).resources)
+            items.insert(r.href, r.data);
+        return items;
+    }
+
+    test::DavServer server_{test::DavServer::Kind::Radicale, QStringLiteral("ana"), QStringLiteral("s3creta")};
+    DavClient client_{DavAccount{server_.url(), QStringLiteral("ana"), QStringLiteral("s3creta")}};
+    QUrl collection_;
+    test::TempRoot root_;
+    core::DataPaths laptop_ = machine(root_.file(QStringLiteral("laptop")));
+    core::DataPaths desktop_ = machine(root_.file(QStringLiteral("desktop")));
+    QDateTime now_{QDate(2026, 12, 13), QTime(10, 0)};
+};
+
+TEST_F(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflictsKeepBoth)
+{
+    ASSERT_TRUE(calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista"}})).ok);
+    ASSERT_TRUE(calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan")).ok);
+    writeBytes(laptop_.alarmsFolder + QStringLiteral("202612141330.dat"),
+               core::encodeText(reminders::editorAlarmContent({"2026", "12", "14", "13", "30"}, QStringLiteral("Llamar a Ana"))));
+    ASSERT_TRUE(contacts::storeAnniversary(laptop_.anniversariesFolder + QStringLiteral("0517.dat"), QStringLiteral("Eva")).ok);
+
+    // The laptop's items go up, one object each; the desktop takes them in as they are.
+    SyncOutcome first = sync(laptop_);
+    EXPECT_EQ(first.uploaded, 4);
+    const QMap<QString, QString> server = onServer();
+    EXPECT_EQ(server.size(), 4);
+    EXPECT_TRUE(server.value(QStringLiteral("/ana/varen/agenda-20261214-0900.ics")).contains(QStringLiteral("SUMMARY:Dentista")));
+    EXPECT_TRUE(server.value(QStringLiteral("/ana/varen/note-20261214.ics")).contains(QStringLiteral("Comprar pan")));
+    EXPECT_EQ(sync(desktop_).downloaded, 4);
+    EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
+
+    // Nothing changed: one request, nothing done.
+    const SyncOutcome quiet = sync(laptop_);
+    EXPECT_EQ(quiet.requests, 1);
+    EXPECT_EQ(quiet.uploaded + quiet.downloaded + quiet.deletedHere + quiet.deletedThere, 0);
+
+    // An edit on one side updates the same item on the other; a deletion travels.
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista a las 9"}})).ok);
+    ASSERT_TRUE(QFile::remove(desktop_.notesFolder + QStringLiteral("20261214.dat")));
+    const SyncOutcome edited = sync(desktop_);
+    EXPECT_EQ(edited.uploaded, 1);
+    EXPECT_EQ(edited.deletedThere, 1);
+    EXPECT_EQ(onServer().size(), 3);
+    const SyncOutcome followed = sync(laptop_);
+    EXPECT_EQ(followed.downloaded, 1);
+    EXPECT_EQ(followed.deletedHere, 1);
+    EXPECT_EQ(calendarFiles(laptop_), calendarFiles(desktop_));
+
+    // Changed on both sides: the second to sync keeps the server's version in the day's note, and
+    // its own goes up; the first then takes both in.
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista: portátil"}}))
+            .ok);
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista: sobremesa"}}))
+            .ok);
+    EXPECT_EQ(sync(laptop_).uploaded, 1);
+    const SyncOutcome conflict = sync(desktop_);
+    EXPECT_EQ(conflict.conflicts, 1);
+    EXPECT_EQ(calendar::readAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat")).value(6),
+              QStringLiteral("Dentista: sobremesa"));
+    EXPECT_TRUE(
+        calendar::readNote(desktop_.notesFolder + QStringLiteral("20261214.dat")).contains(QStringLiteral("Dentista: portátil")));
+    sync(desktop_); // the note that now holds the server's version goes up
+    sync(laptop_);
+    EXPECT_EQ(calendarFiles(laptop_), calendarFiles(desktop_));
+}
+
+TEST_F(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
+{
+    const QByteArray phone
+        = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
+          "DTSTAMP:20261213T090000Z\r\nDTSTART:20261215T100000\r\nDTEND:20261215T103000\r\nSUMMARY:Café con Eva\r\n"
+          "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    ASSERT_EQ(client_.put(collection_.resolved(QUrl(QStringLiteral("phone-1.ics"))), phone, "text/calendar", {}).status, 201);
+    const SyncOutcome in = sync(laptop_);
+    EXPECT_EQ(in.downloaded, 1);
+    EXPECT_EQ(calendar::readAgenda(laptop_.agendaFolder + QStringLiteral("20261215.dat")).value(8),
+              QStringLiteral("Café con Eva"));
+    // The slot it filled is an item of this program now, kept on the server beside the phone's.
+    sync(laptop_);
+    const SyncOutcome again = sync(laptop_);
+    EXPECT_EQ(again.downloaded + again.uploaded + again.deletedThere + again.deletedHere, 0);
+    EXPECT_TRUE(onServer().contains(QStringLiteral("/ana/varen/phone-1.ics"))) << "the phone's event is never deleted";
+    EXPECT_EQ(calendar::readAgenda(laptop_.agendaFolder + QStringLiteral("20261215.dat")).value(8),
+              QStringLiteral("Café con Eva"))
+        << "taken in once";
+}
+
+TEST_F(CalendarSync, AWipedFolderAsksBeforeDeletingAndAWrongPasswordChangesNothing)
+{
+    for (int day = 10; day < 30; ++day)
+        ASSERT_TRUE(
+            calendar::writeNote(laptop_.notesFolder + QStringLiteral("202612%1.dat").arg(day), QStringLiteral("nota %1").arg(day))
+                .ok);
+    EXPECT_EQ(sync(laptop_).uploaded, 20);
+    for (int day = 10; day < 30; ++day)
+        QFile::remove(laptop_.notesFolder + QStringLiteral("202612%1.dat").arg(day));
+    const SyncOutcome asked = sync(laptop_);
+    EXPECT_TRUE(asked.needsConsent);
+    EXPECT_EQ(asked.deletions, 20);
+    EXPECT_EQ(onServer().size(), 20) << "nothing deleted before the user agrees";
+
+    DavClient wrong(DavAccount{server_.url(), QStringLiteral("ana"), QStringLiteral("otra")});
+    const QMap<QString, QByteArray> before = calendarFiles(desktop_);
+    const SyncOutcome refused
+        = syncCalendar(wrong, collection_, desktop_, desktop_.dataRoot + QStringLiteral("sync-calendar.txt"), now_);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_EQ(calendarFiles(desktop_), before);
+    EXPECT_FALSE(QFile::exists(desktop_.dataRoot + QStringLiteral("sync-calendar.txt")));
+
+    SyncHooks agreed;
+    agreed.deletionsConsented = true;
+    EXPECT_EQ(sync(laptop_, agreed).deletedThere, 20);
+    EXPECT_TRUE(onServer().isEmpty());
+}
+
+} // namespace
