@@ -8,6 +8,7 @@
 #include "exchange/importfile.h"
 #include "reminders/alarmfile.h"
 
+#include "../support/calendarroot.h"
 #include "../support/temproot.h"
 
 #include <QDir>
@@ -20,35 +21,9 @@
 namespace {
 
 using namespace varen;
+using test::calendarFiles;
 using test::readBytes;
 using test::writeBytes;
-
-core::DataPaths pathsUnder(const QString& root)
-{
-    core::DataPaths paths;
-    paths.dataRoot = root + u'/';
-    paths.notesFolder = paths.dataRoot + QStringLiteral("dorvnota/");
-    paths.agendaFolder = paths.dataRoot + QStringLiteral("dorvagen/");
-    paths.alarmsFolder = paths.dataRoot + QStringLiteral("dorvalar/");
-    paths.tasksFolder = paths.dataRoot + QStringLiteral("dorvtask/");
-    paths.anniversariesFolder = paths.dataRoot + QStringLiteral("dorvcita/");
-    paths.contactsFolder = paths.dataRoot + QStringLiteral("dorvfono/");
-    for (const QString& folder : {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder,
-                                  paths.anniversariesFolder, paths.contactsFolder})
-        QDir().mkpath(folder);
-    return paths;
-}
-
-// Every file of the calendar's folders, by folder and name, with its bytes.
-QMap<QString, QByteArray> calendarFiles(const core::DataPaths& paths)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString& folder :
-         {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder})
-        for (const QString& name : QDir(folder).entryList(QDir::Files))
-            files.insert(QDir(folder).dirName() + u'/' + name, readBytes(folder + name));
-    return files;
-}
 
 QStringList slotsWith(std::initializer_list<std::pair<int, const char*>> filled)
 {
@@ -85,7 +60,7 @@ protected:
     }
 
     test::TempRoot root_;
-    core::DataPaths paths_ = pathsUnder(root_.file(QStringLiteral("data")));
+    core::DataPaths paths_ = test::dataFoldersUnder(root_.file(QStringLiteral("data")));
     QString file_ = root_.file(QStringLiteral("in.ics"));
     QDateTime stamp_{QDate(2026, 12, 13), QTime(10, 0)};
 };
@@ -124,7 +99,7 @@ TEST_F(ICalendar, ExportThenImportIntoAnEmptyRootGivesTheSameFilesByteForByte)
     EXPECT_EQ(exported.skipped, QStringList());
     EXPECT_EQ(exported.count, 3 + 1 + 2 + 1 + 1 + 2); // slots, notes, the alarm, the task, anniversaries
 
-    const core::DataPaths to = pathsUnder(root_.file(QStringLiteral("empty")));
+    const core::DataPaths to = test::dataFoldersUnder(root_.file(QStringLiteral("empty")));
     const exchange::ExchangeReport imported = exchange::importCalendar(to, file);
     ASSERT_TRUE(imported.ok) << imported.error.toStdString();
     // A task starts a program: an imported one is left out, with the program named.
@@ -311,7 +286,7 @@ TEST_F(ICalendar, AlarmsPlacesCancellationsAndRepeatsOfOtherProgramsComeInOrAreL
     // What came in goes out and back into an empty root unchanged.
     const QString exported = root_.file(QStringLiteral("out.ics"));
     ASSERT_TRUE(exchange::exportCalendar(paths_, exported, stamp_).ok);
-    const core::DataPaths again = pathsUnder(root_.file(QStringLiteral("again")));
+    const core::DataPaths again = test::dataFoldersUnder(root_.file(QStringLiteral("again")));
     ASSERT_TRUE(exchange::importCalendar(again, exchange::readImportFile(exported), {}, {}, stamp_).ok);
     EXPECT_EQ(calendarFiles(again), calendarFiles(paths_));
 }

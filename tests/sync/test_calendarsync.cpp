@@ -9,6 +9,7 @@
 #include "sync/davdiscovery.h"
 #include "sync/davxml.h"
 
+#include "../support/calendarroot.h"
 #include "../support/davserver.h"
 #include "../support/temproot.h"
 
@@ -21,34 +22,9 @@ namespace {
 
 using namespace varen;
 using namespace varen::sync;
+using test::calendarFiles;
 using test::readBytes;
 using test::writeBytes;
-
-core::DataPaths machine(const QString& root)
-{
-    core::DataPaths paths;
-    paths.dataRoot = root + u'/';
-    paths.notesFolder = paths.dataRoot + QStringLiteral("dorvnota/");
-    paths.agendaFolder = paths.dataRoot + QStringLiteral("dorvagen/");
-    paths.alarmsFolder = paths.dataRoot + QStringLiteral("dorvalar/");
-    paths.tasksFolder = paths.dataRoot + QStringLiteral("dorvtask/");
-    paths.anniversariesFolder = paths.dataRoot + QStringLiteral("dorvcita/");
-    paths.contactsFolder = paths.dataRoot + QStringLiteral("dorvfono/");
-    for (const QString& folder : {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder,
-                                  paths.anniversariesFolder, paths.contactsFolder})
-        QDir().mkpath(folder);
-    return paths;
-}
-
-QMap<QString, QByteArray> calendarFiles(const core::DataPaths& paths)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString& folder :
-         {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder})
-        for (const QString& name : QDir(folder).entryList(QDir::Files))
-            files.insert(QDir(folder).dirName() + u'/' + name, readBytes(folder + name));
-    return files;
-}
 
 QStringList slots(std::initializer_list<std::pair<int, const char*>> filled)
 {
@@ -94,8 +70,8 @@ protected:
     DavClient client_{DavAccount{server_.url(), QStringLiteral("ana"), QStringLiteral("s3creta")}};
     QUrl collection_;
     test::TempRoot root_;
-    core::DataPaths laptop_ = machine(root_.file(QStringLiteral("laptop")));
-    core::DataPaths desktop_ = machine(root_.file(QStringLiteral("desktop")));
+    core::DataPaths laptop_ = test::dataFoldersUnder(root_.file(QStringLiteral("laptop")));
+    core::DataPaths desktop_ = test::dataFoldersUnder(root_.file(QStringLiteral("desktop")));
     QDateTime now_{QDate(2026, 12, 13), QTime(10, 0)};
 };
 
