@@ -118,9 +118,47 @@ bool asksForCommandLine(const QStringList& arguments)
     return false;
 }
 
+RequestRoot openRootForRequest(QTextStream& err, const QString& fromWindow)
+{
+    RequestRoot root;
+    const platform::WindowsFolders windows = platform::windowsFolders();
+    platform::ensurePrivateFolder(windows.drive);
+    root.lock = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"));
+    speakTheStoredLanguage(windows);
+    if (!root.lock->acquired()) {
+        err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                           "El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.")
+                   .arg(QDir::toNativeSeparators(windows.drive))
+            << Qt::endl;
+        // The open organiser does the same from its menus.
+        err << fromWindow << Qt::endl;
+        root.refusal = organiserIsOpen;
+        return root;
+    }
+    // A request that cannot take the lock could meet the organiser starting meanwhile: it does nothing.
+    if (!root.lock->held()) {
+        err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                           "No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.")
+                   .arg(QDir::toNativeSeparators(windows.drive + QStringLiteral("varen.lock")), root.lock->error())
+            << Qt::endl;
+        root.refusal = commandFailed;
+        return root;
+    }
+    // A restore cut short is finished or undone before anything reads the data.
+    const RestoreRecovery recovery = recoverInterruptedRestore(windows.drive);
+    if (recovery.outcome != RestoreRecovery::Outcome::Nothing)
+        err << recovery.message << Qt::endl;
+    if (recovery.outcome == RestoreRecovery::Outcome::Failed) {
+        root.refusal = commandFailed;
+        return root;
+    }
+    root.paths = core::prepareDataFolders(windows);
+    root.registryFolder = windows.drive + QStringLiteral("registry");
+    return root;
+}
+
 int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err)
 {
-    const platform::WindowsFolders windows = platform::windowsFolders();
     const QStringList given = arguments.mid(1);
     const auto request = std::find_if(requests.begin(), requests.end(),
                                       [&](const Request& r) { return !given.isEmpty() && given.first() == r.option; });
@@ -133,40 +171,15 @@ int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out
         return commandMisused;
     }
 
-    platform::ensurePrivateFolder(windows.drive);
-    const platform::SingleInstanceLock lock(windows.drive + QStringLiteral("varen.lock"));
-    speakTheStoredLanguage(windows);
-    if (!lock.acquired()) {
-        err << QCoreApplication::translate("varen::exchange::CommandLine",
-                                           "El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.")
-                   .arg(QDir::toNativeSeparators(windows.drive))
-            << Qt::endl;
-        // The open organiser does the same from its menus.
-        if (request->option == QStringLiteral("--backup"))
-            err << QCoreApplication::translate("varen::exchange::CommandLine",
-                                               "Con el calendario abierto: Herramientas > Configuración > Copias de Seguridad…")
-                << Qt::endl;
-        else
-            err << QCoreApplication::translate("varen::exchange::CommandLine",
-                                               "Con el calendario abierto: menú Archivo, Importar… o Exportar…")
-                << Qt::endl;
-        return organiserIsOpen;
-    }
-    // A request that cannot take the lock could meet the organiser starting meanwhile: it does nothing.
-    if (!lock.held()) {
-        err << QCoreApplication::translate("varen::exchange::CommandLine",
-                                           "No se pudo tomar el bloqueo %1 (%2): no se ha hecho nada.")
-                   .arg(QDir::toNativeSeparators(windows.drive + QStringLiteral("varen.lock")), lock.error())
-            << Qt::endl;
-        return commandFailed;
-    }
-    // A restore cut short is finished or undone before anything reads the data.
-    const RestoreRecovery recovery = recoverInterruptedRestore(windows.drive);
-    if (recovery.outcome != RestoreRecovery::Outcome::Nothing)
-        err << recovery.message << Qt::endl;
-    if (recovery.outcome == RestoreRecovery::Outcome::Failed)
-        return commandFailed;
-    const core::DataPaths paths = core::prepareDataFolders(windows);
+    const QString fromWindow = request->option == QStringLiteral("--backup")
+        ? QCoreApplication::translate("varen::exchange::CommandLine",
+                                      "Con el calendario abierto: Herramientas > Configuración > Copias de Seguridad…")
+        : QCoreApplication::translate("varen::exchange::CommandLine",
+                                      "Con el calendario abierto: menú Archivo, Importar… o Exportar…");
+    const RequestRoot root = openRootForRequest(err, fromWindow);
+    if (root.refusal != 0)
+        return root.refusal;
+    const core::DataPaths& paths = root.paths;
     const QString& option = request->option;
     const bool standard = request->takesFile && isStandardStream(given.at(1));
     const QString file = request->takesFile && !standard ? QFileInfo(given.at(1)).absoluteFilePath() : QString();

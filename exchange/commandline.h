@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/datafolders.h"
+#include "platform/singleinstance.h"
+
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include <memory>
 
 namespace varen::exchange {
 
@@ -23,6 +28,18 @@ bool asksForCommandLine(const QStringList& arguments);
 // (what was skipped is listed on `out`), non-zero with a message on `err` when it failed, when the
 // arguments make no sense, or while the organiser is open on the same root. Needs a QCoreApplication.
 int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err);
+
+// The data root (VAREN_ROOT) opened for a request without a window: its lock taken (held for the
+// life of the object), the organiser's language spoken, a restore cut short finished or undone,
+// its folders made. When it cannot be opened, `refusal` is the exit status and `err` says why,
+// with `fromWindow` telling how to do the same from the open organiser.
+struct RequestRoot {
+    int refusal = 0;
+    core::DataPaths paths;
+    QString registryFolder; // the folder of the settings hive
+    std::unique_ptr<platform::SingleInstanceLock> lock;
+};
+RequestRoot openRootForRequest(QTextStream& err, const QString& fromWindow);
 
 // Exit statuses besides 0.
 inline constexpr int commandFailed = 1;
