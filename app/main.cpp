@@ -18,6 +18,7 @@
 #include "shell/programoptions.h"
 #include "shell/programstyle.h"
 #include "shell/startupsequence.h"
+#include "sync/synccommandline.h"
 
 #include <QApplication>
 #include <QFile>
@@ -60,6 +61,14 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (varen::sync::asksForSync(arguments)) {
+        QCoreApplication app(argc, argv);
+        QFile in;
+        in.open(stdin, QIODevice::ReadOnly);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return varen::sync::runSyncCommandLine(QCoreApplication::arguments(), in, out, err);
+    }
     if (varen::exchange::asksForCommandLine(arguments)) {
         QCoreApplication app(argc, argv);
         QFile in;

@@ -31,6 +31,7 @@ constexpr ReasonName reasonNames[] = {
     {SnapshotReason::RestoreValues, "values"},
     {SnapshotReason::Import, "import"},
     {SnapshotReason::Restore, "restore"},
+    {SnapshotReason::Sync, "sync"},
 };
 
 QString nameOf(SnapshotReason reason)

@@ -23,6 +23,7 @@ enum class SnapshotReason {
     RestoreValues,
     Import,
     Restore,
+    Sync,
 };
 
 struct SnapshotInfo {

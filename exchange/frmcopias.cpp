@@ -63,6 +63,7 @@ QString frmCopias::reasonText(SnapshotReason reason)
     case SnapshotReason::RestoreValues: return tr("Antes de restaurar los valores");
     case SnapshotReason::Import: return tr("Antes de importar");
     case SnapshotReason::Restore: return tr("Antes de volver a una copia");
+    case SnapshotReason::Sync: return tr("Antes de sincronizar");
     }
     return {};
 }

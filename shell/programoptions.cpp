@@ -108,6 +108,13 @@ QString helpText(i18n::Language language, const QString& defaultRoot)
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "escribe los contactos en un archivo vCard")},
         {"--import-vcard ARCHIVO",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "añade los contactos de un archivo vCard a la libreta")},
+        {"--sync-account URL USER",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                           "guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar")},
+        {"--sync [--confirm-deletions]",
+         QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
+                           "sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más "
+                           "de la cuarta parte de los elementos pide --confirm-deletions")},
         {"ARCHIVO…",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
                            "un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la "

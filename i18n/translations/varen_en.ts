@@ -1949,6 +1949,10 @@ Run it at login with this data instead?</translation>
         <source>Copias</source>
         <translation>Backups</translation>
     </message>
+    <message>
+        <source>Antes de sincronizar</source>
+        <translation>Before syncing</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2023,6 +2027,14 @@ Run it at login with this data instead?</translation>
     <message>
         <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
         <translation>a calendar (iCalendar) or contacts (vCard) to import, as when opened with the organiser; if it is already open, they are imported into it</translation>
+    </message>
+    <message>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
+        <translation>stores the account of a CalDAV server; the password is read from standard input</translation>
+    </message>
+    <message>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>syncs the calendar with that account (the password from standard input); deleting more than a quarter of the items needs --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2266,57 @@ Run it at login with this data instead?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>the sync state could not be saved (%1): the next sync will rebuild it</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommandLine</name>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Usage: varen --sync-account ADDRESS USER (the password on standard input) | --sync [--confirm-deletions]</translation>
+    </message>
+    <message>
+        <source>No se pudo usar la cuenta: %1</source>
+        <translation>The account could not be used: %1</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece calendarios a este usuario.</source>
+        <translation>The server offers this user no calendar.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el calendario en el servidor (%1).</source>
+        <translation>The calendar could not be made on the server (%1).</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>The calendar %1 was made on the server.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada: %1 en %2, calendario %3.</source>
+        <translation>Account stored: %1 at %2, calendar %3.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
+        <translation>The password is not stored: --sync reads it from standard input each time.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
+        <translation>There is no sync account: store one first with --sync-account.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Nothing was synced: %1</translation>
+    </message>
+    <message>
+        <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
+        <translation>If that is what you want, ask again with --sync --confirm-deletions.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Sent %1, received %2, deleted here %3, deleted on the server %4, conflicts %5.</translation>
+    </message>
+    <message>
+        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
+        <translation>Syncing from the command line needs the calendar closed.</translation>
     </message>
 </context>
 </TS>

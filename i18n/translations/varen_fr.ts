@@ -1949,6 +1949,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Copias</source>
         <translation>Copies</translation>
     </message>
+    <message>
+        <source>Antes de sincronizar</source>
+        <translation>Avant de synchroniser</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2023,6 +2027,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
         <translation>un calendrier (iCalendar) ou des contacts (vCard) à importer, comme en les ouvrant avec l&apos;agenda ; s&apos;il est déjà ouvert, ils y sont importés</translation>
+    </message>
+    <message>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
+        <translation>enregistre le compte d&apos;un serveur CalDAV ; le mot de passe est lu sur l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>synchronise le calendrier avec ce compte (le mot de passe sur l&apos;entrée standard) ; supprimer plus du quart des éléments demande --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2266,57 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommandLine</name>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Usage : varen --sync-account ADRESSE UTILISATEUR (le mot de passe sur l&apos;entrée standard) | --sync [--confirm-deletions]</translation>
+    </message>
+    <message>
+        <source>No se pudo usar la cuenta: %1</source>
+        <translation>Le compte n&apos;a pas pu être utilisé : %1</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece calendarios a este usuario.</source>
+        <translation>Le serveur n&apos;offre aucun calendrier à cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el calendario en el servidor (%1).</source>
+        <translation>Le calendrier n&apos;a pas pu être créé sur le serveur (%1).</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>Le calendrier %1 a été créé sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada: %1 en %2, calendario %3.</source>
+        <translation>Compte enregistré : %1 sur %2, calendrier %3.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
+        <translation>Le mot de passe n&apos;est pas enregistré : --sync le lit sur l&apos;entrée standard à chaque fois.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
+        <translation>Il n&apos;y a aucun compte de synchronisation : enregistrez-en un d&apos;abord avec --sync-account.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Rien n&apos;a été synchronisé : %1</translation>
+    </message>
+    <message>
+        <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
+        <translation>Si c&apos;est ce que vous voulez, redemandez-le avec --sync --confirm-deletions.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Envoyés %1, reçus %2, supprimés ici %3, supprimés sur le serveur %4, conflits %5.</translation>
+    </message>
+    <message>
+        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
+        <translation>La synchronisation depuis la ligne de commande demande que le calendrier soit fermé.</translation>
     </message>
 </context>
 </TS>

@@ -1949,6 +1949,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Copias</source>
         <translation>Copie</translation>
     </message>
+    <message>
+        <source>Antes de sincronizar</source>
+        <translation>Prima di sincronizzare</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2023,6 +2027,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
         <translation>un calendario (iCalendar) o dei contatti (vCard) da importare, come aprendoli con l&apos;agenda; se è già aperta, vi vengono importati</translation>
+    </message>
+    <message>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
+        <translation>salva l&apos;account di un server CalDAV; la password viene letta dall&apos;input standard</translation>
+    </message>
+    <message>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>sincronizza il calendario con quell&apos;account (la password dall&apos;input standard); eliminare più di un quarto degli elementi richiede --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2266,57 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>non è stato possibile salvare lo stato della sincronizzazione (%1): la prossima lo rifarà</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommandLine</name>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Uso: varen --sync-account INDIRIZZO UTENTE (la password sull&apos;input standard) | --sync [--confirm-deletions]</translation>
+    </message>
+    <message>
+        <source>No se pudo usar la cuenta: %1</source>
+        <translation>Non è stato possibile usare l&apos;account: %1</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece calendarios a este usuario.</source>
+        <translation>Il server non offre calendari a questo utente.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el calendario en el servidor (%1).</source>
+        <translation>Non è stato possibile creare il calendario sul server (%1).</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>Il calendario %1 è stato creato sul server.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada: %1 en %2, calendario %3.</source>
+        <translation>Account salvato: %1 su %2, calendario %3.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
+        <translation>La password non viene salvata: --sync la legge dall&apos;input standard ogni volta.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
+        <translation>Non c&apos;è nessun account di sincronizzazione: salvatelo prima con --sync-account.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Non si è sincronizzato: %1</translation>
+    </message>
+    <message>
+        <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
+        <translation>Se è ciò che volete, richiedetelo con --sync --confirm-deletions.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Inviati %1, ricevuti %2, eliminati qui %3, eliminati sul server %4, conflitti %5.</translation>
+    </message>
+    <message>
+        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
+        <translation>La sincronizzazione dalla riga di comando richiede il calendario chiuso.</translation>
     </message>
 </context>
 </TS>

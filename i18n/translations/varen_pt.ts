@@ -1949,6 +1949,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Copias</source>
         <translation>Cópias</translation>
     </message>
+    <message>
+        <source>Antes de sincronizar</source>
+        <translation>Antes de sincronizar</translation>
+    </message>
 </context>
 <context>
     <name>varen::shell::ProgramOptions</name>
@@ -2023,6 +2027,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la agenda; si ya está abierta, se importan en ella</source>
         <translation>um calendário (iCalendar) ou contatos (vCard) a importar, como ao abri-los com a agenda; se já estiver aberta, são importados nela</translation>
+    </message>
+    <message>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
+        <translation>guarda a conta de um servidor CalDAV; a palavra-passe é lida da entrada padrão</translation>
+    </message>
+    <message>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>sincroniza o calendário com essa conta (a palavra-passe da entrada padrão); apagar mais de um quarto dos elementos pede --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2266,57 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>não foi possível guardar o estado da sincronização (%1): a próxima refá-lo-á</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommandLine</name>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Uso: varen --sync-account ENDEREÇO UTILIZADOR (a palavra-passe na entrada padrão) | --sync [--confirm-deletions]</translation>
+    </message>
+    <message>
+        <source>No se pudo usar la cuenta: %1</source>
+        <translation>Não foi possível usar a conta: %1</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece calendarios a este usuario.</source>
+        <translation>O servidor não oferece calendários a este utilizador.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el calendario en el servidor (%1).</source>
+        <translation>Não foi possível criar o calendário no servidor (%1).</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>O calendário %1 foi criado no servidor.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada: %1 en %2, calendario %3.</source>
+        <translation>Conta guardada: %1 em %2, calendário %3.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
+        <translation>A palavra-passe não é guardada: --sync lê-a da entrada padrão de cada vez.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
+        <translation>Não há nenhuma conta de sincronização: guarde-a antes com --sync-account.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Não se sincronizou: %1</translation>
+    </message>
+    <message>
+        <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
+        <translation>Se é o que quer, volte a pedi-lo com --sync --confirm-deletions.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Enviados %1, recebidos %2, apagados aqui %3, apagados no servidor %4, conflitos %5.</translation>
+    </message>
+    <message>
+        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
+        <translation>A sincronização a partir da linha de comandos precisa do calendário fechado.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/synccommandline.h"
+
+#include "core/settingnames.h"
+#include "core/settings.h"
+#include "exchange/backupkeeper.h"
+#include "exchange/commandline.h"
+#include "platform/clock.h"
+#include "platform/registry.h"
+#include "sync/calendarsync.h"
+#include "sync/davdiscovery.h"
+
+#include <QCoreApplication>
+
+namespace varen::sync {
+
+namespace {
+
+// One line of standard input: the password, never an argument or a variable anyone can read.
+QString readPassword(QIODevice& in)
+{
+    QByteArray line = in.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+int usage(QTextStream& err)
+{
+    err << QCoreApplication::translate(
+        "varen::sync::SyncCommandLine",
+        "Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync "
+        "[--confirm-deletions]")
+        << Qt::endl;
+    return exchange::commandMisused;
+}
+
+int storeAccount(const QUrl& server, const QString& user, const QString& password, core::SettingsStore& settings,
+                 QTextStream& out, QTextStream& err)
+{
+    DavClient client(DavAccount{server, user, password});
+    const DavCollections found = discoverCollections(client);
+    if (!found.error.isEmpty()) {
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(found.error)
+            << Qt::endl;
+        return exchange::commandFailed;
+    }
+    QString calendarPath;
+    for (const DavResource& calendar : found.calendars)
+        if (calendarPath.isEmpty() || calendar.href.endsWith(QStringLiteral("/varen/")))
+            calendarPath = calendar.href;
+    if (calendarPath.isEmpty()) {
+        if (found.calendarHome.isEmpty()) {
+            err << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                               "El servidor no ofrece calendarios a este usuario.")
+                << Qt::endl;
+            return exchange::commandFailed;
+        }
+        const DavReply made = makeCalendar(client, found.calendarHome, QStringLiteral("varen"), QStringLiteral("Varen"));
+        if (made.status != 201) {
+            err << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                               "No se pudo crear el calendario en el servidor (%1).")
+                       .arg(made.error.isEmpty() ? QString::number(made.status) : made.error)
+                << Qt::endl;
+            return exchange::commandFailed;
+        }
+        calendarPath = found.calendarHome.resolved(QUrl(QStringLiteral("varen/"))).path();
+        out << QCoreApplication::translate("varen::sync::SyncCommandLine", "Se creó el calendario %1 en el servidor.")
+                   .arg(calendarPath)
+            << Qt::endl;
+    }
+    settings.write(core::setting::syncServer, server.toString());
+    settings.write(core::setting::syncUser, user);
+    settings.write(core::setting::syncCalendar, calendarPath);
+    out << QCoreApplication::translate("varen::sync::SyncCommandLine", "Cuenta guardada: %1 en %2, calendario %3.")
+               .arg(user, server.toString(), calendarPath)
+        << Qt::endl;
+    out << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                       "La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.")
+        << Qt::endl;
+    return 0;
+}
+
+int runSync(const core::DataPaths& paths, core::SettingsStore& settings, const QString& password, bool consented,
+            QTextStream& out, QTextStream& err)
+{
+    const QUrl server(settings.read(core::setting::syncServer));
+    const QString user = settings.read(core::setting::syncUser);
+    const QString calendarPath = settings.read(core::setting::syncCalendar);
+    if (!server.isValid() || server.isEmpty() || calendarPath.isEmpty()) {
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                           "No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.")
+            << Qt::endl;
+        return exchange::commandFailed;
+    }
+    const platform::SystemClock clock;
+    const exchange::BeforeImportWrites snapshot = [&paths, &clock](exchange::ExchangeReport& report) {
+        const exchange::BackupOutcome taken
+            = exchange::BackupKeeper::forPaths(paths, clock).snapshotBefore(exchange::SnapshotReason::Sync);
+        report.error = taken.error;
+        return taken.ok;
+    };
+    SyncHooks hooks;
+    hooks.deletionsConsented = consented;
+    hooks.beforeLocalChanges = [&snapshot] {
+        exchange::ExchangeReport report;
+        return snapshot(report);
+    };
+    DavClient client(DavAccount{server, user, password});
+    const SyncOutcome outcome = syncCalendar(client, server.resolved(QUrl(calendarPath)), paths,
+                                             paths.dataRoot + QStringLiteral("sync-calendar.txt"), clock.now(), hooks);
+    for (const QString& line : outcome.told)
+        out << line << Qt::endl;
+    if (!outcome.ok) {
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se sincronizó: %1").arg(outcome.error) << Qt::endl;
+        if (outcome.needsConsent)
+            err << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                               "Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.")
+                << Qt::endl;
+        return exchange::commandFailed;
+    }
+    out << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                       "Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.")
+               .arg(outcome.uploaded)
+               .arg(outcome.downloaded)
+               .arg(outcome.deletedHere)
+               .arg(outcome.deletedThere)
+               .arg(outcome.conflicts)
+        << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+bool asksForSync(const QStringList& arguments)
+{
+    return arguments.size() > 1
+        && (arguments.at(1) == QStringLiteral("--sync") || arguments.at(1) == QStringLiteral("--sync-account"));
+}
+
+int runSyncCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err)
+{
+    const QStringList given = arguments.mid(1);
+    const bool account = !given.isEmpty() && given.first() == QStringLiteral("--sync-account") && given.size() == 3;
+    const bool sync = !given.isEmpty() && given.first() == QStringLiteral("--sync")
+        && (given.size() == 1 || (given.size() == 2 && given.at(1) == QStringLiteral("--confirm-deletions")));
+    if (!account && !sync)
+        return usage(err);
+    QUrl server;
+    if (account) {
+        server = QUrl::fromUserInput(given.at(1));
+        if (const QString unsafe = unsafeAddressReason(server); !unsafe.isEmpty()) {
+            err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(unsafe)
+                << Qt::endl;
+            return exchange::commandFailed;
+        }
+    }
+    const exchange::RequestRoot root = exchange::openRootForRequest(
+        err,
+        QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                    "La sincronización desde la línea de órdenes necesita el calendario cerrado."));
+    if (root.refusal != 0)
+        return root.refusal;
+    const QString password = readPassword(in);
+    platform::Registry registry(root.registryFolder);
+    core::SettingsStore settings(registry);
+    if (account)
+        return storeAccount(server, given.at(2), password, settings, out, err);
+    return runSync(root.paths, settings, password, given.size() == 2, out, err);
+}
+
+} // namespace varen::sync

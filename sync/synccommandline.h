@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIODevice>
+#include <QStringList>
+#include <QTextStream>
+
+namespace varen::sync {
+
+// The sync requests the program answers without a window, for scripts and tests, with the exit
+// statuses of the other requests (0 done, 1 failed, 2 misused, 3 the organiser is open):
+//   --sync-account URL USER   stores the account: the password is read from standard input, one
+//                             line (empty for a server without passwords), never from the command
+//                             line or the environment; the server is asked what it offers, and a
+//                             calendar is made there when it has none
+//   --sync [--confirm-deletions]
+//                             syncs the calendar with the stored account, the password read from
+//                             standard input; a sync that would delete more than a quarter of the
+//                             items does so only with --confirm-deletions
+bool asksForSync(const QStringList& arguments);
+int runSyncCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err);
+
+} // namespace varen::sync

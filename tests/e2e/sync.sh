@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real varen keeping two data roots (a laptop and a desktop) on one calendar of a real CalDAV
+# server (Radicale, on 127.0.0.1, with a password file of the test's own), through its command
+# line, with no display. A second client that is not ours (python3-caldav) reads what the
+# organiser wrote and writes what it must read. A wrong password and a server that is down are
+# told, end with status 1 and change nothing.
+#
+# Usage: sync.sh PATH/TO/varen OUTPUT_FOLDER
+set -euo pipefail
+
+varen=${1:?usage: sync.sh PATH/TO/varen OUTPUT_FOLDER}
+out=${2:?usage: sync.sh PATH/TO/varen OUTPUT_FOLDER}
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$here/lib.sh"
+
+[[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
+e2e_init "$out"
+e2e_require_tools radicale /usr/bin/python3
+unset DISPLAY WAYLAND_DISPLAY
+export LANG=C.UTF-8
+
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf 'ana:s3creta\n' >"$E2E_WORK/users"
+start_server()
+{
+    e2e_spawn radicale radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
+        --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
+    server=$E2E_PID
+    listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+    e2e_wait 15 listening || e2e_fail "radicale did not listen: $(cat "$E2E_WORK/radicale.log")"
+}
+start_server
+url=http://127.0.0.1:$port/
+
+# A root whose language is Spanish, so that the messages are known.
+make_root()
+{
+    mkdir -p "$1/registry" "$1/dorvanel/dorvnota" "$1/dorvanel/dorvagen"
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
+        >"$1/registry/HKCU.reg"
+}
+laptop=$E2E_WORK/laptop desktop=$E2E_WORK/desktop
+make_root "$laptop"
+make_root "$desktop"
+
+# run ROOT PASSWORD ARGUMENTS...: the organiser's request on ROOT, the password on standard input;
+# its status in status, its output in the work folder.
+run()
+{
+    local root=$1 password=$2
+    shift 2
+    status=0
+    printf '%s\n' "$password" | VAREN_ROOT=$root "$varen" "$@" >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" || status=$?
+}
+peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana /ana/varen/ "$@"; }
+files_of() { (cd "$1/dorvanel" && find dorvnota dorvagen -type f -name '*.dat' -print0 | sort -z | xargs -0 -r md5sum); }
+
+# The account: refused with a wrong password, stored with the right one (a calendar is made).
+run "$laptop" wrong --sync-account "$url" ana
+((status == 1)) || e2e_fail "a wrong password ended with $status: $(cat "$E2E_WORK/err.txt")"
+grep -q "no acepta ese usuario y contraseña" "$E2E_WORK/err.txt" || e2e_fail "a wrong password was not told: $(cat "$E2E_WORK/err.txt")"
+run "$laptop" s3creta --sync-account "$url" ana
+((status == 0)) || e2e_fail "the account was not stored ($status): $(cat "$E2E_WORK/err.txt")"
+grep -q '"SyncCalendario"="/ana/varen/"' "$laptop/registry/HKCU.reg" || e2e_fail "the calendar was not stored: $(cat "$laptop/registry/HKCU.reg")"
+grep -qi "s3creta" "$laptop/registry/HKCU.reg" && e2e_fail "the password was stored in the settings"
+run "$desktop" s3creta --sync-account "$url" ana
+((status == 0)) || e2e_fail "the desktop's account was not stored: $(cat "$E2E_WORK/err.txt")"
+
+# A note and an agenda slot of the laptop reach the server, as the second client reads them.
+printf 'Comprar pan\r\n' >"$laptop/dorvanel/dorvnota/20261214.dat"
+agenda="" # 36 records "[NN]" and the slot's text, no line ends; 09:00 is slot 6
+for ((slot = 0; slot < 36; slot++)); do
+    printf -v marker '[%02d]' "$slot"
+    agenda+=$marker
+    ((slot == 6)) && agenda+="Dentista"
+done
+printf '%s' "$agenda" >"$laptop/dorvanel/dorvagen/20261214.dat"
+run "$laptop" s3creta --sync
+((status == 0)) || e2e_fail "the laptop's sync ended with $status: $(cat "$E2E_WORK/err.txt")"
+listed=$(peer list)
+grep -q $'note-20261214@varen\tComprar pan' <<<"$listed" || e2e_fail "the note is not on the server: $listed"
+grep -q $'agenda-20261214-0900@varen\tDentista' <<<"$listed" || e2e_fail "the slot is not on the server: $listed"
+
+# An event the second client adds, and an edit of the note there, reach the desktop (its files are
+# in Windows-1252).
+peer add phone-1@example.org 20261215T100000 "Café con Eva"
+peer edit note-20261214@varen "Comprar pan y leche"
+run "$desktop" s3creta --sync
+((status == 0)) || e2e_fail "the desktop's sync ended with $status: $(cat "$E2E_WORK/err.txt")"
+grep -q $'Caf\xe9 con Eva' "$desktop/dorvanel/dorvagen/20261215.dat" || e2e_fail "the second client's event did not reach the desktop: $(cat "$E2E_WORK/out.txt"; ls -R "$desktop/dorvanel")"
+grep -q "Comprar pan y leche" "$desktop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the note's edit did not reach the desktop"
+
+run "$laptop" s3creta --sync
+grep -q "Comprar pan y leche" "$laptop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the note's edit did not reach the laptop"
+
+# A deletion on the desktop travels to the server and to the laptop.
+rm "$desktop/dorvanel/dorvagen/20261214.dat"
+run "$desktop" s3creta --sync
+((status == 0)) || e2e_fail "the desktop's second sync ended with $status: $(cat "$E2E_WORK/err.txt")"
+grep -q "agenda-20261214-0900" <<<"$(peer list)" && e2e_fail "the deleted slot is still on the server"
+run "$laptop" s3creta --sync
+[[ ! -e $laptop/dorvanel/dorvagen/20261214.dat ]] || e2e_fail "the deleted slot is still on the laptop"
+
+# A server that is down: told, status 1, nothing changed.
+before=$(files_of "$laptop")
+e2e_stop "$server"
+run "$laptop" s3creta --sync
+((status == 1)) || e2e_fail "a server that is down ended with $status"
+[[ -s $E2E_WORK/err.txt ]] || e2e_fail "a server that is down was not told"
+[[ $(files_of "$laptop") == "$before" ]] || e2e_fail "a failed sync changed the laptop's files"
+echo "PASS: two roots keep one calendar on Radicale through varen --sync; a second client's edits come in"
