@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real varen keeping two data roots (a laptop and a desktop) on one calendar of a real CalDAV
-# server (Radicale, on 127.0.0.1, with a password file of the test's own), through its command
-# line, with no display. A second client that is not ours (python3-caldav) reads what the
-# organiser wrote and writes what it must read. A wrong password and a server that is down are
-# told, end with status 1 and change nothing.
+# server on 127.0.0.1 (Radicale, with a password file of the test's own, or Xandikos, a second
+# implementation, which checks no password), through its command line, with no display. A second
+# client that is not ours (python3-caldav) reads what the organiser wrote and writes what it must
+# read. A wrong password (Radicale) and a server that is down are told, end with status 1 and
+# change nothing.
 #
-# Usage: sync.sh PATH/TO/varen OUTPUT_FOLDER
+# Usage: sync.sh PATH/TO/varen OUTPUT_FOLDER [radicale | xandikos]
 set -euo pipefail
 
 varen=${1:?usage: sync.sh PATH/TO/varen OUTPUT_FOLDER}
-out=${2:?usage: sync.sh PATH/TO/varen OUTPUT_FOLDER}
+out=${2:?usage: sync.sh PATH/TO/varen OUTPUT_FOLDER [radicale | xandikos]}
+kind=${3:-radicale}
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$here/lib.sh"
 
 [[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
 e2e_init "$out"
-e2e_require_tools radicale /usr/bin/python3
+e2e_require_tools "$kind" /usr/bin/python3
 unset DISPLAY WAYLAND_DISPLAY
 export LANG=C.UTF-8
 
@@ -25,11 +27,16 @@ port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0
 printf 'ana:s3creta\n' >"$E2E_WORK/users"
 start_server()
 {
-    e2e_spawn radicale radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
-        --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
+    if [[ $kind == radicale ]]; then
+        e2e_spawn server radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
+            --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
+    else
+        e2e_spawn server xandikos "--directory=$E2E_WORK/storage" --autocreate --current-user-principal=/ana/ \
+            --listen-address=127.0.0.1 "--port=$port"
+    fi
     server=$E2E_PID
     listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-    e2e_wait 15 listening || e2e_fail "radicale did not listen: $(cat "$E2E_WORK/radicale.log")"
+    e2e_wait 15 listening || e2e_fail "$kind did not listen: $(cat "$E2E_WORK/server.log")"
 }
 start_server
 url=http://127.0.0.1:$port/
@@ -54,16 +61,19 @@ run()
     status=0
     printf '%s\n' "$password" | VAREN_ROOT=$root "$varen" "$@" >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" || status=$?
 }
-peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana /ana/varen/ "$@"; }
+peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana "$calendar" "$@"; }
 files_of() { (cd "$1/dorvanel" && find dorvnota dorvagen -type f -name '*.dat' -print0 | sort -z | xargs -0 -r md5sum); }
 
 # The account: refused with a wrong password, stored with the right one (a calendar is made).
-run "$laptop" wrong --sync-account "$url" ana
-((status == 1)) || e2e_fail "a wrong password ended with $status: $(cat "$E2E_WORK/err.txt")"
-grep -q "no acepta ese usuario y contraseña" "$E2E_WORK/err.txt" || e2e_fail "a wrong password was not told: $(cat "$E2E_WORK/err.txt")"
+if [[ $kind == radicale ]]; then
+    run "$laptop" wrong --sync-account "$url" ana
+    ((status == 1)) || e2e_fail "a wrong password ended with $status: $(cat "$E2E_WORK/err.txt")"
+    grep -q "no acepta ese usuario y contraseña" "$E2E_WORK/err.txt" || e2e_fail "a wrong password was not told: $(cat "$E2E_WORK/err.txt")"
+fi
 run "$laptop" s3creta --sync-account "$url" ana
 ((status == 0)) || e2e_fail "the account was not stored ($status): $(cat "$E2E_WORK/err.txt")"
-grep -q '"SyncCalendario"="/ana/varen/"' "$laptop/registry/HKCU.reg" || e2e_fail "the calendar was not stored: $(cat "$laptop/registry/HKCU.reg")"
+calendar=$(grep -o '"SyncCalendario"="[^"]*"' "$laptop/registry/HKCU.reg" | cut -d'"' -f4)
+[[ $calendar == /ana/*varen/ ]] || e2e_fail "the calendar was not stored: $(cat "$laptop/registry/HKCU.reg")"
 grep -qi "s3creta" "$laptop/registry/HKCU.reg" && e2e_fail "the password was stored in the settings"
 run "$desktop" s3creta --sync-account "$url" ana
 ((status == 0)) || e2e_fail "the desktop's account was not stored: $(cat "$E2E_WORK/err.txt")"
@@ -110,4 +120,4 @@ run "$laptop" s3creta --sync
 ((status == 1)) || e2e_fail "a server that is down ended with $status"
 [[ -s $E2E_WORK/err.txt ]] || e2e_fail "a server that is down was not told"
 [[ $(files_of "$laptop") == "$before" ]] || e2e_fail "a failed sync changed the laptop's files"
-echo "PASS: two roots keep one calendar on Radicale through varen --sync; a second client's edits come in"
+echo "PASS: two roots keep one calendar on $kind through varen --sync; a second client's edits come in"

@@ -26,7 +26,7 @@ bool accepts(int port)
 
 } // namespace
 
-DavServer::DavServer(Kind, QString user, QString password)
+DavServer::DavServer(Kind kind, QString user, QString password) : kind_(kind)
 {
     port_ = freePort();
     QFile users(folder_.path() + QStringLiteral("/users"));
@@ -37,13 +37,20 @@ DavServer::DavServer(Kind, QString user, QString password)
     users.write((user + u':' + password + u'\n').toUtf8());
     users.close();
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QStringLiteral("radicale"),
-                   {QStringLiteral("--config="), QStringLiteral("--server-hosts=127.0.0.1:%1").arg(port_),
-                    QStringLiteral("--storage-filesystem-folder=%1").arg(storage()), QStringLiteral("--auth-type=htpasswd"),
-                    QStringLiteral("--auth-htpasswd-filename=%1").arg(users.fileName()),
-                    QStringLiteral("--auth-htpasswd-encryption=plain"), QStringLiteral("--logging-level=warning")});
+    const QString program = kind == Kind::Radicale ? QStringLiteral("radicale") : QStringLiteral("xandikos");
+    if (kind == Kind::Radicale)
+        process_.start(program,
+                       {QStringLiteral("--config="), QStringLiteral("--server-hosts=127.0.0.1:%1").arg(port_),
+                        QStringLiteral("--storage-filesystem-folder=%1").arg(storage()), QStringLiteral("--auth-type=htpasswd"),
+                        QStringLiteral("--auth-htpasswd-filename=%1").arg(users.fileName()),
+                        QStringLiteral("--auth-htpasswd-encryption=plain"), QStringLiteral("--logging-level=warning")});
+    else
+        process_.start(program,
+                       {QStringLiteral("--directory=%1").arg(storage()), QStringLiteral("--autocreate"),
+                        QStringLiteral("--current-user-principal=/%1/").arg(user), QStringLiteral("--listen-address=127.0.0.1"),
+                        QStringLiteral("--port=%1").arg(port_)});
     if (!process_.waitForStarted(5000)) {
-        startError_ = QStringLiteral("radicale did not start: ") + process_.errorString();
+        startError_ = program + QStringLiteral(" did not start: ") + process_.errorString();
         return;
     }
     const QDeadlineTimer deadline(15000);
@@ -54,7 +61,8 @@ DavServer::DavServer(Kind, QString user, QString password)
         }
         QThread::msleep(50);
     }
-    startError_ = QStringLiteral("radicale did not listen on port %1: %2").arg(port_).arg(QString::fromUtf8(process_.readAll()));
+    startError_
+        = QStringLiteral("%1 did not listen on port %2: %3").arg(program).arg(port_).arg(QString::fromUtf8(process_.readAll()));
 }
 
 DavServer::~DavServer()

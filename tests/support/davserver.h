@@ -11,10 +11,12 @@
 namespace varen::test {
 
 // A real CalDAV and CardDAV server for a test, on 127.0.0.1 at a free port, keeping its data in a
-// folder of its own, with one user and password. Ended with the object.
+// folder of its own, with one user: Radicale checks the password against a file of its own;
+// Xandikos, a second implementation, checks none (it leaves that to a web server in front of it).
+// Ended with the object.
 class DavServer {
 public:
-    enum class Kind { Radicale };
+    enum class Kind { Radicale, Xandikos };
     DavServer(Kind kind, QString user, QString password);
     ~DavServer();
     DavServer(const DavServer&) = delete;
@@ -26,6 +28,7 @@ public:
     QString storage() const { return folder_.path() + QStringLiteral("/storage"); }
 
 private:
+    Kind kind_;
     QTemporaryDir folder_;
     QProcess process_;
     int port_ = 0;

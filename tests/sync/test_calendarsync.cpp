@@ -34,7 +34,7 @@ QStringList slots(std::initializer_list<std::pair<int, const char*>> filled)
     return all;
 }
 
-class CalendarSync : public ::testing::Test {
+class CalendarSync : public ::testing::TestWithParam<test::DavServer::Kind> {
 protected:
     void SetUp() override
     {
@@ -66,7 +66,9 @@ protected:
         return items;
     }
 
-    test::DavServer server_{test::DavServer::Kind::Radicale, QStringLiteral("ana"), QStringLiteral("s3creta")};
+    QString at(const char* name) const { return collection_.path() + QString::fromLatin1(name); }
+
+    test::DavServer server_{GetParam(), QStringLiteral("ana"), QStringLiteral("s3creta")};
     DavClient client_{DavAccount{server_.url(), QStringLiteral("ana"), QStringLiteral("s3creta")}};
     QUrl collection_;
     test::TempRoot root_;
@@ -75,7 +77,7 @@ protected:
     QDateTime now_{QDate(2026, 12, 13), QTime(10, 0)};
 };
 
-TEST_F(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflictsKeepBoth)
+TEST_P(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflictsKeepBoth)
 {
     ASSERT_TRUE(calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista"}})).ok);
     ASSERT_TRUE(calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan")).ok);
@@ -88,8 +90,8 @@ TEST_F(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflic
     EXPECT_EQ(first.uploaded, 4);
     const QMap<QString, QString> server = onServer();
     EXPECT_EQ(server.size(), 4);
-    EXPECT_TRUE(server.value(QStringLiteral("/ana/varen/agenda-20261214-0900.ics")).contains(QStringLiteral("SUMMARY:Dentista")));
-    EXPECT_TRUE(server.value(QStringLiteral("/ana/varen/note-20261214.ics")).contains(QStringLiteral("Comprar pan")));
+    EXPECT_TRUE(server.value(at("agenda-20261214-0900.ics")).contains(QStringLiteral("SUMMARY:Dentista")));
+    EXPECT_TRUE(server.value(at("note-20261214.ics")).contains(QStringLiteral("Comprar pan")));
     EXPECT_EQ(sync(desktop_).downloaded, 4);
     EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
 
@@ -131,7 +133,7 @@ TEST_F(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflic
     EXPECT_EQ(calendarFiles(laptop_), calendarFiles(desktop_));
 }
 
-TEST_F(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
+TEST_P(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
 {
     const QByteArray phone
         = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
@@ -146,13 +148,13 @@ TEST_F(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
     sync(laptop_);
     const SyncOutcome again = sync(laptop_);
     EXPECT_EQ(again.downloaded + again.uploaded + again.deletedThere + again.deletedHere, 0);
-    EXPECT_TRUE(onServer().contains(QStringLiteral("/ana/varen/phone-1.ics"))) << "the phone's event is never deleted";
+    EXPECT_TRUE(onServer().contains(at("phone-1.ics"))) << "the phone's event is never deleted";
     EXPECT_EQ(calendar::readAgenda(laptop_.agendaFolder + QStringLiteral("20261215.dat")).value(8),
               QStringLiteral("Café con Eva"))
         << "taken in once";
 }
 
-TEST_F(CalendarSync, AWipedFolderAsksBeforeDeletingAndAWrongPasswordChangesNothing)
+TEST_P(CalendarSync, AWipedFolderAsksBeforeDeleting)
 {
     for (int day = 10; day < 30; ++day)
         ASSERT_TRUE(
@@ -166,6 +168,17 @@ TEST_F(CalendarSync, AWipedFolderAsksBeforeDeletingAndAWrongPasswordChangesNothi
     EXPECT_EQ(asked.deletions, 20);
     EXPECT_EQ(onServer().size(), 20) << "nothing deleted before the user agrees";
 
+    SyncHooks agreed;
+    agreed.deletionsConsented = true;
+    EXPECT_EQ(sync(laptop_, agreed).deletedThere, 20);
+    EXPECT_TRUE(onServer().isEmpty());
+}
+
+// Only a server that checks passwords (Xandikos leaves that to a web server in front of it).
+class CalendarSyncWithPasswords : public CalendarSync {};
+
+TEST_P(CalendarSyncWithPasswords, AWrongPasswordChangesNothing)
+{
     DavClient wrong(DavAccount{server_.url(), QStringLiteral("ana"), QStringLiteral("otra")});
     const QMap<QString, QByteArray> before = calendarFiles(desktop_);
     const SyncOutcome refused
@@ -174,11 +187,15 @@ TEST_F(CalendarSync, AWipedFolderAsksBeforeDeletingAndAWrongPasswordChangesNothi
     EXPECT_FALSE(refused.error.isEmpty());
     EXPECT_EQ(calendarFiles(desktop_), before);
     EXPECT_FALSE(QFile::exists(desktop_.dataRoot + QStringLiteral("sync-calendar.txt")));
-
-    SyncHooks agreed;
-    agreed.deletionsConsented = true;
-    EXPECT_EQ(sync(laptop_, agreed).deletedThere, 20);
-    EXPECT_TRUE(onServer().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, CalendarSync,
+                         ::testing::Values(test::DavServer::Kind::Radicale, test::DavServer::Kind::Xandikos),
+                         [](const auto& info) {
+                             return info.param == test::DavServer::Kind::Radicale ? "Radicale" : "Xandikos";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Servers, CalendarSyncWithPasswords, ::testing::Values(test::DavServer::Kind::Radicale),
+                         [](const auto&) { return "Radicale"; });
 
 } // namespace
