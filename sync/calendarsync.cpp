@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace varen::sync {
 
 namespace {
@@ -91,6 +93,25 @@ QString uidOf(const QByteArray& ics)
     return {};
 }
 
+// Whether two calendar objects say the same: their lines unfolded, in any order, without what a
+// server may add or write again on its own (the stamp, its product's name, modification times).
+bool sameItem(const QByteArray& a, const QByteArray& b)
+{
+    const auto lines = [](QByteArray ics) {
+        ics.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "");
+        QList<QByteArray> kept;
+        for (const QByteArray& line : ics.split('\n')) {
+            const QByteArray name = line.left(line.indexOf(':')).split(';').first().toUpper();
+            if (!line.isEmpty()
+                && !QList<QByteArray>{"DTSTAMP", "PRODID", "CALSCALE", "LAST-MODIFIED", "CREATED", "SEQUENCE"}.contains(name))
+                kept << line;
+        }
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    };
+    return lines(a) == lines(b);
+}
+
 struct Listing {
     bool ok = false;
     QString error;
@@ -162,8 +183,11 @@ QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, cons
 
 } // namespace
 
-SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
-                         const QDateTime& now, const SyncHooks& hooks)
+namespace {
+
+// One round: what each side changed since the last sync goes to the other.
+SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
+                      const QDateTime& now, const SyncHooks& hooks, bool& takenIn)
 {
     SyncOutcome outcome;
     const int requestsBefore = client.requestCount();
@@ -298,6 +322,7 @@ SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::
                 paths, exchange::ImportText{true, step.href, QString::fromUtf8(data), {}, {}}, {}, {}, now);
             outcome.told << imported.skipped;
             if (imported.ok) {
+                takenIn = true;
                 const QString key = QStringLiteral("foreign/") + step.href;
                 known.insert(key, KnownItem{key, step.href, item.etag, {}});
                 ++outcome.downloaded;
@@ -309,7 +334,7 @@ SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::
                 break;
             const QByteArray theirs = fetched[step.href].data.toUtf8();
             const exchange::CalendarItem& mine = localItems[step.key];
-            if (contentHash(theirs) != contentHash(mine.ics)) {
+            if (!sameItem(theirs, mine.ics)) {
                 const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
                 if (!kept.ok) {
                     outcome.told << step.key + QStringLiteral(": ") + kept.error;
@@ -344,6 +369,33 @@ SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::
                             .arg(written.error);
     outcome.ok = true;
     return finish();
+}
+
+} // namespace
+
+SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
+                         const QDateTime& now, const SyncHooks& hooks)
+{
+    bool takenIn = false;
+    SyncOutcome outcome = syncRound(client, collection, paths, statePath, now, hooks, takenIn);
+    if (!outcome.ok || !takenIn)
+        return outcome;
+    // Another program's events went into slots and notes here, which changed them: a second round
+    // sends those, so that one sync leaves both sides settled.
+    bool again = false;
+    SyncHooks second = hooks;
+    second.beforeLocalChanges = {}; // the snapshot of this sync is taken
+    const SyncOutcome more = syncRound(client, collection, paths, statePath, now, second, again);
+    outcome.ok = more.ok;
+    outcome.error = more.error;
+    outcome.uploaded += more.uploaded;
+    outcome.downloaded += more.downloaded;
+    outcome.deletedHere += more.deletedHere;
+    outcome.deletedThere += more.deletedThere;
+    outcome.conflicts += more.conflicts;
+    outcome.requests += more.requests;
+    outcome.told << more.told;
+    return outcome;
 }
 
 } // namespace varen::sync

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# varen --sync killed with SIGKILL at random moments, again and again, on a root whose notes keep
+# changing here while a second client (python3-caldav) adds events on the server (Radicale on
+# 127.0.0.1). After each kill a whole sync runs, and then:
+# - every note holds the text last written here (nothing lost, nothing from an older version);
+# - every event the second client added is in its slot here;
+# - the server holds exactly this root's items, one object each, with the same texts.
+#
+# Usage: sync_killed.sh PATH/TO/varen OUTPUT_FOLDER [KILLS (20)]
+# The random seed is printed; VAREN_KILL_SEED=N repeats a run's delays and choices.
+set -euo pipefail
+
+varen=${1:?usage: sync_killed.sh PATH/TO/varen OUTPUT_FOLDER [KILLS]}
+out=${2:?usage: sync_killed.sh PATH/TO/varen OUTPUT_FOLDER [KILLS]}
+kills=${3:-20}
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$here/lib.sh"
+
+[[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
+e2e_init "$out"
+e2e_require_tools radicale /usr/bin/python3
+unset DISPLAY WAYLAND_DISPLAY
+export LANG=C.UTF-8
+e2e_clock
+seed=${VAREN_KILL_SEED:-$((E2E_NOW % 32768))}
+RANDOM=$seed
+e2e_log "random seed $seed (VAREN_KILL_SEED=$seed repeats the delays and choices)"
+
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf 'ana:s3creta\n' >"$E2E_WORK/users"
+e2e_spawn server radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
+    --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
+listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+e2e_wait 15 listening || e2e_fail "radicale did not listen: $(cat "$E2E_WORK/server.log")"
+url=http://127.0.0.1:$port/
+
+export VAREN_ROOT=$E2E_WORK/root
+notes=$VAREN_ROOT/dorvanel/dorvnota
+agendas=$VAREN_ROOT/dorvanel/dorvagen
+mkdir -p "$VAREN_ROOT/registry" "$notes" "$agendas"
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
+    >"$VAREN_ROOT/registry/HKCU.reg"
+printf 's3creta\n' | "$varen" --sync-account "$url" ana >"$E2E_WORK/account.txt" 2>&1 || e2e_fail "no account: $(cat "$E2E_WORK/account.txt")"
+peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana /ana/varen/ "$@"; }
+
+# The notes of ten days, each rewritten now and then; what each should hold is remembered here.
+declare -A expected=()
+write_note()
+{
+    local day=$1 text="note $1 version $RANDOM"
+    printf '%s' "$text" >"$notes/$day.dat"
+    expected[$day]=$text
+}
+for day in 20261201 20261202 20261203 20261204 20261205 20261206 20261207 20261208 20261209 20261210; do
+    write_note "$day"
+done
+declare -a events=()
+
+sync_whole()
+{
+    local status=0
+    printf 's3creta\n' | "$varen" --sync >"$E2E_WORK/sync.txt" 2>&1 || status=$?
+    ((status == 0)) || e2e_fail "a whole sync after kill $1 ended with $status: $(cat "$E2E_WORK/sync.txt")"
+}
+
+check()
+{
+    local day text listed event
+    for day in "${!expected[@]}"; do
+        text=$(<"$notes/$day.dat") || e2e_fail "after kill $1 the note of $day is gone"
+        [[ $text == "${expected[$day]}" ]] || e2e_fail "after kill $1 the note of $day holds '$text', not '${expected[$day]}'"
+    done
+    for event in "${events[@]}"; do
+        grep -q "$event" "$agendas/20261215.dat" || e2e_fail "after kill $1 the server's event $event is not in its slot"
+    done
+    listed=$(peer list | sort)
+    for day in "${!expected[@]}"; do
+        grep -qxF "note-$day@varen	${expected[$day]}" <<<"$listed" || e2e_fail "after kill $1 the server lacks the note of $day as it is here: $listed"
+    done
+    (($(grep -c '^note-' <<<"$listed") == ${#expected[@]})) || e2e_fail "after kill $1 the server holds other notes: $listed"
+    # The second client's events share one slot here, which is one object of this program there.
+    (($(grep -c '^agenda-' <<<"$listed") == (${#events[@]} > 0 ? 1 : 0))) \
+        || e2e_fail "after kill $1 the slot is not one object on the server: $listed"
+}
+
+sync_whole 0
+check 0
+killed=0
+for ((run = 1; run <= kills; run++)); do
+    # Changes on both sides, then a sync killed after a random delay.
+    write_note "2026120$((RANDOM % 9 + 1))"
+    write_note "20261210"
+    if ((RANDOM % 3 == 0)); then
+        event="event$run"
+        peer add "peer-$run@example.org" 20261215T100000 "$event"
+        events+=("$event")
+    fi
+    delay=$((RANDOM % 150)) # a whole sync of these takes about a tenth of a second
+    (printf 's3creta\n' | exec "$varen" --sync >"$E2E_WORK/killed.txt" 2>&1) &
+    victim=$!
+    sleep "$(printf '0.%03d' "$delay")"
+    if kill -0 "$victim" 2>/dev/null; then
+        pkill -KILL -P "$victim" 2>/dev/null || true
+        kill -KILL "$victim" 2>/dev/null || true
+        killed=$((killed + 1))
+    fi
+    wait "$victim" 2>/dev/null || true
+    sync_whole "$run"
+    check "$run"
+done
+echo "PASS: $kills syncs cut at random ($killed of them still running when killed): nothing lost, both sides equal"
