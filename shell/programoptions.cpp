@@ -110,11 +110,12 @@ QString helpText(i18n::Language language, const QString& defaultRoot)
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions", "añade los contactos de un archivo vCard a la libreta")},
         {"--sync-account URL USER",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
-                           "guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar")},
+                           "guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar y se "
+                           "guarda en el almacén de secretos del escritorio")},
         {"--sync [--confirm-deletions]",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
-                           "sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más "
-                           "de la cuarta parte de los elementos pide --confirm-deletions")},
+                           "sincroniza el calendario con esa cuenta (la contraseña, del almacén de secretos o de la "
+                           "entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions")},
         {"ARCHIVO…",
          QT_TRANSLATE_NOOP("varen::shell::ProgramOptions",
                            "un calendario (iCalendar) o unos contactos (vCard) que importar, como al abrirlos con la "

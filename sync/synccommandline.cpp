@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 #include "sync/calendarsync.h"
 #include "sync/davdiscovery.h"
+#include "sync/passwordstore.h"
 
 #include <QCoreApplication>
 
@@ -75,14 +76,20 @@ int storeAccount(const QUrl& server, const QString& user, const QString& passwor
     out << QCoreApplication::translate("varen::sync::SyncCommandLine", "Cuenta guardada: %1 en %2, calendario %3.")
                .arg(user, server.toString(), calendarPath)
         << Qt::endl;
-    out << QCoreApplication::translate("varen::sync::SyncCommandLine",
-                                       "La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.")
-        << Qt::endl;
+    if (const QString notStored = storePassword(user, server.toString(), password); notStored.isEmpty())
+        out << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                           "La contraseña se guardó en el almacén de secretos del escritorio.")
+            << Qt::endl;
+    else
+        out << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                           "La contraseña no se guarda (%1): --sync la leerá de la entrada estándar cada vez.")
+                   .arg(notStored)
+            << Qt::endl;
     return 0;
 }
 
-int runSync(const core::DataPaths& paths, core::SettingsStore& settings, const QString& password, bool consented,
-            QTextStream& out, QTextStream& err)
+int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevice& in, bool consented, QTextStream& out,
+            QTextStream& err)
 {
     const QUrl server(settings.read(core::setting::syncServer));
     const QString user = settings.read(core::setting::syncUser);
@@ -93,6 +100,14 @@ int runSync(const core::DataPaths& paths, core::SettingsStore& settings, const Q
             << Qt::endl;
         return exchange::commandFailed;
     }
+    // The password from the desktop's secret store; where none is kept there, from standard input.
+    const StoredPassword stored = readStoredPassword(user, server.toString());
+    if (!stored.password && !stored.unavailable.isEmpty())
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                           "No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.")
+                   .arg(stored.unavailable)
+            << Qt::endl;
+    const QString password = stored.password ? *stored.password : readPassword(in);
     const platform::SystemClock clock;
     const exchange::BeforeImportWrites snapshot = [&paths, &clock](exchange::ExchangeReport& report) {
         const exchange::BackupOutcome taken
@@ -161,12 +176,11 @@ int runSyncCommandLine(const QStringList& arguments, QIODevice& in, QTextStream&
                                     "La sincronización desde la línea de órdenes necesita el calendario cerrado."));
     if (root.refusal != 0)
         return root.refusal;
-    const QString password = readPassword(in);
     platform::Registry registry(root.registryFolder);
     core::SettingsStore settings(registry);
     if (account)
-        return storeAccount(server, given.at(2), password, settings, out, err);
-    return runSync(root.paths, settings, password, given.size() == 2, out, err);
+        return storeAccount(server, given.at(2), readPassword(in), settings, out, err);
+    return runSync(root.paths, settings, in, given.size() == 2, out, err);
 }
 
 } // namespace varen::sync

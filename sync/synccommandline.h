@@ -12,11 +12,13 @@ namespace varen::sync {
 //   --sync-account URL USER   stores the account: the password is read from standard input, one
 //                             line (empty for a server without passwords), never from the command
 //                             line or the environment; the server is asked what it offers, and a
-//                             calendar is made there when it has none
+//                             calendar is made there when it has none; the password goes to the
+//                             desktop's secret store, where there is one
 //   --sync [--confirm-deletions]
-//                             syncs the calendar with the stored account, the password read from
-//                             standard input; a sync that would delete more than a quarter of the
-//                             items does so only with --confirm-deletions
+//                             syncs the calendar with the stored account, the password from the
+//                             secret store or, where none is kept, from standard input; a sync that
+//                             would delete more than a quarter of the items does so only with
+//                             --confirm-deletions
 bool asksForSync(const QStringList& arguments);
 int runSyncCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err);
 

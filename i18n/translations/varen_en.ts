@@ -2029,12 +2029,12 @@ Run it at login with this data instead?</translation>
         <translation>a calendar (iCalendar) or contacts (vCard) to import, as when opened with the organiser; if it is already open, they are imported into it</translation>
     </message>
     <message>
-        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
-        <translation>stores the account of a CalDAV server; the password is read from standard input</translation>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar y se guarda en el almacén de secretos del escritorio</source>
+        <translation>stores the account of a CalDAV server; the password is read from standard input and kept in the desktop&apos;s secret store</translation>
     </message>
     <message>
-        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
-        <translation>syncs the calendar with that account (the password from standard input); deleting more than a quarter of the items needs --confirm-deletions</translation>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, del almacén de secretos o de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>syncs the calendar with that account (the password from the secret store or standard input); deleting more than a quarter of the items needs --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2295,10 +2295,6 @@ Run it at login with this data instead?</translation>
         <translation>Account stored: %1 at %2, calendar %3.</translation>
     </message>
     <message>
-        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
-        <translation>The password is not stored: --sync reads it from standard input each time.</translation>
-    </message>
-    <message>
         <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
         <translation>There is no sync account: store one first with --sync-account.</translation>
     </message>
@@ -2317,6 +2313,25 @@ Run it at login with this data instead?</translation>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
         <translation>Syncing from the command line needs the calendar closed.</translation>
+    </message>
+    <message>
+        <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>The password was kept in the desktop&apos;s secret store.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda (%1): --sync la leerá de la entrada estándar cada vez.</source>
+        <translation>The password is not kept (%1): --sync will read it from standard input each time.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
+        <translation>The stored password could not be read (%1): it is read from standard input.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::PasswordStore</name>
+    <message>
+        <source>el almacén de secretos del escritorio no respondió</source>
+        <translation>the desktop&apos;s secret store did not answer</translation>
     </message>
 </context>
 </TS>

@@ -2029,12 +2029,12 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>un calendrier (iCalendar) ou des contacts (vCard) à importer, comme en les ouvrant avec l&apos;agenda ; s&apos;il est déjà ouvert, ils y sont importés</translation>
     </message>
     <message>
-        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
-        <translation>enregistre le compte d&apos;un serveur CalDAV ; le mot de passe est lu sur l&apos;entrée standard</translation>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar y se guarda en el almacén de secretos del escritorio</source>
+        <translation>enregistre le compte d&apos;un serveur CalDAV ; le mot de passe est lu sur l&apos;entrée standard et gardé dans le coffre à secrets du bureau</translation>
     </message>
     <message>
-        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
-        <translation>synchronise le calendrier avec ce compte (le mot de passe sur l&apos;entrée standard) ; supprimer plus du quart des éléments demande --confirm-deletions</translation>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, del almacén de secretos o de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>synchronise le calendrier avec ce compte (le mot de passe du coffre à secrets ou de l&apos;entrée standard) ; supprimer plus du quart des éléments demande --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2295,10 +2295,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Compte enregistré : %1 sur %2, calendrier %3.</translation>
     </message>
     <message>
-        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
-        <translation>Le mot de passe n&apos;est pas enregistré : --sync le lit sur l&apos;entrée standard à chaque fois.</translation>
-    </message>
-    <message>
         <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
         <translation>Il n&apos;y a aucun compte de synchronisation : enregistrez-en un d&apos;abord avec --sync-account.</translation>
     </message>
@@ -2317,6 +2313,25 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
         <translation>La synchronisation depuis la ligne de commande demande que le calendrier soit fermé.</translation>
+    </message>
+    <message>
+        <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>Le mot de passe a été gardé dans le coffre à secrets du bureau.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda (%1): --sync la leerá de la entrada estándar cada vez.</source>
+        <translation>Le mot de passe n&apos;est pas gardé (%1) : --sync le lira sur l&apos;entrée standard à chaque fois.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
+        <translation>Le mot de passe gardé n&apos;a pas pu être lu (%1) : il est lu sur l&apos;entrée standard.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::PasswordStore</name>
+    <message>
+        <source>el almacén de secretos del escritorio no respondió</source>
+        <translation>le coffre à secrets du bureau n&apos;a pas répondu</translation>
     </message>
 </context>
 </TS>

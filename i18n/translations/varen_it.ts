@@ -2029,12 +2029,12 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>un calendario (iCalendar) o dei contatti (vCard) da importare, come aprendoli con l&apos;agenda; se è già aperta, vi vengono importati</translation>
     </message>
     <message>
-        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
-        <translation>salva l&apos;account di un server CalDAV; la password viene letta dall&apos;input standard</translation>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar y se guarda en el almacén de secretos del escritorio</source>
+        <translation>salva l&apos;account di un server CalDAV; la password viene letta dall&apos;input standard e conservata nel portachiavi del desktop</translation>
     </message>
     <message>
-        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
-        <translation>sincronizza il calendario con quell&apos;account (la password dall&apos;input standard); eliminare più di un quarto degli elementi richiede --confirm-deletions</translation>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, del almacén de secretos o de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>sincronizza il calendario con quell&apos;account (la password dal portachiavi o dall&apos;input standard); eliminare più di un quarto degli elementi richiede --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2295,10 +2295,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Account salvato: %1 su %2, calendario %3.</translation>
     </message>
     <message>
-        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
-        <translation>La password non viene salvata: --sync la legge dall&apos;input standard ogni volta.</translation>
-    </message>
-    <message>
         <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
         <translation>Non c&apos;è nessun account di sincronizzazione: salvatelo prima con --sync-account.</translation>
     </message>
@@ -2317,6 +2313,25 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
         <translation>La sincronizzazione dalla riga di comando richiede il calendario chiuso.</translation>
+    </message>
+    <message>
+        <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>La password è stata conservata nel portachiavi del desktop.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda (%1): --sync la leerá de la entrada estándar cada vez.</source>
+        <translation>La password non viene conservata (%1): --sync la leggerà dall&apos;input standard ogni volta.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
+        <translation>Non è stato possibile leggere la password conservata (%1): viene letta dall&apos;input standard.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::PasswordStore</name>
+    <message>
+        <source>el almacén de secretos del escritorio no respondió</source>
+        <translation>il portachiavi del desktop non ha risposto</translation>
     </message>
 </context>
 </TS>

@@ -2029,12 +2029,12 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>um calendário (iCalendar) ou contatos (vCard) a importar, como ao abri-los com a agenda; se já estiver aberta, são importados nela</translation>
     </message>
     <message>
-        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar</source>
-        <translation>guarda a conta de um servidor CalDAV; a palavra-passe é lida da entrada padrão</translation>
+        <source>guarda la cuenta de un servidor CalDAV; la contraseña se lee de la entrada estándar y se guarda en el almacén de secretos del escritorio</source>
+        <translation>guarda a conta de um servidor CalDAV; a palavra-passe é lida da entrada padrão e guardada no cofre de segredos do ambiente de trabalho</translation>
     </message>
     <message>
-        <source>sincroniza el calendario con esa cuenta (la contraseña, de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
-        <translation>sincroniza o calendário com essa conta (a palavra-passe da entrada padrão); apagar mais de um quarto dos elementos pede --confirm-deletions</translation>
+        <source>sincroniza el calendario con esa cuenta (la contraseña, del almacén de secretos o de la entrada estándar); borrar más de la cuarta parte de los elementos pide --confirm-deletions</source>
+        <translation>sincroniza o calendário com essa conta (a palavra-passe do cofre de segredos ou da entrada padrão); apagar mais de um quarto dos elementos pede --confirm-deletions</translation>
     </message>
 </context>
 <context>
@@ -2295,10 +2295,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Conta guardada: %1 em %2, calendário %3.</translation>
     </message>
     <message>
-        <source>La contraseña no se guarda: --sync la lee de la entrada estándar cada vez.</source>
-        <translation>A palavra-passe não é guardada: --sync lê-a da entrada padrão de cada vez.</translation>
-    </message>
-    <message>
         <source>No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.</source>
         <translation>Não há nenhuma conta de sincronização: guarde-a antes com --sync-account.</translation>
     </message>
@@ -2317,6 +2313,25 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
         <translation>A sincronização a partir da linha de comandos precisa do calendário fechado.</translation>
+    </message>
+    <message>
+        <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>A palavra-passe foi guardada no cofre de segredos do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>La contraseña no se guarda (%1): --sync la leerá de la entrada estándar cada vez.</source>
+        <translation>A palavra-passe não é guardada (%1): --sync lê-la-á da entrada padrão de cada vez.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
+        <translation>Não foi possível ler a palavra-passe guardada (%1): é lida da entrada padrão.</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::PasswordStore</name>
+    <message>
+        <source>el almacén de secretos del escritorio no respondió</source>
+        <translation>o cofre de segredos do ambiente de trabalho não respondeu</translation>
     </message>
 </context>
 </TS>

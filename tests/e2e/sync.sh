@@ -20,7 +20,7 @@ source "$here/lib.sh"
 [[ -x $varen ]] || { echo "FAIL: $varen is not an executable program" >&2; exit 1; }
 e2e_init "$out"
 e2e_require_tools "$kind" /usr/bin/python3
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export LANG=C.UTF-8
 
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
@@ -72,6 +72,8 @@ if [[ $kind == radicale ]]; then
 fi
 run "$laptop" s3creta --sync-account "$url" ana
 ((status == 0)) || e2e_fail "the account was not stored ($status): $(cat "$E2E_WORK/err.txt")"
+# No secret store runs here (no session bus): the password is not kept, and the user is told why.
+grep -q "La contraseña no se guarda (" "$E2E_WORK/out.txt" || e2e_fail "no word on where the password is kept: $(cat "$E2E_WORK/out.txt")"
 calendar=$(grep -o '"SyncCalendario"="[^"]*"' "$laptop/registry/HKCU.reg" | cut -d'"' -f4)
 [[ $calendar == /ana/*varen/ ]] || e2e_fail "the calendar was not stored: $(cat "$laptop/registry/HKCU.reg")"
 grep -qi "s3creta" "$laptop/registry/HKCU.reg" && e2e_fail "the password was stored in the settings"

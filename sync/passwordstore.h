@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace varen::sync {
+
+// The password of a sync account kept in the desktop's secret store (the Secret Service, or
+// KWallet, through QtKeychain), under the account's user and address: never in the settings, a
+// file of the organiser or a log. Each call waits for the store, at most a quarter of a minute.
+
+struct StoredPassword {
+    std::optional<QString> password; // none: nothing stored, or no store answered
+    QString unavailable;             // why no store answered, for the user; empty when one did
+};
+
+StoredPassword readStoredPassword(const QString& user, const QString& server);
+// Empty when the password is stored; else why it is not.
+QString storePassword(const QString& user, const QString& server, const QString& password);
+
+} // namespace varen::sync
