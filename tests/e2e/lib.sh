@@ -389,3 +389,37 @@ e2e_close_varen()
     e2e_wait_exit "$1" 15 || e2e_fail "varen still runs 15 s after its window was closed"
     ((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS"
 }
+
+# --- Calendar servers for the sync tests.
+
+# e2e_start_dav_server KIND: a CalDAV server on 127.0.0.1 at a free port, its data in the work
+# folder: radicale, with the user ana and the password s3creta in a password file of its own, or
+# xandikos, which checks no password (it leaves that to a web server in front of it). Sets
+# E2E_DAV_URL and E2E_DAV_PID.
+e2e_start_dav_server()
+{
+    local kind=$1 port
+    port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    printf 'ana:s3creta\n' >"$E2E_WORK/users"
+    if [[ $kind == radicale ]]; then
+        e2e_spawn server radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
+            --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
+    else
+        e2e_spawn server xandikos "--directory=$E2E_WORK/storage" --autocreate --current-user-principal=/ana/ \
+            --listen-address=127.0.0.1 "--port=$port"
+    fi
+    E2E_DAV_PID=$E2E_PID
+    E2E_DAV_URL=http://127.0.0.1:$port/
+    e2e_wait 15 e2e_port_listens "$port" || e2e_fail "$kind did not listen: $(cat "$E2E_WORK/server.log")"
+}
+
+e2e_port_listens() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+# e2e_spanish_root FOLDER: a data root whose language (Spanish) is chosen, so that the messages
+# are known, with its notes and agenda folders.
+e2e_spanish_root()
+{
+    mkdir -p "$1/registry" "$1/dorvanel/dorvnota" "$1/dorvanel/dorvagen"
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
+        >"$1/registry/HKCU.reg"
+}

@@ -23,34 +23,11 @@ e2e_require_tools "$kind" /usr/bin/python3
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export LANG=C.UTF-8
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-printf 'ana:s3creta\n' >"$E2E_WORK/users"
-start_server()
-{
-    if [[ $kind == radicale ]]; then
-        e2e_spawn server radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
-            --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
-    else
-        e2e_spawn server xandikos "--directory=$E2E_WORK/storage" --autocreate --current-user-principal=/ana/ \
-            --listen-address=127.0.0.1 "--port=$port"
-    fi
-    server=$E2E_PID
-    listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-    e2e_wait 15 listening || e2e_fail "$kind did not listen: $(cat "$E2E_WORK/server.log")"
-}
-start_server
-url=http://127.0.0.1:$port/
-
-# A root whose language is Spanish, so that the messages are known.
-make_root()
-{
-    mkdir -p "$1/registry" "$1/dorvanel/dorvnota" "$1/dorvanel/dorvagen"
-    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
-        >"$1/registry/HKCU.reg"
-}
+e2e_start_dav_server "$kind"
+server=$E2E_DAV_PID url=$E2E_DAV_URL
 laptop=$E2E_WORK/laptop desktop=$E2E_WORK/desktop
-make_root "$laptop"
-make_root "$desktop"
+e2e_spanish_root "$laptop"
+e2e_spanish_root "$desktop"
 
 # run ROOT PASSWORD ARGUMENTS...: the organiser's request on ROOT, the password on standard input;
 # its status in status, its output in the work folder.

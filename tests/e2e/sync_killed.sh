@@ -28,20 +28,13 @@ seed=${VAREN_KILL_SEED:-$((E2E_NOW % 32768))}
 RANDOM=$seed
 e2e_log "random seed $seed (VAREN_KILL_SEED=$seed repeats the delays and choices)"
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-printf 'ana:s3creta\n' >"$E2E_WORK/users"
-e2e_spawn server radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
-    --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
-listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-e2e_wait 15 listening || e2e_fail "radicale did not listen: $(cat "$E2E_WORK/server.log")"
-url=http://127.0.0.1:$port/
+e2e_start_dav_server radicale
+url=$E2E_DAV_URL
 
 export VAREN_ROOT=$E2E_WORK/root
 notes=$VAREN_ROOT/dorvanel/dorvnota
 agendas=$VAREN_ROOT/dorvanel/dorvagen
-mkdir -p "$VAREN_ROOT/registry" "$notes" "$agendas"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
-    >"$VAREN_ROOT/registry/HKCU.reg"
+e2e_spanish_root "$VAREN_ROOT"
 printf 's3creta\n' | "$varen" --sync-account "$url" ana >"$E2E_WORK/account.txt" 2>&1 || e2e_fail "no account: $(cat "$E2E_WORK/account.txt")"
 peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana /ana/varen/ "$@"; }
 

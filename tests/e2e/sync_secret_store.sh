@@ -21,12 +21,7 @@ unset DISPLAY WAYLAND_DISPLAY
 export LANG=C.UTF-8 HOME=$E2E_WORK/home XDG_RUNTIME_DIR=$E2E_WORK/runtime
 mkdir -p "$HOME" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-printf 'ana:s3creta\n' >"$E2E_WORK/users"
-e2e_spawn server radicale --config= "--server-hosts=127.0.0.1:$port" "--storage-filesystem-folder=$E2E_WORK/storage" \
-    --auth-type=htpasswd "--auth-htpasswd-filename=$E2E_WORK/users" --auth-htpasswd-encryption=plain
-listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-e2e_wait 15 listening || e2e_fail "radicale did not listen: $(cat "$E2E_WORK/server.log")"
+e2e_start_dav_server radicale
 
 # The session bus, and the keyring unlocked on it (its own password, not the account's).
 e2e_spawn bus dbus-daemon --session --nofork --print-address=3 --address="unix:path=$XDG_RUNTIME_DIR/bus" 3>"$E2E_WORK/bus.address"
@@ -37,11 +32,9 @@ printf 'keyring\n' | gnome-keyring-daemon --unlock --components=secrets >"$E2E_W
     || e2e_fail "gnome-keyring did not start: $(cat "$E2E_WORK/keyring.txt")"
 
 export VAREN_ROOT=$E2E_WORK/root
-mkdir -p "$VAREN_ROOT/registry" "$VAREN_ROOT/dorvanel/dorvnota"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
-    >"$VAREN_ROOT/registry/HKCU.reg"
+e2e_spanish_root "$VAREN_ROOT"
 status=0
-printf 's3creta\n' | "$varen" --sync-account "http://127.0.0.1:$port/" ana >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" || status=$?
+printf 's3creta\n' | "$varen" --sync-account "$E2E_DAV_URL" ana >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" || status=$?
 ((status == 0)) || e2e_fail "the account was not stored ($status): $(cat "$E2E_WORK/err.txt")"
 grep -q "se guardó en el almacén de secretos" "$E2E_WORK/out.txt" || e2e_fail "the password was not kept in the store: $(cat "$E2E_WORK/out.txt")"
 ! grep -rq "s3creta" "$VAREN_ROOT" || e2e_fail "the password is in a file of the data root"
