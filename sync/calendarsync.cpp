@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
@@ -112,6 +114,23 @@ bool sameItem(const QByteArray& a, const QByteArray& b)
     return lines(a) == lines(b);
 }
 
+// What the calendar's folders hold, cheaply: each data file's name, size and time of change. The
+// same value means no item here changed, so an unchanged calendar is not read whole at each sync.
+QByteArray foldersFingerprint(const core::DataPaths& paths)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder :
+         {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder}) {
+        hash.addData(folder.toUtf8());
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+            hash.addData(file.fileName().toUtf8());
+            hash.addData(QByteArray::number(file.size()) + '/'
+                         + QByteArray::number(file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()));
+        }
+    }
+    return hash.result();
+}
+
 struct Listing {
     bool ok = false;
     QString error;
@@ -205,6 +224,25 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     SyncState state = reading.state;
     if (state.collection != collection.path())
         state = SyncState{collection.path(), {}, {}}; // another collection: nothing of it is known
+
+    // Nothing changed here since the last sync (the folders as they were then) and nothing there
+    // (the server's token says so): one request, and nothing is read or written here. The request
+    // holds the data root's lock, so nothing else writes here meanwhile.
+    const QByteArray foldersBefore = foldersFingerprint(paths);
+    if (!state.token.isEmpty() && state.folders == foldersBefore) {
+        const Listing changes = listCollection(client, collection, state);
+        QMap<QString, QString> known;
+        for (const KnownItem& item : state.items)
+            known.insert(item.href, item.etag);
+        if (changes.ok && changes.remote == known) {
+            if (changes.token != state.token) {
+                state.token = changes.token;
+                writeSyncState(statePath, state);
+            }
+            outcome.ok = true;
+            return finish();
+        }
+    }
 
     exchange::ExchangeReport readHere;
     QMap<QString, exchange::CalendarItem> localItems;
@@ -361,6 +399,9 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                 known[item.key].hash = contentHash(item.ics);
     state.items = known.values();
     state.token = listing.token;
+    // After writes here (some of which, as a conflict's server version kept in a note, still have to
+    // go up), or a step that could not be done, the next sync reads the folders whole.
+    state.folders = changesHere || !outcome.told.isEmpty() ? QByteArray() : foldersBefore;
     const core::WriteOutcome written = writeSyncState(statePath, state);
     if (!written.ok)
         outcome.told << QCoreApplication::translate(

@@ -55,6 +55,8 @@ SyncStateReading readSyncState(const QString& path)
             state.collection = unfield(fields[1]);
         } else if (fields[0] == "token" && fields.size() == 2) {
             state.token = unfield(fields[1]);
+        } else if (fields[0] == "folders" && fields.size() == 2) {
+            state.folders = QByteArray::fromHex(fields[1]);
         } else if (fields[0] == "item" && fields.size() == 5 && !fields[1].isEmpty() && !fields[2].isEmpty()) {
             state.items << KnownItem{unfield(fields[1]), unfield(fields[2]), unfield(fields[3]), QByteArray::fromHex(fields[4])};
         } else {
@@ -72,6 +74,7 @@ core::WriteOutcome writeSyncState(const QString& path, const SyncState& state)
     QByteArray bytes = header + "\r\n";
     bytes += "collection\t" + field(state.collection) + "\r\n";
     bytes += "token\t" + field(state.token) + "\r\n";
+    bytes += "folders\t" + state.folders.toHex() + "\r\n";
     for (const KnownItem& item : state.items)
         bytes
             += "item\t" + field(item.key) + '\t' + field(item.href) + '\t' + field(item.etag) + '\t' + item.hash.toHex() + "\r\n";

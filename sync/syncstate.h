@@ -15,6 +15,7 @@ namespace varen::sync {
 struct SyncState {
     QString collection; // the collection's address
     QString token;      // the server's sync-token after the last sync; empty when it gives none
+    QByteArray folders; // what the calendar's folders held then (names, sizes, times), hashed
     QList<KnownItem> items;
 };
 

@@ -17,6 +17,7 @@ TEST(SyncState, WhatIsWrittenReadsBackWhateverTheAddressesHold)
     SyncState state;
     state.collection = QStringLiteral("/ana/mi calendario/");
     state.token = QStringLiteral("http://radicale.org/ns/sync/a\tb");
+    state.folders = QByteArray("\x00\x10\xfe", 3);
     state.items << KnownItem{QStringLiteral("agenda/20261214/0900"), QStringLiteral("/ana/mi calendario/a b%.ics"),
                              QStringLiteral("\"e\tt\nag\""), QByteArray("\x01\xff", 2)}
                 << KnownItem{QStringLiteral("note/20261214"), QStringLiteral("/n.ics"), QString(), QByteArray()};
@@ -25,6 +26,7 @@ TEST(SyncState, WhatIsWrittenReadsBackWhateverTheAddressesHold)
     ASSERT_EQ(read.status, SyncStateReading::Status::Read) << read.error.toStdString();
     EXPECT_EQ(read.state.collection, state.collection);
     EXPECT_EQ(read.state.token, state.token);
+    EXPECT_EQ(read.state.folders, state.folders);
     ASSERT_EQ(read.state.items.size(), 2);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(read.state.items[k].key, state.items[k].key);
