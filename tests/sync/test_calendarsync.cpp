@@ -8,6 +8,7 @@
 #include "sync/calendarsync.h"
 #include "sync/davdiscovery.h"
 #include "sync/davxml.h"
+#include "sync/syncstate.h"
 
 #include "../support/calendarroot.h"
 #include "../support/davserver.h"
@@ -152,6 +153,40 @@ TEST_P(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
     EXPECT_EQ(calendar::readAgenda(laptop_.agendaFolder + QStringLiteral("20261215.dat")).value(8),
               QStringLiteral("Café con Eva"))
         << "taken in once";
+}
+
+// A token the server no longer knows (expired, or from another server), or a state file damaged
+// or gone: the sync lists the whole collection, matches the sides item by item and loses nothing.
+TEST_P(CalendarSync, AStaleTokenOrALostStateListsEverythingAndLosesNothing)
+{
+    ASSERT_TRUE(calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan")).ok);
+    ASSERT_TRUE(calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista"}})).ok);
+    ASSERT_EQ(sync(laptop_).uploaded, 2);
+    const QString statePath = laptop_.dataRoot + QStringLiteral("sync-calendar.txt");
+
+    SyncState state = readSyncState(statePath).state;
+    state.token = QStringLiteral("http://example.org/ns/sync/unknown-token");
+    state.folders.clear();
+    ASSERT_TRUE(writeSyncState(statePath, state).ok);
+    ASSERT_TRUE(
+        calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan y leche")).ok);
+    const SyncOutcome stale = sync(laptop_);
+    EXPECT_TRUE(stale.ok) << stale.error.toStdString();
+    EXPECT_EQ(stale.uploaded, 1);
+    EXPECT_TRUE(onServer().value(at("note-20261214.ics")).contains(QStringLiteral("Comprar pan y leche")));
+
+    for (const QByteArray& damaged : {QByteArray("not a state file"), QByteArray()}) {
+        if (damaged.isEmpty())
+            QFile::remove(statePath);
+        else
+            test::writeBytes(statePath, damaged);
+        const QMap<QString, QByteArray> before = calendarFiles(laptop_);
+        const SyncOutcome again = sync(laptop_);
+        EXPECT_TRUE(again.ok) << again.error.toStdString();
+        EXPECT_EQ(again.deletedHere + again.deletedThere, 0) << "nothing is deleted without a state to go by";
+        EXPECT_EQ(calendarFiles(laptop_), before) << "the same items on both sides: nothing changes here";
+        EXPECT_EQ(onServer().size(), 2);
+    }
 }
 
 TEST_P(CalendarSync, AWipedFolderAsksBeforeDeleting)
