@@ -57,8 +57,12 @@ grep -qi "s3creta" "$laptop/registry/HKCU.reg" && e2e_fail "the password was sto
 run "$desktop" s3creta --sync-account "$url" ana
 ((status == 0)) || e2e_fail "the desktop's account was not stored: $(cat "$E2E_WORK/err.txt")"
 
-# A note and an agenda slot of the laptop reach the server, as the second client reads them.
+# A note, an agenda slot, an alarm and an anniversary of the laptop reach the server, as the
+# second client reads them.
 printf 'Comprar pan\r\n' >"$laptop/dorvanel/dorvnota/20261214.dat"
+mkdir -p "$laptop/dorvanel/dorvalar" "$laptop/dorvanel/dorvcita"
+printf '2026-12-14\t13:30\r\n\r\nLlamar a Ana' >"$laptop/dorvanel/dorvalar/202612141330.dat"
+printf 'Boda de Eva' >"$laptop/dorvanel/dorvcita/0517.dat"
 agenda="" # 36 records "[NN]" and the slot's text, no line ends; 09:00 is slot 6
 for ((slot = 0; slot < 36; slot++)); do
     printf -v marker '[%02d]' "$slot"
@@ -71,6 +75,8 @@ run "$laptop" s3creta --sync
 listed=$(peer list)
 grep -q $'note-20261214@varen\tComprar pan' <<<"$listed" || e2e_fail "the note is not on the server: $listed"
 grep -q $'agenda-20261214-0900@varen\tDentista' <<<"$listed" || e2e_fail "the slot is not on the server: $listed"
+grep -q $'alarm-202612141330@varen\tLlamar a Ana' <<<"$listed" || e2e_fail "the alarm is not on the server: $listed"
+grep -q $'anniversary-0517@varen\tBoda de Eva' <<<"$listed" || e2e_fail "the anniversary is not on the server: $listed"
 
 # An event the second client adds, and an edit of the note there, reach the desktop (its files are
 # in Windows-1252).
