@@ -53,6 +53,17 @@ int tellUnknownOption(const QString& option)
     return 2;
 }
 
+// A request answered without a window, on standard input, output and error.
+int runWithoutWindow(int& argc, char* argv[], int (*request)(const QStringList&, QIODevice&, QTextStream&, QTextStream&))
+{
+    QCoreApplication app(argc, argv);
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return request(QCoreApplication::arguments(), in, out, err);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -61,22 +72,10 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (varen::sync::asksForSync(arguments)) {
-        QCoreApplication app(argc, argv);
-        QFile in;
-        in.open(stdin, QIODevice::ReadOnly);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return varen::sync::runSyncCommandLine(QCoreApplication::arguments(), in, out, err);
-    }
-    if (varen::exchange::asksForCommandLine(arguments)) {
-        QCoreApplication app(argc, argv);
-        QFile in;
-        in.open(stdin, QIODevice::ReadOnly);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return varen::exchange::runCommandLine(QCoreApplication::arguments(), in, out, err);
-    }
+    if (varen::sync::asksForSync(arguments))
+        return runWithoutWindow(argc, argv, varen::sync::runSyncCommandLine);
+    if (varen::exchange::asksForCommandLine(arguments))
+        return runWithoutWindow(argc, argv, varen::exchange::runCommandLine);
 
     if (varen::shell::asksForHelpOrVersion(arguments)) {
         QCoreApplication app(argc, argv);

@@ -113,6 +113,14 @@ bool isDayFile(const QString& name)
 constexpr int lastCalendarYear = 3000;
 bool calendarCanWrite(QDate day) { return day.isValid() && day.year() <= lastCalendarYear; }
 QString noValidDate() { return QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida"); }
+QString agendaNotExact()
+{
+    return QCoreApplication::translate("varen::exchange::ICalendar",
+                                       "la agenda de ese día no se puede leer bien y queda como está");
+}
+
+// The agenda slot a time of day starts (06:00 is the first, 23:30 the last).
+int slotAt(QTime time) { return (time.hour() - 6) * 2 + time.minute() / 30; }
 
 bool isMonthDayFile(const QString& name) { return name.size() == 8 && calendar::allDigits(QStringView(name).left(4)); }
 
@@ -136,9 +144,7 @@ public:
         if (!agendas_.contains(path)) {
             const calendar::AgendaReading reading = calendar::readAgendaFile(path);
             if (!reading.writable()) {
-                report_.skipped << origin + QStringLiteral(": ")
-                        + QCoreApplication::translate("varen::exchange::ICalendar",
-                                                      "la agenda de ese día no se puede leer bien y queda como está");
+                report_.skipped << origin + QStringLiteral(": ") + agendaNotExact();
                 return;
             }
             agendas_.insert(path, reading.slots);
@@ -463,6 +469,8 @@ struct EventText {
     QString title;       // the summary, or the description's first line
     QString placedTitle; // with " @ place" when it has one
     QString description;
+
+    QString described() const { return description.isEmpty() ? placedTitle : placedTitle + u'\n' + description; }
 };
 
 EventText eventText(icalcomponent* event)
@@ -486,7 +494,7 @@ constexpr int longestSlotDescription = 100;
 void placeOccurrence(const QDateTime& from, const QDateTime& until, bool allDay, const EventText& text, DataChanges& changes,
                      ExchangeReport& report, const QString& origin)
 {
-    const QString described = text.description.isEmpty() ? text.placedTitle : text.placedTitle + u'\n' + text.description;
+    const QString described = text.described();
     if (allDay) {
         // All day: the note of each day it lasts (its end is the day after the last).
         const int days = until.isValid() ? std::max<qint64>(1, from.date().daysTo(until.date())) : 1;
@@ -515,7 +523,7 @@ void placeOccurrence(const QDateTime& from, const QDateTime& until, bool allDay,
                           origin);
         return;
     }
-    const int slot = (time.hour() - 6) * 2 + time.minute() / 30;
+    const int slot = slotAt(time);
     const bool descriptionFits = !text.description.contains(u'\n') && text.description.size() <= longestSlotDescription;
     if (descriptionFits && !text.description.isEmpty())
         slotText += QStringLiteral(": ") + text.description;
@@ -557,8 +565,8 @@ void setOccurrenceAlarms(icalcomponent* event, const QDateTime& from, const QDat
         const reminders::TypedMoment due{ring.toString(QStringLiteral("yyyy")), ring.toString(QStringLiteral("MM")),
                                          ring.toString(QStringLiteral("dd")), ring.toString(QStringLiteral("HH")),
                                          ring.toString(QStringLiteral("mm"))};
-        const QString message = text.description.isEmpty() ? text.placedTitle : text.placedTitle + u'\n' + text.description;
-        changes.addReminder(context.paths.alarmsFolder, ring, reminders::editorAlarmContent(due, toDataText(message)), origin);
+        changes.addReminder(context.paths.alarmsFolder, ring, reminders::editorAlarmContent(due, toDataText(text.described())),
+                            origin);
     }
 }
 
@@ -590,9 +598,7 @@ void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeRepo
 
     icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (rule && start.is_date && icalproperty_get_rrule(rule).freq == ICAL_YEARLY_RECURRENCE) {
-        changes.addToAnniversary(
-            from.toString(QStringLiteral("MMdd")),
-            toDataText(text.description.isEmpty() ? text.placedTitle : text.placedTitle + u'\n' + text.description), origin);
+        changes.addToAnniversary(from.toString(QStringLiteral("MMdd")), toDataText(text.described()), origin);
         return;
     }
 
@@ -659,7 +665,7 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
             changes.addToNote(at.date(), at.toString(QStringLiteral("HH:mm ")) + summary, origin);
             return;
         }
-        changes.addToSlot(at.date(), (time.hour() - 6) * 2 + time.minute() / 30, summary, origin);
+        changes.addToSlot(at.date(), slotAt(time), summary, origin);
     } else if (kind == QStringLiteral("note")) {
         changes.addToNote(at.date(), description, origin);
     } else if (kind == QStringLiteral("anniversary")) {
@@ -678,10 +684,6 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
                 + QCoreApplication::translate("varen::exchange::ICalendar", "clase desconocida %1").arg(kind);
     }
 }
-
-} // namespace
-
-namespace {
 
 // Each item of the calendar's folders as an iCalendar component, handed to `take` with the name
 // of what it stands for ("agenda/20261214/0900", "alarm/202612140930", "task/...",
@@ -872,6 +874,53 @@ QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime&
     return items;
 }
 
+namespace {
+
+// The file of an item named by calendarItems, but an agenda slot's (its day's file holds 36).
+QString itemFile(const core::DataPaths& paths, const QString& key)
+{
+    const QString kind = key.section(u'/', 0, 0);
+    const QString name = key.section(u'/', 1, 1);
+    if (kind == QStringLiteral("note"))
+        return calendar::noteFilePath(paths.notesFolder, name);
+    const QString folder = kind == QStringLiteral("anniversary") ? paths.anniversariesFolder
+        : kind == QStringLiteral("alarm")                        ? paths.alarmsFolder
+        : kind == QStringLiteral("task")                         ? paths.tasksFolder
+                                                                 : QString();
+    return folder.isEmpty() ? QString() : folder + name + QStringLiteral(".dat");
+}
+
+// Sets the text of the slot an "agenda/YYYYMMDD/HHMM" name stands for (empty takes it away, and
+// the day's file with its last slot); an agenda that cannot be read exactly is left as it is.
+core::WriteOutcome setSlotText(const core::DataPaths& paths, const QString& key, const QString& text)
+{
+    const QString path = paths.agendaFolder + key.section(u'/', 1, 1) + QStringLiteral(".dat");
+    const bool exists = QFileInfo::exists(path);
+    if (!exists && text.isEmpty())
+        return {true, {}};
+    const calendar::AgendaReading agenda = calendar::readAgendaFile(path);
+    if (exists && !agenda.writable())
+        return {false, agendaNotExact()};
+    QStringList slots = agenda.slots;
+    slots[slotAt(QTime::fromString(key.section(u'/', 2, 2), QStringLiteral("HHmm")))] = text;
+    return calendar::storeOrDropAgenda(path, slots);
+}
+
+} // namespace
+
+CalendarObjectText calendarObjectText(const QByteArray& ics)
+{
+    icalerror_set_errors_are_fatal(0);
+    ComponentPtr root(icalparser_parse_string(ics.constData()));
+    if (!root)
+        return {};
+    for (icalcomponent* c : componentsOf(root.get()))
+        if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT || icalcomponent_isa(c) == ICAL_VJOURNAL_COMPONENT)
+            return {textOf(icalcomponent_get_uid(c)), textOf(icalcomponent_get_summary(c)),
+                    textOf(icalcomponent_get_description(c))};
+    return {};
+}
+
 QString itemKeyOfUid(const QString& uid)
 {
     static const QRegularExpression own(
@@ -903,26 +952,15 @@ ExchangeReport replaceCalendarItem(const core::DataPaths& paths, const QByteArra
         return report;
     }
     const QString kind = key.section(u'/', 0, 0);
-    const QString name = key.section(u'/', 1, 1);
     const QString summary = textOf(icalcomponent_get_summary(item));
     const QString description = textOf(icalcomponent_get_description(item));
     core::WriteOutcome written{true, {}};
     if (kind == QStringLiteral("agenda")) {
-        const QString path = paths.agendaFolder + name + QStringLiteral(".dat");
-        const calendar::AgendaReading agenda = calendar::readAgendaFile(path);
-        if (QFileInfo::exists(path) && !agenda.writable()) {
-            report.error = QCoreApplication::translate("varen::exchange::ICalendar",
-                                                       "la agenda de ese día no se puede leer bien y queda como está");
-            return report;
-        }
-        QStringList slots = agenda.slots;
-        const QTime time = QTime::fromString(key.section(u'/', 2, 2), QStringLiteral("HHmm"));
-        slots[(time.hour() - 6) * 2 + time.minute() / 30] = core::trimSpaces(calendar::slotTextFilter(summary));
-        written = calendar::storeOrDropAgenda(path, slots);
+        written = setSlotText(paths, key, core::trimSpaces(calendar::slotTextFilter(summary)));
     } else if (kind == QStringLiteral("note")) {
-        written = calendar::writeNote(calendar::noteFilePath(paths.notesFolder, name), description);
+        written = calendar::writeNote(itemFile(paths, key), description);
     } else if (kind == QStringLiteral("anniversary")) {
-        written = contacts::storeAnniversary(paths.anniversariesFolder + name + QStringLiteral(".dat"), toDataText(description));
+        written = contacts::storeAnniversary(itemFile(paths, key), toDataText(description));
     } else if (kind == QStringLiteral("alarm")) {
         const QByteArray bytes = core::encodeText(toDataText(description));
         if (bytes.size() > largestReminderBytes) {
@@ -930,7 +968,7 @@ ExchangeReport replaceCalendarItem(const core::DataPaths& paths, const QByteArra
                 = QCoreApplication::translate("varen::exchange::ICalendar", "el texto es demasiado largo para una alarma");
             return report;
         }
-        written = core::writeFileAtomically(paths.alarmsFolder + name + QStringLiteral(".dat"), bytes);
+        written = core::writeFileAtomically(itemFile(paths, key), bytes);
     } else {
         // A task starts a program: it comes only from the user's own task window.
         report.error
@@ -952,37 +990,16 @@ ExchangeReport replaceCalendarItem(const core::DataPaths& paths, const QByteArra
 core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QString& key)
 {
     const QString kind = key.section(u'/', 0, 0);
-    const QString name = key.section(u'/', 1, 1);
-    auto removeFile = [](const QString& path) -> core::WriteOutcome {
-        if (!QFileInfo::exists(path) || QFile::remove(path))
-            return {true, {}};
-        return {false,
-                QCoreApplication::translate("varen::exchange::ICalendar", "%1 no se pudo borrar")
-                    .arg(QDir::toNativeSeparators(path))};
-    };
-    if (kind == QStringLiteral("agenda")) {
-        const QString path = paths.agendaFolder + name + QStringLiteral(".dat");
-        const calendar::AgendaReading agenda = calendar::readAgendaFile(path);
-        if (!QFileInfo::exists(path))
-            return {true, {}};
-        if (!agenda.writable())
-            return {false,
-                    QCoreApplication::translate("varen::exchange::ICalendar",
-                                                "la agenda de ese día no se puede leer bien y queda como está")};
-        QStringList slots = agenda.slots;
-        const QTime time = QTime::fromString(key.section(u'/', 2, 2), QStringLiteral("HHmm"));
-        slots[(time.hour() - 6) * 2 + time.minute() / 30].clear();
-        return calendar::storeOrDropAgenda(path, slots);
-    }
-    if (kind == QStringLiteral("note"))
-        return removeFile(calendar::noteFilePath(paths.notesFolder, name));
-    if (kind == QStringLiteral("anniversary"))
-        return removeFile(paths.anniversariesFolder + name + QStringLiteral(".dat"));
-    if (kind == QStringLiteral("alarm"))
-        return removeFile(paths.alarmsFolder + name + QStringLiteral(".dat"));
-    if (kind == QStringLiteral("task"))
-        return removeFile(paths.tasksFolder + name + QStringLiteral(".dat"));
-    return {false, QCoreApplication::translate("varen::exchange::ICalendar", "clase desconocida %1").arg(kind)};
+    if (kind == QStringLiteral("agenda"))
+        return setSlotText(paths, key, QString());
+    const QString path = itemFile(paths, key);
+    if (path.isEmpty())
+        return {false, QCoreApplication::translate("varen::exchange::ICalendar", "clase desconocida %1").arg(kind)};
+    if (!QFileInfo::exists(path) || QFile::remove(path))
+        return {true, {}};
+    return {
+        false,
+        QCoreApplication::translate("varen::exchange::ICalendar", "%1 no se pudo borrar").arg(QDir::toNativeSeparators(path))};
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,

@@ -34,6 +34,15 @@ struct CalendarItem {
 };
 QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report);
 
+// The UID, summary and description of the first event or journal entry of a calendar object, as
+// a calendar server holds it; empty where it has none.
+struct CalendarObjectText {
+    QString uid;
+    QString summary;
+    QString description;
+};
+CalendarObjectText calendarObjectText(const QByteArray& ics);
+
 // The name calendarItems gives the item of this program with that UID; empty for a UID of
 // another program's.
 QString itemKeyOfUid(const QString& uid);

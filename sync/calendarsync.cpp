@@ -25,14 +25,27 @@ namespace {
 const QByteArray calendarType = "text/calendar; charset=utf-8";
 constexpr int multigetBatch = 100;
 
-// The content of an item, without its DTSTAMP (the moment it was written out, new each time).
+// The lines of a calendar object unfolded, in order, without what a server may add or write again
+// on its own (the stamp, its product's name, modification times): two objects that say the same
+// give the same lines, whichever program wrote them.
+QList<QByteArray> meaningfulLines(QByteArray ics)
+{
+    ics.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "");
+    QList<QByteArray> kept;
+    for (const QByteArray& line : ics.split('\n')) {
+        const QByteArray name = line.left(line.indexOf(':')).split(';').first().toUpper();
+        if (!line.isEmpty()
+            && !QList<QByteArray>{"DTSTAMP", "PRODID", "CALSCALE", "LAST-MODIFIED", "CREATED", "SEQUENCE"}.contains(name))
+            kept << line;
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+// What an item says, hashed: the same for an item as written here and as a server gives it back.
 QByteArray contentHash(const QByteArray& ics)
 {
-    QByteArray kept;
-    for (const QByteArray& line : ics.split('\n'))
-        if (!line.startsWith("DTSTAMP"))
-            kept += line + '\n';
-    return QCryptographicHash::hash(kept, QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(meaningfulLines(ics).join('\n'), QCryptographicHash::Sha1);
 }
 
 QString hrefFor(const QUrl& collection, const QString& uid)
@@ -42,31 +55,15 @@ QString hrefFor(const QUrl& collection, const QString& uid)
     return collection.path() + name + QStringLiteral(".ics");
 }
 
-// The summary and description of the one item of a calendar object, as a line or two of text.
-QString textOfObject(const QByteArray& ics)
-{
-    QByteArray unfolded = ics;
-    unfolded.replace("\r\n ", "").replace("\n ", "");
-    QStringList lines;
-    for (const QByteArray& raw : unfolded.split('\n')) {
-        const QByteArray line = raw.trimmed();
-        for (const char* property : {"SUMMARY:", "DESCRIPTION:"})
-            if (line.startsWith(property))
-                lines << QString::fromUtf8(line.mid(qstrlen(property)))
-                             .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
-                             .replace(QStringLiteral("\\,"), QStringLiteral(","))
-                             .replace(QStringLiteral("\\;"), QStringLiteral(";"));
-    }
-    lines.removeDuplicates();
-    return lines.join(u'\n');
-}
-
 // The server's version of an item changed on both sides, kept where the user sees it: in the
 // note of its day, or in the anniversary itself.
 core::WriteOutcome keepServerVersion(const core::DataPaths& paths, const QString& key, const QByteArray& ics)
 {
     const QString kind = key.section(u'/', 0, 0);
-    const QString text = textOfObject(ics);
+    const exchange::CalendarObjectText object = exchange::calendarObjectText(ics);
+    const QString text = object.description.isEmpty() || object.description == object.summary
+        ? object.summary
+        : object.summary + u'\n' + object.description;
     if (kind == QStringLiteral("anniversary")) {
         const QString path = paths.anniversariesFolder + key.section(u'/', 1, 1) + QStringLiteral(".dat");
         const QString present = contacts::readAnniversary(path).value_or(QString());
@@ -85,33 +82,6 @@ core::WriteOutcome keepServerVersion(const core::DataPaths& paths, const QString
     const QString line
         = QCoreApplication::translate("varen::sync::CalendarSync", "Versión del servidor de %1: %2").arg(key, text);
     return calendar::writeNote(path, note.text.isEmpty() ? line : note.text + u'\n' + line);
-}
-
-QString uidOf(const QByteArray& ics)
-{
-    for (const QByteArray& line : ics.split('\n'))
-        if (line.startsWith("UID:"))
-            return QString::fromUtf8(line.mid(4).trimmed());
-    return {};
-}
-
-// Whether two calendar objects say the same: their lines unfolded, in any order, without what a
-// server may add or write again on its own (the stamp, its product's name, modification times).
-bool sameItem(const QByteArray& a, const QByteArray& b)
-{
-    const auto lines = [](QByteArray ics) {
-        ics.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "");
-        QList<QByteArray> kept;
-        for (const QByteArray& line : ics.split('\n')) {
-            const QByteArray name = line.left(line.indexOf(':')).split(';').first().toUpper();
-            if (!line.isEmpty()
-                && !QList<QByteArray>{"DTSTAMP", "PRODID", "CALSCALE", "LAST-MODIFIED", "CREATED", "SEQUENCE"}.contains(name))
-                kept << line;
-        }
-        std::sort(kept.begin(), kept.end());
-        return kept;
-    };
-    return lines(a) == lines(b);
 }
 
 // What the calendar's folders hold, cheaply: each data file's name, size and time of change. The
@@ -166,9 +136,7 @@ Listing listCollection(DavClient& client, const QUrl& collection, const SyncStat
         if (changes.status == 207 && read(changes, true))
             return listing;
         if (!changes.error.isEmpty() || changes.status == 401) {
-            listing.error = changes.error.isEmpty()
-                ? QCoreApplication::translate("varen::sync::CalendarSync", "el servidor no acepta ese usuario y contraseña")
-                : changes.error;
+            listing.error = failureOf(changes);
             return listing;
         }
     }
@@ -178,10 +146,7 @@ Listing listCollection(DavClient& client, const QUrl& collection, const SyncStat
     const DavReply etags = client.propfind(collection, 1, etagQuery());
     if (etags.status == 207 && read(etags, false))
         return listing;
-    listing.error = !etags.error.isEmpty() ? etags.error
-        : etags.status == 401
-        ? QCoreApplication::translate("varen::sync::CalendarSync", "el servidor no acepta ese usuario y contraseña")
-        : QCoreApplication::translate("varen::sync::CalendarSync", "el servidor respondió %1").arg(etags.status);
+    listing.error = failureOf(etags);
     return listing;
 }
 
@@ -199,10 +164,6 @@ QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, cons
     }
     return fetched;
 }
-
-} // namespace
-
-namespace {
 
 // One round: what each side changed since the last sync goes to the other.
 SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
@@ -299,11 +260,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         const DavReply reply = client.put(client.resolve(step.href), item.ics, calendarType, overEtag.toUtf8());
         if (!reply.ok()) {
             outcome.told << QCoreApplication::translate("varen::sync::CalendarSync", "%1 no se pudo enviar: %2")
-                                .arg(step.key,
-                                     reply.error.isEmpty()
-                                         ? QCoreApplication::translate("varen::sync::CalendarSync", "el servidor respondió %1")
-                                               .arg(reply.status)
-                                         : reply.error);
+                                .arg(step.key, failureOf(reply));
             return false;
         }
         known.insert(step.key, KnownItem{step.key, step.href, etagAfterWrite(reply, step.href), contentHash(item.ics)});
@@ -326,8 +283,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             } else {
                 outcome.told << QCoreApplication::translate("varen::sync::CalendarSync",
                                                             "%1 no se pudo borrar en el servidor (%2)")
-                                    .arg(step.key)
-                                    .arg(reply.status);
+                                    .arg(step.key, failureOf(reply));
             }
             break;
         }
@@ -349,7 +305,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             const QByteArray data = item.data.toUtf8();
             const exchange::ExchangeReport replaced = exchange::replaceCalendarItem(paths, data);
             if (replaced.ok) {
-                const QString key = exchange::itemKeyOfUid(uidOf(data));
+                const QString key = exchange::itemKeyOfUid(exchange::calendarObjectText(data).uid);
                 known.insert(key, KnownItem{key, step.href, item.etag, {}});
                 downloadedKeys.insert(key);
                 ++outcome.downloaded;
@@ -372,7 +328,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                 break;
             const QByteArray theirs = fetched[step.href].data.toUtf8();
             const exchange::CalendarItem& mine = localItems[step.key];
-            if (!sameItem(theirs, mine.ics)) {
+            if (contentHash(theirs) != contentHash(mine.ics)) {
                 const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
                 if (!kept.ok) {
                     outcome.told << step.key + QStringLiteral(": ") + kept.error;

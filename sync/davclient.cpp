@@ -26,6 +26,15 @@ QString unsafeAddressReason(const QUrl& server)
         "la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista");
 }
 
+QString failureOf(const DavReply& reply)
+{
+    if (!reply.error.isEmpty())
+        return reply.error;
+    if (reply.status == 401 || reply.status == 403)
+        return QCoreApplication::translate("varen::sync::DavClient", "el servidor no acepta ese usuario y contraseña");
+    return QCoreApplication::translate("varen::sync::DavClient", "el servidor respondió %1").arg(reply.status);
+}
+
 DavClient::DavClient(DavAccount account, std::chrono::milliseconds timeout) : account_(std::move(account)), timeout_(timeout)
 {
     network_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);

@@ -33,6 +33,10 @@ struct DavReply {
     bool redirect() const { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 };
 
+// Why a reply is not what was asked, for the user: no answer (network, certificate, time-out),
+// the server refusing the user and password, or the status it gave.
+QString failureOf(const DavReply& reply);
+
 using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
 // WebDAV requests to one server, each waited for (a sync runs on a thread of its own, and the

@@ -15,15 +15,6 @@ QUrl asCollection(QUrl url)
     return url;
 }
 
-QString said(const DavReply& reply)
-{
-    if (!reply.error.isEmpty())
-        return reply.error;
-    if (reply.status == 401 || reply.status == 403)
-        return QCoreApplication::translate("varen::sync::DavDiscovery", "el servidor no acepta ese usuario y contraseña");
-    return QCoreApplication::translate("varen::sync::DavDiscovery", "el servidor respondió %1").arg(reply.status);
-}
-
 // PROPFIND, following the redirects a server gives its well-known addresses.
 DavReply propfindFollowing(DavClient& client, QUrl& url, int depth, const QByteArray& body)
 {
@@ -49,7 +40,7 @@ DavCollections discoverCollections(DavClient& client)
     DavCollections found;
     auto fail = [&](const DavReply& reply) {
         found.status = reply.status;
-        found.error = said(reply);
+        found.error = failureOf(reply);
         return found;
     };
     // Who the user is: asked where the user pointed, then at the well-known addresses.

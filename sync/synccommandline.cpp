@@ -61,7 +61,7 @@ int storeAccount(const QUrl& server, const QString& user, const QString& passwor
         if (made.status != 201) {
             err << QCoreApplication::translate("varen::sync::SyncCommandLine",
                                                "No se pudo crear el calendario en el servidor (%1).")
-                       .arg(made.error.isEmpty() ? QString::number(made.status) : made.error)
+                       .arg(failureOf(made))
                 << Qt::endl;
             return exchange::commandFailed;
         }
@@ -109,17 +109,14 @@ int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevi
             << Qt::endl;
     const QString password = stored.password ? *stored.password : readPassword(in);
     const platform::SystemClock clock;
-    const exchange::BeforeImportWrites snapshot = [&paths, &clock](exchange::ExchangeReport& report) {
-        const exchange::BackupOutcome taken
-            = exchange::BackupKeeper::forPaths(paths, clock).snapshotBefore(exchange::SnapshotReason::Sync);
-        report.error = taken.error;
-        return taken.ok;
-    };
     SyncHooks hooks;
     hooks.deletionsConsented = consented;
-    hooks.beforeLocalChanges = [&snapshot] {
-        exchange::ExchangeReport report;
-        return snapshot(report);
+    hooks.beforeLocalChanges = [&paths, &clock, &err] {
+        const exchange::BackupOutcome taken
+            = exchange::BackupKeeper::forPaths(paths, clock).snapshotBefore(exchange::SnapshotReason::Sync);
+        if (!taken.ok)
+            err << taken.error << Qt::endl; // the sync then says what it did not do
+        return taken.ok;
     };
     DavClient client(DavAccount{server, user, password});
     const SyncOutcome outcome = syncCalendar(client, server.resolved(QUrl(calendarPath)), paths,

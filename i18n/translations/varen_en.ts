@@ -2186,9 +2186,6 @@ Run it at login with this data instead?</translation>
         <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
         <translation>the server&apos;s certificate could not be verified (%1): nothing was sent</translation>
     </message>
-</context>
-<context>
-    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no acepta ese usuario y contraseña</source>
         <translation>the server does not accept that user and password</translation>
@@ -2197,6 +2194,9 @@ Run it at login with this data instead?</translation>
         <source>el servidor respondió %1</source>
         <translation>the server answered %1</translation>
     </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no dice quién es el usuario (current-user-principal)</source>
         <translation>the server does not say who the user is (current-user-principal)</translation>
@@ -2230,14 +2230,6 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Versión del servidor de %1: %2</source>
         <translation>Server&apos;s version of %1: %2</translation>
-    </message>
-    <message>
-        <source>el servidor no acepta ese usuario y contraseña</source>
-        <translation>the server does not accept that user and password</translation>
-    </message>
-    <message>
-        <source>el servidor respondió %1</source>
-        <translation>the server answered %1</translation>
     </message>
     <message>
         <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>

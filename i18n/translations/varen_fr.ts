@@ -2186,9 +2186,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
         <translation>le certificat du serveur n&apos;a pas pu être vérifié (%1) : rien n&apos;a été envoyé</translation>
     </message>
-</context>
-<context>
-    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no acepta ese usuario y contraseña</source>
         <translation>le serveur n&apos;accepte pas cet utilisateur et ce mot de passe</translation>
@@ -2197,6 +2194,9 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>el servidor respondió %1</source>
         <translation>le serveur a répondu %1</translation>
     </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no dice quién es el usuario (current-user-principal)</source>
         <translation>le serveur ne dit pas qui est l&apos;utilisateur (current-user-principal)</translation>
@@ -2230,14 +2230,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Versión del servidor de %1: %2</source>
         <translation>Version du serveur de %1 : %2</translation>
-    </message>
-    <message>
-        <source>el servidor no acepta ese usuario y contraseña</source>
-        <translation>le serveur n&apos;accepte pas cet utilisateur et ce mot de passe</translation>
-    </message>
-    <message>
-        <source>el servidor respondió %1</source>
-        <translation>le serveur a répondu %1</translation>
     </message>
     <message>
         <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>

@@ -2186,9 +2186,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
         <translation>non è stato possibile verificare il certificato del server (%1): non è stato inviato nulla</translation>
     </message>
-</context>
-<context>
-    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no acepta ese usuario y contraseña</source>
         <translation>il server non accetta quell&apos;utente e quella password</translation>
@@ -2197,6 +2194,9 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>el servidor respondió %1</source>
         <translation>il server ha risposto %1</translation>
     </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no dice quién es el usuario (current-user-principal)</source>
         <translation>il server non dice chi è l&apos;utente (current-user-principal)</translation>
@@ -2230,14 +2230,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Versión del servidor de %1: %2</source>
         <translation>Versione del server di %1: %2</translation>
-    </message>
-    <message>
-        <source>el servidor no acepta ese usuario y contraseña</source>
-        <translation>il server non accetta quell&apos;utente e quella password</translation>
-    </message>
-    <message>
-        <source>el servidor respondió %1</source>
-        <translation>il server ha risposto %1</translation>
     </message>
     <message>
         <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>

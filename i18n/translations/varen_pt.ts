@@ -2186,9 +2186,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>el certificado del servidor no se pudo verificar (%1): no se envió nada</source>
         <translation>não foi possível verificar o certificado do servidor (%1): nada foi enviado</translation>
     </message>
-</context>
-<context>
-    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no acepta ese usuario y contraseña</source>
         <translation>o servidor não aceita esse utilizador e palavra-passe</translation>
@@ -2197,6 +2194,9 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>el servidor respondió %1</source>
         <translation>o servidor respondeu %1</translation>
     </message>
+</context>
+<context>
+    <name>varen::sync::DavDiscovery</name>
     <message>
         <source>el servidor no dice quién es el usuario (current-user-principal)</source>
         <translation>o servidor não diz quem é o utilizador (current-user-principal)</translation>
@@ -2230,14 +2230,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Versión del servidor de %1: %2</source>
         <translation>Versão do servidor de %1: %2</translation>
-    </message>
-    <message>
-        <source>el servidor no acepta ese usuario y contraseña</source>
-        <translation>o servidor não aceita esse utilizador e palavra-passe</translation>
-    </message>
-    <message>
-        <source>el servidor respondió %1</source>
-        <translation>o servidor respondeu %1</translation>
     </message>
     <message>
         <source>el estado de la última sincronización no se pudo leer (%1): se comparó elemento por elemento</source>

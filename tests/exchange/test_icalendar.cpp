@@ -23,15 +23,8 @@ namespace {
 using namespace varen;
 using test::calendarFiles;
 using test::readBytes;
+using test::slotsWith;
 using test::writeBytes;
-
-QStringList slotsWith(std::initializer_list<std::pair<int, const char*>> filled)
-{
-    QStringList slots(calendar::agendaSlotCount);
-    for (const auto& [slot, text] : filled)
-        slots[slot] = QString::fromUtf8(text);
-    return slots;
-}
 
 QString ics(const char* events)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendarroot.h"
 
+#include "calendar/agendafile.h"
 #include "temproot.h"
 
 #include <QDir>
@@ -15,6 +16,14 @@ core::DataPaths dataFoldersUnder(const QString& root)
                                   paths.anniversariesFolder, paths.contactsFolder})
         QDir().mkpath(folder);
     return paths;
+}
+
+QStringList slotsWith(std::initializer_list<std::pair<int, const char*>> filled)
+{
+    QStringList slots(calendar::agendaSlotCount);
+    for (const auto& [slot, text] : filled)
+        slots[slot] = QString::fromUtf8(text);
+    return slots;
 }
 
 QMap<QString, QByteArray> calendarFiles(const core::DataPaths& paths)

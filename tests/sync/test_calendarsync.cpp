@@ -25,15 +25,8 @@ using namespace varen;
 using namespace varen::sync;
 using test::calendarFiles;
 using test::readBytes;
+using test::slotsWith;
 using test::writeBytes;
-
-QStringList slots(std::initializer_list<std::pair<int, const char*>> filled)
-{
-    QStringList all(calendar::agendaSlotCount);
-    for (const auto& [slot, text] : filled)
-        all[slot] = QString::fromUtf8(text);
-    return all;
-}
 
 class CalendarSync : public ::testing::TestWithParam<test::DavServer::Kind> {
 protected:
@@ -80,7 +73,8 @@ protected:
 
 TEST_P(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflictsKeepBoth)
 {
-    ASSERT_TRUE(calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista"}})).ok);
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slotsWith({{6, "Dentista"}})).ok);
     ASSERT_TRUE(calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan")).ok);
     writeBytes(laptop_.alarmsFolder + QStringLiteral("202612141330.dat"),
                core::encodeText(reminders::editorAlarmContent({"2026", "12", "14", "13", "30"}, QStringLiteral("Llamar a Ana"))));
@@ -103,7 +97,8 @@ TEST_P(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflic
 
     // An edit on one side updates the same item on the other; a deletion travels.
     ASSERT_TRUE(
-        calendar::storeOrDropAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista a las 9"}})).ok);
+        calendar::storeOrDropAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat"), slotsWith({{6, "Dentista a las 9"}}))
+            .ok);
     ASSERT_TRUE(QFile::remove(desktop_.notesFolder + QStringLiteral("20261214.dat")));
     const SyncOutcome edited = sync(desktop_);
     EXPECT_EQ(edited.uploaded, 1);
@@ -117,11 +112,11 @@ TEST_P(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflic
     // Changed on both sides: the second to sync keeps the server's version in the day's note, and
     // its own goes up; the first then takes both in.
     ASSERT_TRUE(
-        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista: portátil"}}))
+        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slotsWith({{6, "Dentista: portátil"}}))
             .ok);
-    ASSERT_TRUE(
-        calendar::storeOrDropAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista: sobremesa"}}))
-            .ok);
+    ASSERT_TRUE(calendar::storeOrDropAgenda(desktop_.agendaFolder + QStringLiteral("20261214.dat"),
+                                            slotsWith({{6, "Dentista: sobremesa"}}))
+                    .ok);
     EXPECT_EQ(sync(laptop_).uploaded, 1);
     const SyncOutcome conflict = sync(desktop_);
     EXPECT_EQ(conflict.conflicts, 1);
@@ -160,7 +155,8 @@ TEST_P(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
 TEST_P(CalendarSync, AStaleTokenOrALostStateListsEverythingAndLosesNothing)
 {
     ASSERT_TRUE(calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan")).ok);
-    ASSERT_TRUE(calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slots({{6, "Dentista"}})).ok);
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slotsWith({{6, "Dentista"}})).ok);
     ASSERT_EQ(sync(laptop_).uploaded, 2);
     const QString statePath = laptop_.dataRoot + QStringLiteral("sync-calendar.txt");
 
