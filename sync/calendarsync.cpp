@@ -249,6 +249,9 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     for (const KnownItem& item : state.items)
         known.insert(item.key, item);
     QSet<QString> downloadedKeys;
+    // An item of the server left for later is seen by the next sync only if it lists from where
+    // this one started: then the server's token is not moved on.
+    bool deferred = false;
     const auto etagAfterWrite = [&](const DavReply& reply, const QString& href) {
         if (!reply.etag.isEmpty())
             return QString::fromUtf8(reply.etag);
@@ -299,19 +302,30 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         }
         case Action::Forget: known.remove(step.key); break;
         case Action::Download: {
-            if (!fetched.contains(step.href))
-                break; // gone since it was listed: the next sync sees it
+            if (!fetched.contains(step.href)) {
+                deferred = true; // not read (gone since it was listed, or the server did not give it)
+                break;
+            }
             const DavResource& item = fetched[step.href];
             const QByteArray data = item.data.toUtf8();
-            const exchange::ExchangeReport replaced = exchange::replaceCalendarItem(paths, data);
-            if (replaced.ok) {
-                const QString key = exchange::itemKeyOfUid(exchange::calendarObjectText(data).uid);
-                known.insert(key, KnownItem{key, step.href, item.etag, {}});
-                downloadedKeys.insert(key);
+            const QString ownKey = exchange::itemKeyOfUid(exchange::calendarObjectText(data).uid);
+            if (!ownKey.isEmpty() && !ownKey.startsWith(QStringLiteral("task/"))) {
+                // An item of this program goes in place of what its name holds here. One that
+                // cannot (its day's agenda cannot be read exactly) stays unknown, and the next
+                // sync tries again.
+                const exchange::ExchangeReport replaced = exchange::replaceCalendarItem(paths, data);
+                if (!replaced.ok) {
+                    outcome.told << ownKey + QStringLiteral(": ") + replaced.error;
+                    deferred = true;
+                    break;
+                }
+                known.insert(ownKey, KnownItem{ownKey, step.href, item.etag, {}});
+                downloadedKeys.insert(ownKey);
                 ++outcome.downloaded;
                 break;
             }
-            // Another program's item: taken in as an import takes it, and remembered by its place.
+            // Another program's item, or a task of this one (listed, never set from a server):
+            // taken in as an import takes it, and remembered by its place.
             const exchange::ExchangeReport imported = exchange::importCalendar(
                 paths, exchange::ImportText{true, step.href, QString::fromUtf8(data), {}, {}}, {}, {}, now);
             outcome.told << imported.skipped;
@@ -324,14 +338,17 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             break;
         }
         case Action::Conflict: {
-            if (!fetched.contains(step.href))
+            if (!fetched.contains(step.href)) {
+                deferred = true;
                 break;
+            }
             const QByteArray theirs = fetched[step.href].data.toUtf8();
             const exchange::CalendarItem& mine = localItems[step.key];
             if (contentHash(theirs) != contentHash(mine.ics)) {
                 const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
                 if (!kept.ok) {
                     outcome.told << step.key + QStringLiteral(": ") + kept.error;
+                    deferred = true;
                     break; // neither side is changed: the next sync meets the conflict again
                 }
                 ++outcome.conflicts;
@@ -354,7 +371,8 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             if (downloadedKeys.contains(item.key) && known.contains(item.key))
                 known[item.key].hash = contentHash(item.ics);
     state.items = known.values();
-    state.token = listing.token;
+    if (!deferred)
+        state.token = listing.token;
     // After writes here (some of which, as a conflict's server version kept in a note, still have to
     // go up), or a step that could not be done, the next sync reads the folders whole.
     state.folders = changesHere || !outcome.told.isEmpty() ? QByteArray() : foldersBefore;

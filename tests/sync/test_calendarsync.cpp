@@ -185,6 +185,27 @@ TEST_P(CalendarSync, AStaleTokenOrALostStateListsEverythingAndLosesNothing)
     }
 }
 
+// An item that cannot go in here yet (its day's agenda cannot be read exactly) is told, and comes
+// in at the first sync after the agenda is mended.
+TEST_P(CalendarSync, AnItemThatCannotGoInYetComesInOnceItCan)
+{
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261214.dat"), slotsWith({{6, "Dentista"}})).ok);
+    ASSERT_EQ(sync(laptop_).uploaded, 1);
+    const QString agenda = desktop_.agendaFolder + QStringLiteral("20261214.dat");
+    const QByteArray damaged = "texto suelto[00]Desayuno";
+    test::writeBytes(agenda, damaged);
+    const SyncOutcome refused = sync(desktop_);
+    EXPECT_TRUE(refused.told.join(u'\n').contains(QStringLiteral("agenda/20261214/0900")))
+        << refused.told.join(u'\n').toStdString();
+    EXPECT_EQ(test::readBytes(agenda), damaged) << "what cannot be read exactly is never written back";
+
+    ASSERT_TRUE(QFile::remove(agenda));
+    const SyncOutcome mended = sync(desktop_);
+    EXPECT_EQ(mended.downloaded, 1);
+    EXPECT_EQ(calendar::readAgenda(agenda).value(6), QStringLiteral("Dentista"));
+}
+
 TEST_P(CalendarSync, AWipedFolderAsksBeforeDeleting)
 {
     for (int day = 10; day < 30; ++day)
