@@ -8,11 +8,15 @@
 // these constants, so a misspelt name does not compile.
 namespace varen::core::setting {
 
-inline constexpr QLatin1String language{"Idioma"};
-inline constexpr QLatin1String syncServer{"SyncServidor"}; // the sync account's address
-inline constexpr QLatin1String syncUser{"SyncUsuario"};    // its user name (the password is never stored here)
-inline constexpr QLatin1String syncCalendar{
-    "SyncCalendario"}; // the path of the calendar it syncs with                  // 0 Spanish, 1 English, 2 French...
+inline constexpr QLatin1String language{"Idioma"}; // 0 Spanish, 1 English, 2 French...
+// The sync account: its address, its user name (the password is never stored here), the paths of
+// the calendar and the address book it syncs with, and every how many minutes it syncs while the
+// organiser runs (0 or nothing: only when asked).
+inline constexpr QLatin1String syncServer{"SyncServidor"};
+inline constexpr QLatin1String syncUser{"SyncUsuario"};
+inline constexpr QLatin1String syncCalendar{"SyncCalendario"};
+inline constexpr QLatin1String syncAddressbook{"SyncLibreta"};
+inline constexpr QLatin1String syncEveryMinutes{"SyncMinutos"};
 inline constexpr QLatin1String frontTab{"SolapaNota"};              // the tab in front: note or agenda
 inline constexpr QLatin1String weekStart{"Dias"};                   // Monday or Sunday first
 inline constexpr QLatin1String agendaMaintenance{"AgendaMantener"}; // delete agendas of past days

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/synccommandline.h"
 
-#include "core/settingnames.h"
 #include "core/settings.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/commandline.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
-#include "sync/calendarsync.h"
-#include "sync/davdiscovery.h"
+#include "sync/accountsync.h"
 #include "sync/passwordstore.h"
 
 #include <QCoreApplication>
@@ -41,40 +39,24 @@ int storeAccount(const QUrl& server, const QString& user, const QString& passwor
 {
     DavClient client(DavAccount{server, user, password});
     const DavCollections found = discoverCollections(client);
-    if (!found.error.isEmpty()) {
-        err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(found.error)
+    const SyncAccount before = readSyncAccount(settings);
+    const ChosenCollections chosen = found.error.isEmpty() ? chooseCollections(client, found, before.calendar, before.addressbook)
+                                                           : ChosenCollections{found.error, {}, {}, {}};
+    if (!chosen.error.isEmpty()) {
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(chosen.error)
             << Qt::endl;
         return exchange::commandFailed;
     }
-    QString calendarPath;
-    for (const DavResource& calendar : found.calendars)
-        if (calendarPath.isEmpty() || calendar.href.endsWith(QStringLiteral("/varen/")))
-            calendarPath = calendar.href;
-    if (calendarPath.isEmpty()) {
-        if (found.calendarHome.isEmpty()) {
-            err << QCoreApplication::translate("varen::sync::SyncCommandLine",
-                                               "El servidor no ofrece calendarios a este usuario.")
-                << Qt::endl;
-            return exchange::commandFailed;
-        }
-        const DavReply made = makeCalendar(client, found.calendarHome, QStringLiteral("varen"), QStringLiteral("Varen"));
-        if (made.status != 201) {
-            err << QCoreApplication::translate("varen::sync::SyncCommandLine",
-                                               "No se pudo crear el calendario en el servidor (%1).")
-                       .arg(failureOf(made))
-                << Qt::endl;
-            return exchange::commandFailed;
-        }
-        calendarPath = found.calendarHome.resolved(QUrl(QStringLiteral("varen/"))).path();
-        out << QCoreApplication::translate("varen::sync::SyncCommandLine", "Se creó el calendario %1 en el servidor.")
-                   .arg(calendarPath)
-            << Qt::endl;
-    }
-    settings.write(core::setting::syncServer, server.toString());
-    settings.write(core::setting::syncUser, user);
-    settings.write(core::setting::syncCalendar, calendarPath);
+    for (const QString& line : chosen.made)
+        out << line << Qt::endl;
+    SyncAccount account = before;
+    account.server = server;
+    account.user = user;
+    account.calendar = chosen.calendar;
+    account.addressbook = chosen.addressbook;
+    writeSyncAccount(settings, account);
     out << QCoreApplication::translate("varen::sync::SyncCommandLine", "Cuenta guardada: %1 en %2, calendario %3.")
-               .arg(user, server.toString(), calendarPath)
+               .arg(user, server.toString(), account.calendar)
         << Qt::endl;
     if (const QString notStored = storePassword(user, server.toString(), password); notStored.isEmpty())
         out << QCoreApplication::translate("varen::sync::SyncCommandLine",
@@ -91,17 +73,15 @@ int storeAccount(const QUrl& server, const QString& user, const QString& passwor
 int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevice& in, bool consented, QTextStream& out,
             QTextStream& err)
 {
-    const QUrl server(settings.read(core::setting::syncServer));
-    const QString user = settings.read(core::setting::syncUser);
-    const QString calendarPath = settings.read(core::setting::syncCalendar);
-    if (!server.isValid() || server.isEmpty() || calendarPath.isEmpty()) {
+    const SyncAccount account = readSyncAccount(settings);
+    if (!account.isSet()) {
         err << QCoreApplication::translate("varen::sync::SyncCommandLine",
                                            "No hay ninguna cuenta de sincronización: guárdela antes con --sync-account.")
             << Qt::endl;
         return exchange::commandFailed;
     }
     // The password from the desktop's secret store; where none is kept there, from standard input.
-    const StoredPassword stored = readStoredPassword(user, server.toString());
+    const StoredPassword stored = readStoredPassword(account.user, account.server.toString());
     if (!stored.password && !stored.unavailable.isEmpty())
         err << QCoreApplication::translate("varen::sync::SyncCommandLine",
                                            "No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.")
@@ -118,9 +98,8 @@ int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevi
             err << taken.error << Qt::endl; // the sync then says what it did not do
         return taken.ok;
     };
-    DavClient client(DavAccount{server, user, password});
-    const SyncOutcome outcome = syncCalendar(client, server.resolved(QUrl(calendarPath)), paths,
-                                             paths.dataRoot + QStringLiteral("sync-calendar.txt"), clock.now(), hooks);
+    DavClient client(DavAccount{account.server, account.user, password});
+    const AccountSyncOutcome outcome = syncAccount(client, account, paths, clock.now(), hooks);
     for (const QString& line : outcome.told)
         out << line << Qt::endl;
     if (!outcome.ok) {
@@ -131,14 +110,6 @@ int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevi
                 << Qt::endl;
         return exchange::commandFailed;
     }
-    out << QCoreApplication::translate("varen::sync::SyncCommandLine",
-                                       "Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.")
-               .arg(outcome.uploaded)
-               .arg(outcome.downloaded)
-               .arg(outcome.deletedHere)
-               .arg(outcome.deletedThere)
-               .arg(outcome.conflicts)
-        << Qt::endl;
     return 0;
 }
 

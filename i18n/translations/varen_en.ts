@@ -2271,18 +2271,6 @@ Run it at login with this data instead?</translation>
         <translation>The account could not be used: %1</translation>
     </message>
     <message>
-        <source>El servidor no ofrece calendarios a este usuario.</source>
-        <translation>The server offers this user no calendar.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear el calendario en el servidor (%1).</source>
-        <translation>The calendar could not be made on the server (%1).</translation>
-    </message>
-    <message>
-        <source>Se creó el calendario %1 en el servidor.</source>
-        <translation>The calendar %1 was made on the server.</translation>
-    </message>
-    <message>
         <source>Cuenta guardada: %1 en %2, calendario %3.</source>
         <translation>Account stored: %1 at %2, calendar %3.</translation>
     </message>
@@ -2297,10 +2285,6 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
         <translation>If that is what you want, ask again with --sync --confirm-deletions.</translation>
-    </message>
-    <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Sent %1, received %2, deleted here %3, deleted on the server %4, conflicts %5.</translation>
     </message>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
@@ -2324,6 +2308,33 @@ Run it at login with this data instead?</translation>
     <message>
         <source>el almacén de secretos del escritorio no respondió</source>
         <translation>the desktop&apos;s secret store did not answer</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::AccountSync</name>
+    <message>
+        <source>el servidor no ofrece calendarios a este usuario</source>
+        <translation>the server offers this user no calendar</translation>
+    </message>
+    <message>
+        <source>no se pudo crear el calendario en el servidor (%1)</source>
+        <translation>the calendar could not be made on the server (%1)</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>The calendar %1 was made on the server.</translation>
+    </message>
+    <message>
+        <source>Se creó la libreta de direcciones %1 en el servidor.</source>
+        <translation>The address book %1 was made on the server.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear una libreta de direcciones en el servidor (%1): los contactos no se sincronizan.</source>
+        <translation>No address book could be made on the server (%1): contacts are not synchronized.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Sent %1, received %2, deleted here %3, deleted on the server %4, conflicts %5.</translation>
     </message>
 </context>
 </TS>

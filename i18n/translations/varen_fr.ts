@@ -2271,18 +2271,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Le compte n&apos;a pas pu être utilisé : %1</translation>
     </message>
     <message>
-        <source>El servidor no ofrece calendarios a este usuario.</source>
-        <translation>Le serveur n&apos;offre aucun calendrier à cet utilisateur.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear el calendario en el servidor (%1).</source>
-        <translation>Le calendrier n&apos;a pas pu être créé sur le serveur (%1).</translation>
-    </message>
-    <message>
-        <source>Se creó el calendario %1 en el servidor.</source>
-        <translation>Le calendrier %1 a été créé sur le serveur.</translation>
-    </message>
-    <message>
         <source>Cuenta guardada: %1 en %2, calendario %3.</source>
         <translation>Compte enregistré : %1 sur %2, calendrier %3.</translation>
     </message>
@@ -2297,10 +2285,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
         <translation>Si c&apos;est ce que vous voulez, redemandez-le avec --sync --confirm-deletions.</translation>
-    </message>
-    <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Envoyés %1, reçus %2, supprimés ici %3, supprimés sur le serveur %4, conflits %5.</translation>
     </message>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
@@ -2324,6 +2308,33 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>el almacén de secretos del escritorio no respondió</source>
         <translation>le coffre à secrets du bureau n&apos;a pas répondu</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::AccountSync</name>
+    <message>
+        <source>el servidor no ofrece calendarios a este usuario</source>
+        <translation>le serveur n&apos;offre aucun calendrier à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>no se pudo crear el calendario en el servidor (%1)</source>
+        <translation>le calendrier n&apos;a pas pu être créé sur le serveur (%1)</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>Le calendrier %1 a été créé sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Se creó la libreta de direcciones %1 en el servidor.</source>
+        <translation>Le carnet d&apos;adresses %1 a été créé sur le serveur.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear una libreta de direcciones en el servidor (%1): los contactos no se sincronizan.</source>
+        <translation>Aucun carnet d&apos;adresses n&apos;a pu être créé sur le serveur (%1) : les contacts ne sont pas synchronisés.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Envoyés %1, reçus %2, supprimés ici %3, supprimés sur le serveur %4, conflits %5.</translation>
     </message>
 </context>
 </TS>

@@ -2271,18 +2271,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Non è stato possibile usare l&apos;account: %1</translation>
     </message>
     <message>
-        <source>El servidor no ofrece calendarios a este usuario.</source>
-        <translation>Il server non offre calendari a questo utente.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear el calendario en el servidor (%1).</source>
-        <translation>Non è stato possibile creare il calendario sul server (%1).</translation>
-    </message>
-    <message>
-        <source>Se creó el calendario %1 en el servidor.</source>
-        <translation>Il calendario %1 è stato creato sul server.</translation>
-    </message>
-    <message>
         <source>Cuenta guardada: %1 en %2, calendario %3.</source>
         <translation>Account salvato: %1 su %2, calendario %3.</translation>
     </message>
@@ -2297,10 +2285,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
         <translation>Se è ciò che volete, richiedetelo con --sync --confirm-deletions.</translation>
-    </message>
-    <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Inviati %1, ricevuti %2, eliminati qui %3, eliminati sul server %4, conflitti %5.</translation>
     </message>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
@@ -2324,6 +2308,33 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>el almacén de secretos del escritorio no respondió</source>
         <translation>il portachiavi del desktop non ha risposto</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::AccountSync</name>
+    <message>
+        <source>el servidor no ofrece calendarios a este usuario</source>
+        <translation>il server non offre calendari a questo utente</translation>
+    </message>
+    <message>
+        <source>no se pudo crear el calendario en el servidor (%1)</source>
+        <translation>non è stato possibile creare il calendario sul server (%1)</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>Il calendario %1 è stato creato sul server.</translation>
+    </message>
+    <message>
+        <source>Se creó la libreta de direcciones %1 en el servidor.</source>
+        <translation>La rubrica %1 è stata creata sul server.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear una libreta de direcciones en el servidor (%1): los contactos no se sincronizan.</source>
+        <translation>Non è stato possibile creare una rubrica sul server (%1): i contatti non vengono sincronizzati.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Inviati %1, ricevuti %2, eliminati qui %3, eliminati sul server %4, conflitti %5.</translation>
     </message>
 </context>
 </TS>

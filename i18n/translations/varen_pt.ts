@@ -2271,18 +2271,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Não foi possível usar a conta: %1</translation>
     </message>
     <message>
-        <source>El servidor no ofrece calendarios a este usuario.</source>
-        <translation>O servidor não oferece calendários a este utilizador.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear el calendario en el servidor (%1).</source>
-        <translation>Não foi possível criar o calendário no servidor (%1).</translation>
-    </message>
-    <message>
-        <source>Se creó el calendario %1 en el servidor.</source>
-        <translation>O calendário %1 foi criado no servidor.</translation>
-    </message>
-    <message>
         <source>Cuenta guardada: %1 en %2, calendario %3.</source>
         <translation>Conta guardada: %1 em %2, calendário %3.</translation>
     </message>
@@ -2297,10 +2285,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Si es lo que quiere, vuelva a pedirlo con --sync --confirm-deletions.</source>
         <translation>Se é o que quer, volte a pedi-lo com --sync --confirm-deletions.</translation>
-    </message>
-    <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Enviados %1, recebidos %2, apagados aqui %3, apagados no servidor %4, conflitos %5.</translation>
     </message>
     <message>
         <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
@@ -2324,6 +2308,33 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>el almacén de secretos del escritorio no respondió</source>
         <translation>o cofre de segredos do ambiente de trabalho não respondeu</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::AccountSync</name>
+    <message>
+        <source>el servidor no ofrece calendarios a este usuario</source>
+        <translation>o servidor não oferece calendários a este utilizador</translation>
+    </message>
+    <message>
+        <source>no se pudo crear el calendario en el servidor (%1)</source>
+        <translation>não foi possível criar o calendário no servidor (%1)</translation>
+    </message>
+    <message>
+        <source>Se creó el calendario %1 en el servidor.</source>
+        <translation>O calendário %1 foi criado no servidor.</translation>
+    </message>
+    <message>
+        <source>Se creó la libreta de direcciones %1 en el servidor.</source>
+        <translation>O livro de endereços %1 foi criado no servidor.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear una libreta de direcciones en el servidor (%1): los contactos no se sincronizan.</source>
+        <translation>Não foi possível criar um livro de endereços no servidor (%1): os contactos não são sincronizados.</translation>
+    </message>
+    <message>
+        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>Enviados %1, recebidos %2, apagados aqui %3, apagados no servidor %4, conflitos %5.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/accountsync.h"
+
+#include "core/settingnames.h"
+
+#include <QCoreApplication>
+
+namespace varen::sync {
+
+namespace {
+
+const QString ownCollection = QStringLiteral("varen");
+
+// The wanted one where it is offered, else the organiser's own, else the first; empty for none.
+QString chosenAmong(const QList<DavResource>& offered, const QString& wanted)
+{
+    QString chosen;
+    for (const DavResource& collection : offered) {
+        if (collection.href == wanted)
+            return wanted;
+        if (chosen.isEmpty() || collection.href.endsWith(u'/' + ownCollection + u'/'))
+            chosen = collection.href;
+    }
+    return chosen;
+}
+
+} // namespace
+
+SyncAccount readSyncAccount(const core::SettingsStore& settings)
+{
+    SyncAccount account;
+    account.server = QUrl(settings.read(core::setting::syncServer));
+    account.user = settings.read(core::setting::syncUser);
+    account.calendar = settings.read(core::setting::syncCalendar);
+    account.addressbook = settings.read(core::setting::syncAddressbook);
+    bool number = false;
+    const int minutes = settings.read(core::setting::syncEveryMinutes).toInt(&number);
+    account.everyMinutes = number && minutes >= fewestSyncMinutes && minutes <= mostSyncMinutes ? minutes : 0;
+    return account;
+}
+
+void writeSyncAccount(core::SettingsStore& settings, const SyncAccount& account)
+{
+    settings.write(core::setting::syncServer, account.server.toString());
+    settings.write(core::setting::syncUser, account.user);
+    settings.write(core::setting::syncCalendar, account.calendar);
+    settings.write(core::setting::syncAddressbook, account.addressbook);
+    settings.write(core::setting::syncEveryMinutes, QString::number(account.everyMinutes));
+}
+
+ChosenCollections chooseCollections(DavClient& client, const DavCollections& offered, const QString& calendarWanted,
+                                    const QString& addressbookWanted)
+{
+    ChosenCollections chosen;
+    chosen.calendar = chosenAmong(offered.calendars, calendarWanted);
+    if (chosen.calendar.isEmpty()) {
+        if (offered.calendarHome.isEmpty()) {
+            chosen.error
+                = QCoreApplication::translate("varen::sync::AccountSync", "el servidor no ofrece calendarios a este usuario");
+            return chosen;
+        }
+        const DavReply made = makeCalendar(client, offered.calendarHome, ownCollection, QStringLiteral("Varen"));
+        if (made.status != 201) {
+            chosen.error
+                = QCoreApplication::translate("varen::sync::AccountSync", "no se pudo crear el calendario en el servidor (%1)")
+                      .arg(failureOf(made));
+            return chosen;
+        }
+        chosen.calendar = offered.calendarHome.resolved(QUrl(ownCollection + u'/')).path();
+        chosen.made << QCoreApplication::translate("varen::sync::AccountSync", "Se creó el calendario %1 en el servidor.")
+                           .arg(chosen.calendar);
+    }
+    chosen.addressbook = chosenAmong(offered.addressbooks, addressbookWanted);
+    if (chosen.addressbook.isEmpty() && !offered.addressbookHome.isEmpty()) {
+        const DavReply made = makeAddressbook(client, offered.addressbookHome, ownCollection, QStringLiteral("Varen"));
+        if (made.status == 201) {
+            chosen.addressbook = offered.addressbookHome.resolved(QUrl(ownCollection + u'/')).path();
+            chosen.made << QCoreApplication::translate("varen::sync::AccountSync",
+                                                       "Se creó la libreta de direcciones %1 en el servidor.")
+                               .arg(chosen.addressbook);
+        } else {
+            chosen.made << QCoreApplication::translate(
+                               "varen::sync::AccountSync",
+                               "No se pudo crear una libreta de direcciones en el servidor (%1): los contactos no se "
+                               "sincronizan.")
+                               .arg(failureOf(made));
+        }
+    }
+    return chosen;
+}
+
+QString calendarStatePath(const core::DataPaths& paths) { return paths.dataRoot + QStringLiteral("sync-calendar.txt"); }
+QString contactsStatePath(const core::DataPaths& paths) { return paths.dataRoot + QStringLiteral("sync-contacts.txt"); }
+
+AccountSyncOutcome syncAccount(DavClient& client, const SyncAccount& account, const core::DataPaths& paths, const QDateTime& now,
+                               const SyncHooks& hooks)
+{
+    AccountSyncOutcome outcome;
+    outcome.calendar
+        = syncCalendar(client, account.server.resolved(QUrl(account.calendar)), paths, calendarStatePath(paths), now, hooks);
+    outcome.told << outcome.calendar.told;
+    outcome.ok = outcome.calendar.ok;
+    outcome.error = outcome.calendar.error;
+    outcome.needsConsent = outcome.calendar.needsConsent;
+    if (!outcome.ok)
+        return outcome;
+    const SyncOutcome& done = outcome.calendar;
+    outcome.told << QCoreApplication::translate(
+                        "varen::sync::AccountSync",
+                        "Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.")
+                        .arg(done.uploaded)
+                        .arg(done.downloaded)
+                        .arg(done.deletedHere)
+                        .arg(done.deletedThere)
+                        .arg(done.conflicts);
+    return outcome;
+}
+
+} // namespace varen::sync
