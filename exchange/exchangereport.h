@@ -20,6 +20,11 @@ struct ExchangeReport {
     QStringList skipped;  // left out, with the reason
     QStringList changed;  // taken in, but not exactly as they were
     int failedWrites = 0; // files that could not be written; what they were to hold is not counted
+    // The calendar's items an import put something into, named as calendarItems names them
+    // ("agenda/20261214/0900", "note/20261214", "alarm/202612140930", "anniversary/0517"), and those
+    // that held exactly what it would have put there, and nothing else.
+    QStringList placed;
+    QStringList alreadyHeld;
 };
 
 // Where an export's bytes go: a file (written atomically), or standard output.

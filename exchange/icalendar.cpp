@@ -155,8 +155,11 @@ public:
                     + QCoreApplication::translate("varen::exchange::ICalendar",
                                                   "sin saltos de línea ni «=», «[», «]» en la agenda");
         QString& slotText = agendas_[path][slot];
+        const QString key = QStringLiteral("agenda/%1/%2").arg(calendar::dateKey(day), calendar::agendaSlotTime(slot));
         if (slotText.contains(fitted)) {
             ++report_.count; // already there
+            if (core::trimSpaces(slotText) == fitted)
+                report_.alreadyHeld << key;
             return;
         }
         const QString joined
@@ -168,6 +171,7 @@ public:
         }
         slotText = joined;
         added(path);
+        report_.placed << key;
     }
 
     void addToNote(QDate day, const QString& text, const QString& origin)
@@ -187,8 +191,11 @@ public:
         }
         QString& note = notes_[path];
         const QString addition = core::trimSpaces(text);
+        const QString key = QStringLiteral("note/") + calendar::dateKey(day);
         if (addition.isEmpty() || note.contains(addition)) {
             ++report_.count;
+            if (!addition.isEmpty() && core::trimSpaces(note) == addition)
+                report_.alreadyHeld << key;
             return;
         }
         const QString joined = note.isEmpty() ? addition : note + u'\n' + addition;
@@ -200,6 +207,7 @@ public:
         }
         note = joined;
         added(path);
+        report_.placed << key;
     }
 
     void addToAnniversary(const QString& monthDay, const QString& text, const QString& origin)
@@ -221,8 +229,11 @@ public:
         // Looked for among the additions by name, and in the text the file had: a day that takes
         // thousands of items is not searched whole for each.
         QSet<QString>& additions = anniversaryAdditions_[path];
+        const QString key = QStringLiteral("anniversary/") + monthDay;
         if (addition.isEmpty() || additions.contains(addition) || presentAnniversaries_.value(path).contains(addition)) {
             ++report_.count;
+            if (!addition.isEmpty() && core::trimSpaces(anniversary) == addition)
+                report_.alreadyHeld << key;
             return;
         }
         // Never more than the anniversary reader takes: a larger file would hide the day's text.
@@ -242,6 +253,7 @@ public:
         anniversary += addition;
         additions.insert(addition);
         added(path);
+        report_.placed << key;
     }
 
     // An alarm or a task: a file of its own for its minute, never over one that is there.
@@ -259,16 +271,21 @@ public:
         }
         if (QFileInfo::exists(path)) {
             const core::TextFileReading present = core::readTextFile(path, largestReminderBytes);
-            if (present.status == core::TextFileReading::Status::Read && present.text == content)
+            if (present.status == core::TextFileReading::Status::Read && present.text == content) {
                 ++report_.count;
-            else
+                if (folder == paths_.alarmsFolder)
+                    report_.alreadyHeld << QStringLiteral("alarm/") + minute.toString(QStringLiteral("yyyyMMddHHmm"));
+            } else {
                 report_.skipped << origin + QStringLiteral(": ")
                         + QCoreApplication::translate("varen::exchange::ICalendar", "ya hay otro para ese minuto");
+            }
             return;
         }
         const core::WriteOutcome written = core::writeFileAtomically(path, bytes);
         if (written.ok) {
             ++report_.count;
+            if (folder == paths_.alarmsFolder)
+                report_.placed << QStringLiteral("alarm/") + minute.toString(QStringLiteral("yyyyMMddHHmm"));
         } else {
             ++report_.failedWrites;
             report_.skipped << origin + QStringLiteral(": ") + written.error;

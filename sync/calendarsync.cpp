@@ -184,7 +184,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                             .arg(reading.error);
     SyncState state = reading.state;
     if (state.collection != collection.path())
-        state = SyncState{collection.path(), {}, {}}; // another collection: nothing of it is known
+        state = SyncState{collection.path(), {}, {}, {}, {}}; // another collection: nothing of it is known
 
     // Nothing changed here since the last sync (the folders as they were then) and nothing there
     // (the server's token says so): one request, and nothing is read or written here. The request
@@ -205,13 +205,34 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         }
     }
 
+    // What other programs' items brought here and is still as they left it stands for them: it is
+    // not sent as an item of this program. Changed here, it becomes one; deleted here, it is
+    // forgotten (never deleted there).
+    QMap<QString, TakenItem> taken;
+    for (const TakenItem& item : state.taken)
+        taken.insert(item.key, item);
+    QSet<QString> knownKeys;
+    for (const KnownItem& item : state.items)
+        knownKeys.insert(item.key);
     exchange::ExchangeReport readHere;
     QMap<QString, exchange::CalendarItem> localItems;
     QList<LocalItem> local;
     for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere)) {
         localItems.insert(item.key, item);
-        local << LocalItem{item.key, hrefFor(collection, item.uid), contentHash(item.ics)};
+        const QByteArray hash = contentHash(item.ics);
+        if (const auto tie = taken.constFind(item.key); tie != taken.cend() && !knownKeys.contains(item.key)) {
+            if (tie->hash == hash)
+                continue;
+            outcome.told << QCoreApplication::translate(
+                                "varen::sync::CalendarSync",
+                                "%1 vino de otro programa y se cambió aquí: se envía como un elemento propio")
+                                .arg(item.key);
+        }
+        taken.remove(item.key);
+        local << LocalItem{item.key, hrefFor(collection, item.uid), hash};
     }
+    for (auto tie = taken.begin(); tie != taken.end();)
+        tie = localItems.contains(tie.key()) ? std::next(tie) : taken.erase(tie);
     outcome.told << readHere.skipped;
 
     const Listing listing = listCollection(client, collection, state);
@@ -249,6 +270,35 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     for (const KnownItem& item : state.items)
         known.insert(item.key, item);
     QSet<QString> downloadedKeys;
+    QSet<QString> clearedKeys; // taken away here this round, as their other program's item changed or went
+    bool tiesTouched = false;
+    // What another program's item brought here, taken away where it is as it came: before the item
+    // is taken in again (changed there), or when it was deleted there. False when some could not.
+    const auto takeAwayWhatCameFrom = [&](const QString& href) {
+        bool all = true;
+        for (auto tie = taken.begin(); tie != taken.end();) {
+            if (!tie->hrefs.contains(href)) {
+                ++tie;
+                continue;
+            }
+            tiesTouched = true;
+            if (tie->hrefs.size() > 1) { // still stands for others: it stays
+                tie->hrefs.removeAll(href);
+                ++tie;
+                continue;
+            }
+            const core::WriteOutcome removed = exchange::removeCalendarItem(paths, tie.key());
+            if (!removed.ok) {
+                outcome.told << tie.key() + QStringLiteral(": ") + removed.error;
+                all = false;
+                ++tie;
+                continue;
+            }
+            clearedKeys.insert(tie.key());
+            tie = taken.erase(tie);
+        }
+        return all;
+    };
     // An item of the server left for later is seen by the next sync only if it lists from where
     // this one started: then the server's token is not moved on.
     bool deferred = false;
@@ -291,6 +341,13 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             break;
         }
         case Action::DeleteLocal: {
+            if (isForeign(step.key)) {
+                if (takeAwayWhatCameFrom(step.href)) {
+                    known.remove(step.key);
+                    ++outcome.deletedHere;
+                }
+                break;
+            }
             const core::WriteOutcome removed = exchange::removeCalendarItem(paths, step.key);
             if (removed.ok) {
                 known.remove(step.key);
@@ -321,19 +378,41 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                 }
                 known.insert(ownKey, KnownItem{ownKey, step.href, item.etag, {}});
                 downloadedKeys.insert(ownKey);
+                tiesTouched = tiesTouched || taken.remove(ownKey) > 0; // an item of this program now
                 ++outcome.downloaded;
                 break;
             }
             // Another program's item, or a task of this one (listed, never set from a server):
-            // taken in as an import takes it, and remembered by its place.
+            // taken in as an import takes it, in place of what its earlier version brought, and
+            // remembered by its place.
+            const QString key = QStringLiteral("foreign/") + step.href;
+            if (known.contains(key) && !takeAwayWhatCameFrom(step.href)) {
+                deferred = true;
+                break;
+            }
             const exchange::ExchangeReport imported = exchange::importCalendar(
                 paths, exchange::ImportText{true, step.href, QString::fromUtf8(data), {}, {}}, {}, {}, now);
             outcome.told << imported.skipped;
             if (imported.ok) {
                 takenIn = true;
-                const QString key = QStringLiteral("foreign/") + step.href;
                 known.insert(key, KnownItem{key, step.href, item.etag, {}});
                 ++outcome.downloaded;
+                // What it made where nothing of this program was stands for it; so does an item
+                // that holds exactly it and was never synced as this program's (a sync cut short
+                // after writing it here).
+                QStringList standing = imported.placed;
+                for (const QString& held : imported.alreadyHeld)
+                    if (!known.contains(held))
+                        standing << held;
+                for (const QString& placed : standing)
+                    if (!localItems.contains(placed) || taken.contains(placed) || clearedKeys.contains(placed)
+                        || imported.alreadyHeld.contains(placed)) {
+                        TakenItem& tie = taken[placed];
+                        tie.key = placed;
+                        if (!tie.hrefs.contains(step.href))
+                            tie.hrefs << step.href;
+                        tiesTouched = true;
+                    }
             }
             break;
         }
@@ -366,11 +445,20 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     }
 
     // The local content of the items written here, as the next sync will compare it.
-    if (!downloadedKeys.isEmpty())
-        for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere))
+    if (!downloadedKeys.isEmpty() || tiesTouched) {
+        QSet<QString> present;
+        for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere)) {
+            present.insert(item.key);
             if (downloadedKeys.contains(item.key) && known.contains(item.key))
                 known[item.key].hash = contentHash(item.ics);
+            if (taken.contains(item.key))
+                taken[item.key].hash = contentHash(item.ics);
+        }
+        for (auto tie = taken.begin(); tie != taken.end();)
+            tie = present.contains(tie.key()) ? std::next(tie) : taken.erase(tie);
+    }
     state.items = known.values();
+    state.taken = taken.values();
     if (!deferred)
         state.token = listing.token;
     // After writes here (some of which, as a conflict's server version kept in a note, still have to

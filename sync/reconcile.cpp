@@ -22,10 +22,12 @@ SyncPlan reconcile(const QList<KnownItem>& known, const QList<LocalItem>& local,
         const bool there = remote.contains(was.href);
         if (isForeign(was.key)) {
             // Another program's item, taken into the notes and slots here: it follows the server
-            // (taken in again when changed there), and is never deleted here or there by a sync.
-            if (!there)
-                plan.steps << SyncStep{Action::Forget, was.key, was.href, {}};
-            else if (remote.value(was.href) != was.etag)
+            // (taken in again when changed there, and taken away where it is still as it came in
+            // when deleted there); a sync never deletes it on the server.
+            if (!there) {
+                plan.steps << SyncStep{Action::DeleteLocal, was.key, was.href, {}};
+                ++plan.deletions;
+            } else if (remote.value(was.href) != was.etag)
                 plan.steps << SyncStep{Action::Download, was.key, was.href, remote.value(was.href)};
             continue;
         }

@@ -51,7 +51,7 @@ struct SyncPlan {
 };
 
 // Known items of another program (taken in here, not kept here as items of their own) are named
-// "foreign/" and their href: they follow the server, and a sync never deletes them on either side.
+// "foreign/" and their href: they follow the server, and a sync never deletes them there.
 bool isForeign(const QString& key);
 
 // `remote` maps each href the server holds now to its ETag.

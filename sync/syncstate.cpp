@@ -59,6 +59,11 @@ SyncStateReading readSyncState(const QString& path)
             state.folders = QByteArray::fromHex(fields[1]);
         } else if (fields[0] == "item" && fields.size() == 5 && !fields[1].isEmpty() && !fields[2].isEmpty()) {
             state.items << KnownItem{unfield(fields[1]), unfield(fields[2]), unfield(fields[3]), QByteArray::fromHex(fields[4])};
+        } else if (fields[0] == "taken" && fields.size() >= 4 && !fields[1].isEmpty()) {
+            TakenItem taken{unfield(fields[1]), QByteArray::fromHex(fields[2]), {}};
+            for (qsizetype href = 3; href < fields.size(); ++href)
+                taken.hrefs << unfield(fields[href]);
+            state.taken << taken;
         } else {
             reading.error = damaged(static_cast<int>(n + 1));
             return reading;
@@ -78,6 +83,12 @@ core::WriteOutcome writeSyncState(const QString& path, const SyncState& state)
     for (const KnownItem& item : state.items)
         bytes
             += "item\t" + field(item.key) + '\t' + field(item.href) + '\t' + field(item.etag) + '\t' + item.hash.toHex() + "\r\n";
+    for (const TakenItem& taken : state.taken) {
+        bytes += "taken\t" + field(taken.key) + '\t' + taken.hash.toHex();
+        for (const QString& href : taken.hrefs)
+            bytes += '\t' + field(href);
+        bytes += "\r\n";
+    }
     return core::writeFileAtomically(path, bytes);
 }
 

@@ -12,11 +12,21 @@ namespace varen::sync {
 // What the last sync of one collection agreed on, kept beside the data (the data root's
 // "sync-calendar.txt" and "sync-contacts.txt"): the collection, the server's sync token, and for
 // each item its local name, its place and version on the server and the hash of its content.
+// An item here made only of what other programs' items brought in (an event of a phone in an
+// empty slot): it stands for them, so it is not sent as an item of this program while it is as
+// they made it, and it goes when they are all deleted there.
+struct TakenItem {
+    QString key;       // the local item ("agenda/20261214/0900" ...)
+    QByteArray hash;   // its content as they left it
+    QStringList hrefs; // the other programs' items on the server it came from
+};
+
 struct SyncState {
     QString collection; // the collection's address
     QString token;      // the server's sync-token after the last sync; empty when it gives none
     QByteArray folders; // what the calendar's folders held then (names, sizes, times), hashed
     QList<KnownItem> items;
+    QList<TakenItem> taken;
 };
 
 struct SyncStateReading {

@@ -2259,6 +2259,10 @@ Run it at login with this data instead?</translation>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>the sync state could not be saved (%1): the next sync will rebuild it</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
+        <translation>%1 came from another program and was changed here: it is sent as an item of its own</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>

@@ -2259,6 +2259,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
+        <translation>%1 venait d&apos;un autre programme et a été modifié ici : il est envoyé comme un élément propre</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>

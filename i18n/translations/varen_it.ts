@@ -2259,6 +2259,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>non è stato possibile salvare lo stato della sincronizzazione (%1): la prossima lo rifarà</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
+        <translation>%1 veniva da un altro programma ed è stato modificato qui: viene inviato come elemento proprio</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>

@@ -2259,6 +2259,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>não foi possível guardar o estado da sincronização (%1): a próxima refá-lo-á</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
+        <translation>%1 veio de outro programa e foi alterado aqui: é enviado como um elemento próprio</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>

@@ -73,9 +73,13 @@ check()
         grep -qxF "note-$day@varen	${expected[$day]}" <<<"$listed" || e2e_fail "after kill $1 the server lacks the note of $day as it is here: $listed"
     done
     (($(grep -c '^note-' <<<"$listed") == ${#expected[@]})) || e2e_fail "after kill $1 the server holds other notes: $listed"
-    # The second client's events share one slot here, which is one object of this program there.
-    (($(grep -c '^agenda-' <<<"$listed") == (${#events[@]} > 0 ? 1 : 0))) \
-        || e2e_fail "after kill $1 the slot is not one object on the server: $listed"
+    # The second client's events share one slot here. It stands for them and is not sent back,
+    # unless a sync was cut between taking one in and writing down where it went: then the slot
+    # goes up as one object of this program, never more.
+    (($(grep -c '^agenda-' <<<"$listed") <= 1)) || e2e_fail "after kill $1 the slot is more than one object on the server: $listed"
+    for event in "${events[@]}"; do
+        grep -qF "	$event" <<<"$listed" || e2e_fail "after kill $1 the server lacks the second client's $event: $listed"
+    done
 }
 
 sync_whole 0

@@ -129,25 +129,69 @@ TEST_P(CalendarSync, TwoMachinesKeepOneCalendarEditsAndDeletionsTravelAndConflic
     EXPECT_EQ(calendarFiles(laptop_), calendarFiles(desktop_));
 }
 
-TEST_P(CalendarSync, AnotherProgramsEventComesInOnceAndIsNeverDeleted)
+// Another program's events (a phone's) come into the slots here and stand for them: they are not
+// sent back as items of this program (the phone would show them twice), they follow the phone's
+// edits and deletions while they are as they came, and an edit here makes a slot this program's.
+TEST_P(CalendarSync, AnotherProgramsEventsComeInOnceAndFollowThatProgram)
 {
-    const QByteArray phone
-        = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
-          "DTSTAMP:20261213T090000Z\r\nDTSTART:20261215T100000\r\nDTEND:20261215T103000\r\nSUMMARY:Café con Eva\r\n"
-          "END:VEVENT\r\nEND:VCALENDAR\r\n";
-    ASSERT_EQ(client_.put(collection_.resolved(QUrl(QStringLiteral("phone-1.ics"))), phone, "text/calendar", {}).status, 201);
+    const auto phoneEvent = [](const char* uid, const char* start, const char* summary, const QByteArray& more = {}) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:" + QByteArray(uid)
+            + "\r\nDTSTAMP:20261213T090000Z\r\nDTSTART:" + start + "\r\nDURATION:PT30M\r\nSUMMARY:" + summary + "\r\n" + more
+            + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    const QUrl coffee = collection_.resolved(QUrl(QStringLiteral("phone-1.ics")));
+    const QUrl gym = collection_.resolved(QUrl(QStringLiteral("phone-2.ics")));
+    ASSERT_EQ(
+        client_.put(coffee, phoneEvent("phone-1@example.org", "20261215T100000", "Café con Eva"), "text/calendar", {}).status,
+        201);
+    ASSERT_EQ(client_
+                  .put(gym, phoneEvent("phone-2@example.org", "20261216T180000", "Gimnasio", "RRULE:FREQ=WEEKLY;COUNT=3\r\n"),
+                       "text/calendar", {})
+                  .status,
+              201);
+    const auto slotOf = [](const core::DataPaths& paths, const char* day, int slot) {
+        return calendar::readAgenda(paths.agendaFolder + QString::fromLatin1(day) + QStringLiteral(".dat")).value(slot);
+    };
+
     const SyncOutcome in = sync(laptop_);
-    EXPECT_EQ(in.downloaded, 1);
-    EXPECT_EQ(calendar::readAgenda(laptop_.agendaFolder + QStringLiteral("20261215.dat")).value(8),
-              QStringLiteral("Café con Eva"));
-    // The slot it filled is an item of this program now, kept on the server beside the phone's.
+    EXPECT_EQ(in.downloaded, 2);
+    EXPECT_EQ(in.uploaded, 0) << "what came from the phone is not sent back";
+    EXPECT_EQ(slotOf(laptop_, "20261215", 8), QStringLiteral("Café con Eva"));
+    for (const char* day : {"20261216", "20261223", "20261230"})
+        EXPECT_EQ(slotOf(laptop_, day, 24), QStringLiteral("Gimnasio")) << day;
+    EXPECT_EQ(onServer().keys(), QStringList({coffee.path(), gym.path()}));
+    const SyncOutcome quiet = sync(laptop_);
+    EXPECT_EQ(quiet.downloaded + quiet.uploaded + quiet.deletedThere + quiet.deletedHere, 0);
+    EXPECT_EQ(sync(desktop_).uploaded, 0) << "a second machine takes them in the same way";
+    EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
+
+    // The phone moves the coffee to eleven: it moves here too.
+    ASSERT_TRUE(client_
+                    .put(coffee, phoneEvent("phone-1@example.org", "20261215T110000", "Café con Eva"), "text/calendar",
+                         client_.get(coffee).etag)
+                    .ok());
     sync(laptop_);
-    const SyncOutcome again = sync(laptop_);
-    EXPECT_EQ(again.downloaded + again.uploaded + again.deletedThere + again.deletedHere, 0);
-    EXPECT_TRUE(onServer().contains(at("phone-1.ics"))) << "the phone's event is never deleted";
-    EXPECT_EQ(calendar::readAgenda(laptop_.agendaFolder + QStringLiteral("20261215.dat")).value(8),
-              QStringLiteral("Café con Eva"))
-        << "taken in once";
+    EXPECT_EQ(slotOf(laptop_, "20261215", 8), QString());
+    EXPECT_EQ(slotOf(laptop_, "20261215", 10), QStringLiteral("Café con Eva"));
+
+    // One gym day edited here is this program's from then on; the phone deleting the gym takes
+    // away the other two, and never the edited one, which stays on the server as its own item.
+    ASSERT_TRUE(
+        calendar::storeOrDropAgenda(laptop_.agendaFolder + QStringLiteral("20261223.dat"), slotsWith({{24, "Gimnasio con Leo"}}))
+            .ok);
+    const SyncOutcome edited = sync(laptop_);
+    EXPECT_EQ(edited.uploaded, 1);
+    EXPECT_TRUE(onServer().value(at("agenda-20261223-1800.ics")).contains(QStringLiteral("Gimnasio con Leo")));
+    ASSERT_TRUE(client_.remove(gym, {}).ok());
+    const SyncOutcome gone = sync(laptop_);
+    EXPECT_EQ(gone.deletedHere, 1);
+    EXPECT_EQ(slotOf(laptop_, "20261216", 24), QString());
+    EXPECT_EQ(slotOf(laptop_, "20261230", 24), QString());
+    EXPECT_EQ(slotOf(laptop_, "20261223", 24), QStringLiteral("Gimnasio con Leo"));
+    EXPECT_TRUE(onServer().contains(coffee.path())) << "the phone's events are never deleted by a sync";
+
+    sync(desktop_);
+    EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
 }
 
 // A token the server no longer knows (expired, or from another server), or a state file damaged

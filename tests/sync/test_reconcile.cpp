@@ -75,8 +75,9 @@ TEST(Reconcile, NewItemsGoAcrossAndOneOnBothSidesAtTheSamePlaceIsAConflict)
     EXPECT_FALSE(plan.needsConsent);
 }
 
-// Another program's item, taken in here, follows the server and is never deleted by a sync.
-TEST(Reconcile, AnotherProgramsItemFollowsTheServerAndIsNeverDeleted)
+// Another program's item, taken in here, follows the server and is never deleted there by a sync;
+// deleted there, what came in of it goes here too, counted among the deletions that may ask first.
+TEST(Reconcile, AnotherProgramsItemFollowsTheServerAndIsNeverDeletedThere)
 {
     const QList<KnownItem> known{{"foreign//c/p.ics", "/c/p.ics", "p1", {}}};
     EXPECT_TRUE(reconcile(known, {}, {{"/c/p.ics", "p1"}}).steps.isEmpty()) << "not deleted there: it has no item here";
@@ -85,8 +86,8 @@ TEST(Reconcile, AnotherProgramsItemFollowsTheServerAndIsNeverDeleted)
     EXPECT_EQ(changed.steps[0].action, Action::Download);
     const SyncPlan gone = reconcile(known, {}, {});
     ASSERT_EQ(gone.steps.size(), 1);
-    EXPECT_EQ(gone.steps[0].action, Action::Forget) << "not deleted here";
-    EXPECT_EQ(gone.deletions, 0);
+    EXPECT_EQ(gone.steps[0].action, Action::DeleteLocal);
+    EXPECT_EQ(gone.deletions, 1);
 }
 
 // A sync that would delete more than a quarter of what is known asks first; a small one never does.

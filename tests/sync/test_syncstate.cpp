@@ -21,6 +21,9 @@ TEST(SyncState, WhatIsWrittenReadsBackWhateverTheAddressesHold)
     state.items << KnownItem{QStringLiteral("agenda/20261214/0900"), QStringLiteral("/ana/mi calendario/a b%.ics"),
                              QStringLiteral("\"e\tt\nag\""), QByteArray("\x01\xff", 2)}
                 << KnownItem{QStringLiteral("note/20261214"), QStringLiteral("/n.ics"), QString(), QByteArray()};
+    state.taken << TakenItem{QStringLiteral("agenda/20261215/1000"),
+                             QByteArray("\x02", 1),
+                             {QStringLiteral("/c/phone\tevent.ics"), QStringLiteral("/c/other%20one.ics")}};
     ASSERT_TRUE(writeSyncState(path, state).ok);
     const SyncStateReading read = readSyncState(path);
     ASSERT_EQ(read.status, SyncStateReading::Status::Read) << read.error.toStdString();
@@ -34,6 +37,10 @@ TEST(SyncState, WhatIsWrittenReadsBackWhateverTheAddressesHold)
         EXPECT_EQ(read.state.items[k].etag, state.items[k].etag);
         EXPECT_EQ(read.state.items[k].hash, state.items[k].hash);
     }
+    ASSERT_EQ(read.state.taken.size(), 1);
+    EXPECT_EQ(read.state.taken[0].key, state.taken[0].key);
+    EXPECT_EQ(read.state.taken[0].hash, state.taken[0].hash);
+    EXPECT_EQ(read.state.taken[0].hrefs, state.taken[0].hrefs);
 }
 
 TEST(SyncState, AnAbsentFileIsAFirstSyncAndADamagedOneIsToldAndReadAsNone)
@@ -44,7 +51,7 @@ TEST(SyncState, AnAbsentFileIsAFirstSyncAndADamagedOneIsToldAndReadAsNone)
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("\x00\x01garbage", 9), QByteArray("VAREN SYNC 2\r\n"),
           QByteArray("VAREN SYNC 1\r\nitem\tk\t/h\r\n"), QByteArray("VAREN SYNC 1\r\nitem\t\t/h\te\t00\r\n"),
-          QByteArray("VAREN SYNC 1\r\nsomething else\r\n")}) {
+          QByteArray("VAREN SYNC 1\r\nsomething else\r\n"), QByteArray("VAREN SYNC 1\r\ntaken\tk\t00\r\n")}) {
         test::writeBytes(path, bytes);
         const SyncStateReading read = readSyncState(path);
         EXPECT_EQ(read.status, SyncStateReading::Status::Damaged) << bytes.toStdString();
