@@ -2,6 +2,7 @@
 #include "sync/accountsync.h"
 
 #include "core/settingnames.h"
+#include "sync/contactsync.h"
 
 #include <QCoreApplication>
 
@@ -96,23 +97,39 @@ AccountSyncOutcome syncAccount(DavClient& client, const SyncAccount& account, co
                                const SyncHooks& hooks)
 {
     AccountSyncOutcome outcome;
+    // One snapshot at most, before the first change here, whichever collection makes it.
+    bool snapshotTaken = false;
+    SyncHooks once = hooks;
+    if (hooks.beforeLocalChanges)
+        once.beforeLocalChanges = [&] { return snapshotTaken = snapshotTaken || hooks.beforeLocalChanges(); };
     outcome.calendar
-        = syncCalendar(client, account.server.resolved(QUrl(account.calendar)), paths, calendarStatePath(paths), now, hooks);
+        = syncCalendar(client, account.server.resolved(QUrl(account.calendar)), paths, calendarStatePath(paths), now, once);
     outcome.told << outcome.calendar.told;
     outcome.ok = outcome.calendar.ok;
     outcome.error = outcome.calendar.error;
     outcome.needsConsent = outcome.calendar.needsConsent;
-    if (!outcome.ok)
-        return outcome;
-    const SyncOutcome& done = outcome.calendar;
-    outcome.told << QCoreApplication::translate(
-                        "varen::sync::AccountSync",
-                        "Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.")
-                        .arg(done.uploaded)
-                        .arg(done.downloaded)
-                        .arg(done.deletedHere)
-                        .arg(done.deletedThere)
-                        .arg(done.conflicts);
+    if (outcome.ok && !account.addressbook.isEmpty()) {
+        outcome.contacts
+            = syncContacts(client, account.server.resolved(QUrl(account.addressbook)), paths, contactsStatePath(paths), once);
+        outcome.told << outcome.contacts.told;
+        outcome.ok = outcome.contacts.ok;
+        outcome.error = outcome.contacts.error;
+        outcome.needsConsent = outcome.contacts.needsConsent;
+    }
+    const auto counts = [](const SyncOutcome& done) {
+        return QCoreApplication::translate(
+                   "varen::sync::AccountSync",
+                   "enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.")
+            .arg(done.uploaded)
+            .arg(done.downloaded)
+            .arg(done.deletedHere)
+            .arg(done.deletedThere)
+            .arg(done.conflicts);
+    };
+    if (outcome.calendar.ok)
+        outcome.told << QCoreApplication::translate("varen::sync::AccountSync", "Calendario: %1").arg(counts(outcome.calendar));
+    if (outcome.contacts.ok)
+        outcome.told << QCoreApplication::translate("varen::sync::AccountSync", "Contactos: %1").arg(counts(outcome.contacts));
     return outcome;
 }
 

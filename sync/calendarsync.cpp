@@ -5,6 +5,7 @@
 #include "contacts/anniversaryfile.h"
 #include "exchange/icalendar.h"
 #include "exchange/importfile.h"
+#include "sync/collectionsync.h"
 #include "sync/davxml.h"
 #include "sync/reconcile.h"
 #include "sync/syncstate.h"
@@ -23,30 +24,6 @@ namespace varen::sync {
 namespace {
 
 const QByteArray calendarType = "text/calendar; charset=utf-8";
-constexpr int multigetBatch = 100;
-
-// The lines of a calendar object unfolded, in order, without what a server may add or write again
-// on its own (the stamp, its product's name, modification times): two objects that say the same
-// give the same lines, whichever program wrote them.
-QList<QByteArray> meaningfulLines(QByteArray ics)
-{
-    ics.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "");
-    QList<QByteArray> kept;
-    for (const QByteArray& line : ics.split('\n')) {
-        const QByteArray name = line.left(line.indexOf(':')).split(';').first().toUpper();
-        if (!line.isEmpty()
-            && !QList<QByteArray>{"DTSTAMP", "PRODID", "CALSCALE", "LAST-MODIFIED", "CREATED", "SEQUENCE"}.contains(name))
-            kept << line;
-    }
-    std::sort(kept.begin(), kept.end());
-    return kept;
-}
-
-// What an item says, hashed: the same for an item as written here and as a server gives it back.
-QByteArray contentHash(const QByteArray& ics)
-{
-    return QCryptographicHash::hash(meaningfulLines(ics).join('\n'), QCryptographicHash::Sha1);
-}
 
 QString hrefFor(const QUrl& collection, const QString& uid)
 {
@@ -99,70 +76,6 @@ QByteArray foldersFingerprint(const core::DataPaths& paths)
         }
     }
     return hash.result();
-}
-
-struct Listing {
-    bool ok = false;
-    QString error;
-    QMap<QString, QString> remote; // href -> ETag
-    QString token;
-};
-
-Listing listCollection(DavClient& client, const QUrl& collection, const SyncState& state)
-{
-    Listing listing;
-    auto read = [&](const DavReply& reply, bool changesOnly) {
-        const Multistatus answer = parseMultistatus(reply.body);
-        if (!answer.ok)
-            return false;
-        if (changesOnly)
-            for (const KnownItem& item : state.items)
-                listing.remote.insert(item.href, item.etag);
-        for (const DavResource& resource : answer.resources) {
-            if (resource.href == collection.path())
-                continue;
-            if (resource.status == 404)
-                listing.remote.remove(resource.href);
-            else if (resource.status / 100 == 2)
-                listing.remote.insert(resource.href, resource.etag);
-        }
-        listing.token = answer.syncToken;
-        listing.ok = true;
-        return true;
-    };
-    // What changed since the last sync, where the server keeps tokens; everything otherwise.
-    if (!state.token.isEmpty()) {
-        const DavReply changes = client.report(collection, syncCollectionReport(state.token));
-        if (changes.status == 207 && read(changes, true))
-            return listing;
-        if (!changes.error.isEmpty() || changes.status == 401) {
-            listing.error = failureOf(changes);
-            return listing;
-        }
-    }
-    const DavReply all = client.report(collection, syncCollectionReport({}));
-    if (all.status == 207 && read(all, false))
-        return listing;
-    const DavReply etags = client.propfind(collection, 1, etagQuery());
-    if (etags.status == 207 && read(etags, false))
-        return listing;
-    listing.error = failureOf(etags);
-    return listing;
-}
-
-// The data of each href, fetched in batches; an href the server no longer has is left out.
-QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, const QStringList& hrefs)
-{
-    QMap<QString, DavResource> fetched;
-    for (qsizetype from = 0; from < hrefs.size(); from += multigetBatch) {
-        const QStringList batch = hrefs.mid(from, multigetBatch);
-        const Multistatus answer
-            = parseMultistatus(client.report(collection, multigetReport(CollectionKind::Calendar, batch)).body);
-        for (const DavResource& resource : answer.resources)
-            if (resource.status / 100 == 2 && !resource.data.isEmpty())
-                fetched.insert(resource.href, resource);
-    }
-    return fetched;
 }
 
 // One round: what each side changed since the last sync goes to the other.
@@ -259,7 +172,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         changesHere = changesHere || step.action == Action::Download || step.action == Action::Conflict
             || step.action == Action::DeleteLocal;
     }
-    const QMap<QString, DavResource> fetched = fetch(client, collection, wanted);
+    const QMap<QString, DavResource> fetched = fetch(client, collection, CollectionKind::Calendar, wanted);
     if (changesHere && hooks.beforeLocalChanges && !hooks.beforeLocalChanges()) {
         outcome.error = QCoreApplication::translate(
             "varen::sync::CalendarSync", "no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó");
@@ -302,12 +215,6 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     // An item of the server left for later is seen by the next sync only if it lists from where
     // this one started: then the server's token is not moved on.
     bool deferred = false;
-    const auto etagAfterWrite = [&](const DavReply& reply, const QString& href) {
-        if (!reply.etag.isEmpty())
-            return QString::fromUtf8(reply.etag);
-        const Multistatus answer = parseMultistatus(client.propfind(client.resolve(href), 0, etagQuery()).body);
-        return answer.resources.isEmpty() ? QString() : answer.resources.first().etag;
-    };
     const auto upload = [&](const SyncStep& step, const QString& overEtag) {
         const exchange::CalendarItem& item = localItems[step.key];
         const DavReply reply = client.put(client.resolve(step.href), item.ics, calendarType, overEtag.toUtf8());
@@ -316,7 +223,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                                 .arg(step.key, failureOf(reply));
             return false;
         }
-        known.insert(step.key, KnownItem{step.key, step.href, etagAfterWrite(reply, step.href), contentHash(item.ics)});
+        known.insert(step.key, KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(item.ics)});
         ++outcome.uploaded;
         return true;
     };
@@ -459,8 +366,13 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     }
     state.items = known.values();
     state.taken = taken.values();
-    if (!deferred)
-        state.token = listing.token;
+    if (!deferred) {
+        QMap<QString, QString> expected; // href -> ETag, as this sync leaves the server
+        for (const KnownItem& item : state.items)
+            expected.insert(item.href, item.etag);
+        state.token = outcome.uploaded + outcome.deletedThere > 0 ? tokenAfterWrites(client, collection, listing.token, expected)
+                                                                  : listing.token;
+    }
     // After writes here (some of which, as a conflict's server version kept in a note, still have to
     // go up), or a step that could not be done, the next sync reads the folders whole.
     state.folders = changesHere || !outcome.told.isEmpty() ? QByteArray() : foldersBefore;

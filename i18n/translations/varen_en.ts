@@ -2337,8 +2337,55 @@ Run it at login with this data instead?</translation>
         <translation>No address book could be made on the server (%1): contacts are not synchronized.</translation>
     </message>
     <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Sent %1, received %2, deleted here %3, deleted on the server %4, conflicts %5.</translation>
+        <source>enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>sent %1, received %2, deleted here %3, deleted on the server %4, conflicts %5.</translation>
+    </message>
+    <message>
+        <source>Calendario: %1</source>
+        <translation>Calendar: %1</translation>
+    </message>
+    <message>
+        <source>Contactos: %1</source>
+        <translation>Contacts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ContactSync</name>
+    <message>
+        <source>la página %1 de la libreta no se puede leer bien (%2): no se sincronizaron los contactos</source>
+        <translation>page %1 of the notebook cannot be read exactly (%2): the contacts were not synchronized</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización de contactos no se pudo leer (%1): se comparó uno por uno</source>
+        <translation>the state of the last contacts sync could not be read (%1): they were compared one by one</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 contactos de %2: se pregunta antes</source>
+        <translation>the sync would delete %1 of %2 contacts: you are asked first</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>no copy of the data could be kept before changing them: nothing was synchronized</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>%1 could not be sent: %2</translation>
+    </message>
+    <message>
+        <source>no es una tarjeta de contacto</source>
+        <translation>it is not a contact card</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
+        <translation>%1 changed on both sides: the server&apos;s version was kept as another contact</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>the sync state could not be saved (%1): the next sync will make it again</translation>
+    </message>
+    <message>
+        <source>el servidor no la da</source>
+        <translation>the server does not give it</translation>
     </message>
 </context>
 </TS>

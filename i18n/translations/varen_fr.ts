@@ -2337,8 +2337,55 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Aucun carnet d&apos;adresses n&apos;a pu être créé sur le serveur (%1) : les contacts ne sont pas synchronisés.</translation>
     </message>
     <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Envoyés %1, reçus %2, supprimés ici %3, supprimés sur le serveur %4, conflits %5.</translation>
+        <source>enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>envoyés %1, reçus %2, supprimés ici %3, supprimés sur le serveur %4, conflits %5.</translation>
+    </message>
+    <message>
+        <source>Calendario: %1</source>
+        <translation>Calendrier : %1</translation>
+    </message>
+    <message>
+        <source>Contactos: %1</source>
+        <translation>Contacts : %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ContactSync</name>
+    <message>
+        <source>la página %1 de la libreta no se puede leer bien (%2): no se sincronizaron los contactos</source>
+        <translation>la page %1 du carnet ne peut pas être lue exactement (%2) : les contacts n&apos;ont pas été synchronisés</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización de contactos no se pudo leer (%1): se comparó uno por uno</source>
+        <translation>l&apos;état de la dernière synchronisation des contacts n&apos;a pas pu être lu (%1) : ils ont été comparés un par un</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 contactos de %2: se pregunta antes</source>
+        <translation>la synchronisation supprimerait %1 contacts sur %2 : on vous le demande d&apos;abord</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>aucune copie des données n&apos;a pu être gardée avant de les modifier : rien n&apos;a été synchronisé</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>%1 n&apos;a pas pu être envoyé : %2</translation>
+    </message>
+    <message>
+        <source>no es una tarjeta de contacto</source>
+        <translation>ce n&apos;est pas une carte de contact</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
+        <translation>%1 a changé des deux côtés : la version du serveur a été gardée comme un autre contact</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
+    </message>
+    <message>
+        <source>el servidor no la da</source>
+        <translation>le serveur ne la donne pas</translation>
     </message>
 </context>
 </TS>

@@ -2337,8 +2337,55 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Non è stato possibile creare una rubrica sul server (%1): i contatti non vengono sincronizzati.</translation>
     </message>
     <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Inviati %1, ricevuti %2, eliminati qui %3, eliminati sul server %4, conflitti %5.</translation>
+        <source>enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>inviati %1, ricevuti %2, eliminati qui %3, eliminati sul server %4, conflitti %5.</translation>
+    </message>
+    <message>
+        <source>Calendario: %1</source>
+        <translation>Calendario: %1</translation>
+    </message>
+    <message>
+        <source>Contactos: %1</source>
+        <translation>Contatti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ContactSync</name>
+    <message>
+        <source>la página %1 de la libreta no se puede leer bien (%2): no se sincronizaron los contactos</source>
+        <translation>la pagina %1 della rubrica non si può leggere esattamente (%2): i contatti non sono stati sincronizzati</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización de contactos no se pudo leer (%1): se comparó uno por uno</source>
+        <translation>lo stato dell&apos;ultima sincronizzazione dei contatti non si è potuto leggere (%1): sono stati confrontati uno per uno</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 contactos de %2: se pregunta antes</source>
+        <translation>la sincronizzazione eliminerebbe %1 contatti su %2: viene chiesto prima</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>non è stato possibile salvare una copia dei dati prima di cambiarli: non è stato sincronizzato nulla</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>%1 non è stato possibile inviarlo: %2</translation>
+    </message>
+    <message>
+        <source>no es una tarjeta de contacto</source>
+        <translation>non è un biglietto da visita</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
+        <translation>%1 è cambiato su entrambi i lati: la versione del server è stata salvata come un altro contatto</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>lo stato della sincronizzazione non si è potuto salvare (%1): la prossima lo rifarà</translation>
+    </message>
+    <message>
+        <source>el servidor no la da</source>
+        <translation>il server non la fornisce</translation>
     </message>
 </context>
 </TS>

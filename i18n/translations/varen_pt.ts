@@ -2337,8 +2337,55 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Não foi possível criar um livro de endereços no servidor (%1): os contactos não são sincronizados.</translation>
     </message>
     <message>
-        <source>Enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
-        <translation>Enviados %1, recebidos %2, apagados aqui %3, apagados no servidor %4, conflitos %5.</translation>
+        <source>enviados %1, recibidos %2, borrados aquí %3, borrados en el servidor %4, conflictos %5.</source>
+        <translation>enviados %1, recebidos %2, apagados aqui %3, apagados no servidor %4, conflitos %5.</translation>
+    </message>
+    <message>
+        <source>Calendario: %1</source>
+        <translation>Calendário: %1</translation>
+    </message>
+    <message>
+        <source>Contactos: %1</source>
+        <translation>Contactos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ContactSync</name>
+    <message>
+        <source>la página %1 de la libreta no se puede leer bien (%2): no se sincronizaron los contactos</source>
+        <translation>a página %1 da agenda não pode ser lida exatamente (%2): os contactos não foram sincronizados</translation>
+    </message>
+    <message>
+        <source>el estado de la última sincronización de contactos no se pudo leer (%1): se comparó uno por uno</source>
+        <translation>o estado da última sincronização dos contactos não pôde ser lido (%1): foram comparados um a um</translation>
+    </message>
+    <message>
+        <source>la sincronización borraría %1 contactos de %2: se pregunta antes</source>
+        <translation>a sincronização apagaria %1 de %2 contactos: pergunta-se antes</translation>
+    </message>
+    <message>
+        <source>no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó</source>
+        <translation>não foi possível guardar uma cópia dos dados antes de os alterar: nada foi sincronizado</translation>
+    </message>
+    <message>
+        <source>%1 no se pudo enviar: %2</source>
+        <translation>%1 não pôde ser enviado: %2</translation>
+    </message>
+    <message>
+        <source>no es una tarjeta de contacto</source>
+        <translation>não é um cartão de contacto</translation>
+    </message>
+    <message>
+        <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
+        <translation>%1 mudou dos dois lados: a versão do servidor foi guardada como outro contacto</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>o estado da sincronização não pôde ser guardado (%1): a próxima refá-lo-á</translation>
+    </message>
+    <message>
+        <source>el servidor no la da</source>
+        <translation>o servidor não a dá</translation>
     </message>
 </context>
 </TS>

@@ -43,5 +43,5 @@ printf 'Comprar pan\r\n' >"$VAREN_ROOT/dorvanel/dorvnota/20261214.dat"
 status=0
 "$varen" --sync </dev/null >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" || status=$?
 ((status == 0)) || e2e_fail "a sync with the stored password ended with $status: $(cat "$E2E_WORK/err.txt")"
-grep -q "Enviados 1," "$E2E_WORK/out.txt" || e2e_fail "the note was not sent: $(cat "$E2E_WORK/out.txt")"
+grep -q "Calendario: enviados 1," "$E2E_WORK/out.txt" || e2e_fail "the note was not sent: $(cat "$E2E_WORK/out.txt")"
 echo "PASS: the password is kept in the desktop's secret store and --sync takes it from there"

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sync/davclient.h"
+#include "sync/davxml.h"
+#include "sync/syncstate.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace varen::sync {
+
+// The server's side of a two-way sync of one collection, the same for the calendar and the
+// contacts: what it holds, what an item says, fetching and writing.
+
+// What an item says, hashed: the lines of an iCalendar object or a vCard unfolded, in any order,
+// without what a server may add or write again on its own (stamps, its product's name, revision
+// and modification times). An item as written here and as a server gives it back hash alike.
+QByteArray contentHash(const QByteArray& item);
+
+struct Listing {
+    bool ok = false;
+    QString error;
+    QMap<QString, QString> remote; // href -> ETag
+    QString token;
+};
+
+// What the collection holds now: what changed since the state's sync token where the server
+// keeps tokens (a token it no longer knows lists everything), ETags by PROPFIND where it does not.
+Listing listCollection(DavClient& client, const QUrl& collection, const SyncState& state);
+
+// The data of each href, fetched in batches; an href the server no longer has is left out.
+QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, CollectionKind kind, const QStringList& hrefs);
+
+// The token to keep after a sync's own writes: the server's token after them where nothing but
+// them changed since `before` (each href as `expected` has it, href -> ETag, or gone); else
+// `before`, so that the next sync sees what else changed. A token from before the writes would
+// not do: a server need not list an item made after a token and deleted since.
+QString tokenAfterWrites(DavClient& client, const QUrl& collection, const QString& before,
+                         const QMap<QString, QString>& expected);
+
+// The ETag of an item just written: from the reply, or asked for when the server gave none.
+QString etagAfterWrite(DavClient& client, const DavReply& reply, const QString& href);
+
+} // namespace varen::sync

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/contactsync.h"
+
+#include "contacts/contactpage.h"
+#include "core/textcodec.h"
+#include "core/textfile.h"
+#include "exchange/vcard.h"
+#include "sync/collectionsync.h"
+#include "sync/davxml.h"
+#include "sync/reconcile.h"
+#include "sync/syncstate.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace varen::sync {
+
+namespace {
+
+const QByteArray cardType = "text/vcard; charset=utf-8";
+
+// A contact of the notebook as the sync names it: by its name, and by its place among the
+// contacts of that name on its page (1 for the first).
+struct ContactName {
+    QString name;
+    int occurrence = 1;
+
+    QString key() const
+    {
+        return QStringLiteral("contact/") + name + (occurrence > 1 ? QStringLiteral("#%1").arg(occurrence) : QString());
+    }
+    QString uid() const
+    {
+        return QStringLiteral("contact-") + QString::fromLatin1(name.toUtf8().toHex())
+            + (occurrence > 1 ? QStringLiteral("-%1").arg(occurrence) : QString()) + QStringLiteral("@varen");
+    }
+};
+
+std::optional<ContactName> ownContactOfUid(const QString& uid)
+{
+    static const QRegularExpression own(QStringLiteral(R"(^contact-((?:[0-9a-f]{2})+)(?:-(\d+))?@varen$)"));
+    const QRegularExpressionMatch match = own.match(uid);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int occurrence = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
+    return ContactName{QString::fromUtf8(QByteArray::fromHex(match.captured(1).toLatin1())), std::max(1, occurrence)};
+}
+
+QString uidOfCard(const QByteArray& card)
+{
+    static const QRegularExpression uid(QStringLiteral(R"(^UID:(.*?)\r?$)"),
+                                        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return uid.match(QString::fromUtf8(card)).captured(1).trimmed();
+}
+
+// The vCard of one contact, under the UID given.
+QByteArray cardOf(const exchange::CardContact& contact, const QString& uid)
+{
+    QByteArray card = exchange::writeVCards({contact});
+    card.replace("VERSION:4.0\r\n", "VERSION:4.0\r\nUID:" + uid.toUtf8() + "\r\n");
+    return card;
+}
+
+struct LocalContact {
+    ContactName name;
+    exchange::CardContact contact;
+};
+
+QString pagePath(const core::DataPaths& paths, const QString& name)
+{
+    return paths.contactsFolder + QStringLiteral("item") + contacts::pageLetterOf(name) + QStringLiteral(".dat");
+}
+
+QString unreadablePage(const QString& path, const QString& error)
+{
+    return QCoreApplication::translate("varen::sync::ContactSync",
+                                       "la página %1 de la libreta no se puede leer bien (%2): no se sincronizaron los contactos")
+        .arg(QDir::toNativeSeparators(path), error);
+}
+
+// Every contact of the notebook, by key; false (and why) when a page cannot be read exactly.
+bool readContacts(const core::DataPaths& paths, QMap<QString, LocalContact>& read, QString& error)
+{
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        const QString path = paths.contactsFolder + QStringLiteral("item") + QChar(letter) + QStringLiteral(".dat");
+        const core::TextFileReading page = core::readTextFile(path, contacts::largestContactPageBytes);
+        if (page.status == core::TextFileReading::Status::Missing)
+            continue;
+        if (!page.readExactly()) {
+            error = unreadablePage(path, page.error);
+            return false;
+        }
+        QMap<QString, int> seen;
+        for (const contacts::ContactRecord& record : contacts::parseContactPage(page.text)) {
+            const ContactName name{record.name, ++seen[record.name]};
+            read.insert(name.key(), LocalContact{name, {record.name, contacts::contactFields(page.text, record, true)}});
+        }
+    }
+    return true;
+}
+
+// Sets a contact's fields, adding it at the end of its page when the page has fewer of that name;
+// an empty `fields` deletes it.
+core::WriteOutcome storeContact(const core::DataPaths& paths, const ContactName& name, const std::optional<QStringList>& fields)
+{
+    const QString path = pagePath(paths, name.name);
+    const core::TextFileReading page = core::readTextFile(path, contacts::largestContactPageBytes);
+    if (page.status != core::TextFileReading::Status::Missing && !page.readExactly())
+        return {false, unreadablePage(path, page.error)};
+    const QList<contacts::ContactRecord> records = contacts::parseContactPage(page.text);
+    int index = -1;
+    for (int k = 0, seen = 0; k < records.size() && index < 0; ++k)
+        if (records[k].name == name.name && ++seen == name.occurrence)
+            index = k;
+    QString content;
+    if (!fields)
+        content = index < 0 ? page.text : contacts::withContactDeleted(page.text, records, index);
+    else if (index < 0)
+        content = exchange::withContactsAdded(page.text, {exchange::CardContact{name.name, *fields}});
+    else
+        content = contacts::withFieldsSaved(page.text, records, index, *fields);
+    if (content == page.text)
+        return {true, {}};
+    return core::writeFileAtomically(path, core::encodeText(content));
+}
+
+int contactsNamed(const QMap<QString, LocalContact>& contacts, const QString& name)
+{
+    int count = 0;
+    for (const LocalContact& contact : contacts)
+        count += contact.name.name == name ? 1 : 0;
+    return count;
+}
+
+QByteArray folderFingerprint(const QString& folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("item*.dat")}, QDir::Files, QDir::Name))
+        hash.addData(file.fileName().toUtf8() + '/' + QByteArray::number(file.size()) + '/'
+                     + QByteArray::number(file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()));
+    return hash.result();
+}
+
+} // namespace
+
+SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
+                         const SyncHooks& hooks)
+{
+    SyncOutcome outcome;
+    const int requestsBefore = client.requestCount();
+    const auto finish = [&] {
+        outcome.requests = client.requestCount() - requestsBefore;
+        return outcome;
+    };
+
+    const SyncStateReading reading = readSyncState(statePath);
+    if (reading.status == SyncStateReading::Status::Damaged)
+        outcome.told << QCoreApplication::translate(
+                            "varen::sync::ContactSync",
+                            "el estado de la última sincronización de contactos no se pudo leer (%1): se comparó uno por uno")
+                            .arg(reading.error);
+    SyncState state = reading.state;
+    if (state.collection != collection.path())
+        state = SyncState{collection.path(), {}, {}, {}, {}};
+
+    // Nothing changed here nor there: one request.
+    const QByteArray folderBefore = folderFingerprint(paths.contactsFolder);
+    if (!state.token.isEmpty() && state.folders == folderBefore) {
+        const Listing changes = listCollection(client, collection, state);
+        QMap<QString, QString> known;
+        for (const KnownItem& item : state.items)
+            known.insert(item.href, item.etag);
+        if (changes.ok && changes.remote == known) {
+            if (changes.token != state.token) {
+                state.token = changes.token;
+                writeSyncState(statePath, state);
+            }
+            outcome.ok = true;
+            return finish();
+        }
+    }
+
+    QMap<QString, LocalContact> here;
+    if (!readContacts(paths, here, outcome.error))
+        return finish();
+    QMap<QString, KnownItem> known; // by key
+    for (const KnownItem& item : state.items)
+        known.insert(item.key, item);
+    const auto localCard = [&](const QString& key) { return cardOf(here[key].contact, here[key].name.uid()); };
+    QList<LocalItem> local;
+    for (auto contact = here.cbegin(); contact != here.cend(); ++contact)
+        local << LocalItem{contact.key(), collection.path() + contact->name.uid().remove(QStringLiteral("@varen")) + ".vcf",
+                           contentHash(localCard(contact.key()))};
+
+    const Listing listing = listCollection(client, collection, state);
+    if (!listing.ok) {
+        outcome.error = listing.error;
+        return finish();
+    }
+    const SyncPlan plan = reconcile(state.items, local, listing.remote);
+    outcome.deletions = plan.deletions;
+    if (plan.needsConsent && !hooks.deletionsConsented) {
+        outcome.needsConsent = true;
+        outcome.error = QCoreApplication::translate("varen::sync::ContactSync",
+                                                    "la sincronización borraría %1 contactos de %2: se pregunta antes")
+                            .arg(plan.deletions)
+                            .arg(state.items.size());
+        return finish();
+    }
+
+    // What is read from the server: what comes here, and the cards of other programs that an
+    // edit here goes back to (under their own UID).
+    QStringList wanted;
+    bool changesHere = false;
+    for (const SyncStep& step : plan.steps) {
+        const bool comes = step.action == Action::Download || step.action == Action::Conflict;
+        if (comes || (step.action == Action::Upload && !step.href.contains(QStringLiteral("/contact-"))))
+            wanted << step.href;
+        changesHere = changesHere || comes || step.action == Action::DeleteLocal;
+    }
+    const QMap<QString, DavResource> fetched = fetch(client, collection, CollectionKind::Addressbook, wanted);
+    if (changesHere && hooks.beforeLocalChanges && !hooks.beforeLocalChanges()) {
+        outcome.error = QCoreApplication::translate(
+            "varen::sync::ContactSync", "no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó");
+        return finish();
+    }
+
+    bool deferred = false;
+    QSet<QString> written; // keys whose content here was written by this sync
+    const auto failed = [&](const QString& key, const QString& why) {
+        outcome.told << key.mid(8) + QStringLiteral(": ") + why;
+        deferred = true;
+    };
+    const auto upload = [&](const SyncStep& step, const QString& overEtag) {
+        QByteArray card = localCard(step.key);
+        // A card of another program keeps its UID: it stays the same card there.
+        if (const QString theirs = uidOfCard(fetched.value(step.href).data.toUtf8()); !theirs.isEmpty())
+            card = cardOf(here[step.key].contact, theirs);
+        const DavReply reply = client.put(client.resolve(step.href), card, cardType, overEtag.toUtf8());
+        if (!reply.ok()) {
+            outcome.told << QCoreApplication::translate("varen::sync::ContactSync", "%1 no se pudo enviar: %2")
+                                .arg(here[step.key].contact.name, failureOf(reply));
+            return;
+        }
+        known.insert(step.key,
+                     KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(localCard(step.key))});
+        ++outcome.uploaded;
+    };
+    // A card of the server made a contact here: the one its name gives, else (another program's
+    // card) the one it was taken into, else a new one after those of its name.
+    const auto takeIn = [&](const SyncStep& step) -> std::optional<QString> {
+        const QByteArray data = fetched.value(step.href).data.toUtf8();
+        const exchange::CardReading card = exchange::readVCards(QString::fromUtf8(data));
+        if (card.contacts.size() != 1) {
+            failed(step.href, QCoreApplication::translate("varen::sync::ContactSync", "no es una tarjeta de contacto"));
+            return std::nullopt;
+        }
+        const exchange::CardContact& contact = card.contacts.first();
+        std::optional<ContactName> name = ownContactOfUid(uidOfCard(data));
+        if (name && name->name != contact.name)
+            name.reset(); // renamed elsewhere: a contact of its new name
+        if (!name && !step.key.isEmpty() && here.contains(step.key) && here[step.key].contact.name == contact.name)
+            name = here[step.key].name;
+        if (!name)
+            name = ContactName{contact.name, contactsNamed(here, contact.name) + 1};
+        const core::WriteOutcome stored = storeContact(paths, *name, contact.fields);
+        if (!stored.ok) {
+            failed(name->key(), stored.error);
+            return std::nullopt;
+        }
+        outcome.told << card.changed << card.skipped;
+        here.insert(name->key(), LocalContact{*name, contact});
+        written.insert(name->key());
+        return name->key();
+    };
+
+    // Cards of this program come in by their place among the contacts of their name: a second
+    // "EVA" after the first, whatever the order of the server's names.
+    QList<SyncStep> steps = plan.steps;
+    const auto placeOf = [&](const SyncStep& step) {
+        if (step.action == Action::DeleteLocal) // the last of a name first: the others keep their place
+            return std::pair(0,
+                             here[step.key].name.name
+                                 + QStringLiteral("\n%1").arg(999999 - here[step.key].name.occurrence, 6, 10, QChar(u'0')));
+        if (step.action != Action::Download)
+            return std::pair(1, QString());
+        const std::optional<ContactName> name = ownContactOfUid(uidOfCard(fetched.value(step.href).data.toUtf8()));
+        return std::pair(2, name ? name->name + QStringLiteral("\n%1").arg(name->occurrence, 6, 10, QChar(u'0')) : step.href);
+    };
+    std::stable_sort(steps.begin(), steps.end(), [&](const SyncStep& a, const SyncStep& b) { return placeOf(a) < placeOf(b); });
+    int done = 0;
+    for (const SyncStep& step : steps) {
+        if (hooks.progress)
+            hooks.progress(done++, static_cast<int>(steps.size()));
+        switch (step.action) {
+        case Action::Upload: upload(step, step.etag); break;
+        case Action::UploadNew: upload(step, {}); break;
+        case Action::DeleteRemote: {
+            const DavReply reply = client.remove(client.resolve(step.href), step.etag.toUtf8());
+            if (reply.ok() || reply.status == 404) {
+                known.remove(step.key);
+                ++outcome.deletedThere;
+            } else {
+                failed(step.key, failureOf(reply));
+            }
+            break;
+        }
+        case Action::DeleteLocal: {
+            const core::WriteOutcome removed = storeContact(paths, here[step.key].name, std::nullopt);
+            if (removed.ok) {
+                known.remove(step.key);
+                ++outcome.deletedHere;
+            } else {
+                failed(step.key, removed.error);
+            }
+            break;
+        }
+        case Action::Forget: known.remove(step.key); break;
+        case Action::Download: {
+            if (!fetched.contains(step.href)) {
+                failed(step.href, QCoreApplication::translate("varen::sync::ContactSync", "el servidor no la da"));
+                break;
+            }
+            if (!step.key.isEmpty() && known.contains(step.key) && known[step.key].href == step.href)
+                known.remove(step.key); // taken in again below, maybe under another name
+            if (const std::optional<QString> key = takeIn(step)) {
+                known.insert(*key, KnownItem{*key, step.href, fetched[step.href].etag, {}});
+                ++outcome.downloaded;
+                // Renamed there: the contact of its old name goes (it was not changed here).
+                if (!step.key.isEmpty() && *key != step.key && here.contains(step.key)
+                    && storeContact(paths, here[step.key].name, std::nullopt).ok)
+                    here.remove(step.key);
+            }
+            break;
+        }
+        case Action::Conflict: {
+            if (!fetched.contains(step.href)) {
+                deferred = true;
+                break;
+            }
+            const exchange::CardReading theirs = exchange::readVCards(fetched[step.href].data);
+            const LocalContact mine = here[step.key];
+            if (theirs.contacts.size() == 1
+                && (theirs.contacts.first().name != mine.contact.name || theirs.contacts.first().fields != mine.contact.fields)) {
+                // The server's version as a second contact of its name; it goes up at the next sync.
+                const exchange::CardContact& other = theirs.contacts.first();
+                const ContactName second{other.name, contactsNamed(here, other.name) + 1};
+                const core::WriteOutcome kept = storeContact(paths, second, other.fields);
+                if (!kept.ok) {
+                    failed(step.key, kept.error);
+                    break;
+                }
+                here.insert(second.key(), LocalContact{second, other});
+                ++outcome.conflicts;
+                outcome.told << QCoreApplication::translate(
+                                    "varen::sync::ContactSync",
+                                    "%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto")
+                                    .arg(mine.contact.name);
+            }
+            upload(step, fetched[step.href].etag);
+            break;
+        }
+        }
+    }
+
+    // The content here of the contacts written, as the next sync compares it.
+    for (const QString& key : written)
+        if (known.contains(key) && here.contains(key))
+            known[key].hash = contentHash(localCard(key));
+    state.items = known.values();
+    if (!deferred) {
+        QMap<QString, QString> expected; // href -> ETag, as this sync leaves the server
+        for (const KnownItem& item : state.items)
+            expected.insert(item.href, item.etag);
+        state.token = outcome.uploaded + outcome.deletedThere > 0 ? tokenAfterWrites(client, collection, listing.token, expected)
+                                                                  : listing.token;
+    }
+    state.folders = changesHere || !outcome.told.isEmpty() ? QByteArray() : folderBefore;
+    const core::WriteOutcome saved = writeSyncState(statePath, state);
+    if (!saved.ok)
+        outcome.told << QCoreApplication::translate(
+                            "varen::sync::ContactSync",
+                            "el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará")
+                            .arg(saved.error);
+    outcome.ok = true;
+    return finish();
+}
+
+} // namespace varen::sync
