@@ -10,16 +10,19 @@ namespace varen::sync {
 
 namespace {
 
-const QString ownCollection = QStringLiteral("varen");
+// The collections the organiser makes, and prefers: two names, as many servers keep a user's
+// calendars and address books in one home collection.
+const QString ownCalendar = QStringLiteral("varen");
+const QString ownAddressbook = QStringLiteral("varen-contacts");
 
 // The wanted one where it is offered, else the organiser's own, else the first; empty for none.
-QString chosenAmong(const QList<DavResource>& offered, const QString& wanted)
+QString chosenAmong(const QList<DavResource>& offered, const QString& wanted, const QString& own)
 {
     QString chosen;
     for (const DavResource& collection : offered) {
         if (collection.href == wanted)
             return wanted;
-        if (chosen.isEmpty() || collection.href.endsWith(u'/' + ownCollection + u'/'))
+        if (chosen.isEmpty() || collection.href.endsWith(u'/' + own + u'/'))
             chosen = collection.href;
     }
     return chosen;
@@ -53,29 +56,29 @@ ChosenCollections chooseCollections(DavClient& client, const DavCollections& off
                                     const QString& addressbookWanted)
 {
     ChosenCollections chosen;
-    chosen.calendar = chosenAmong(offered.calendars, calendarWanted);
+    chosen.calendar = chosenAmong(offered.calendars, calendarWanted, ownCalendar);
     if (chosen.calendar.isEmpty()) {
         if (offered.calendarHome.isEmpty()) {
             chosen.error
                 = QCoreApplication::translate("varen::sync::AccountSync", "el servidor no ofrece calendarios a este usuario");
             return chosen;
         }
-        const DavReply made = makeCalendar(client, offered.calendarHome, ownCollection, QStringLiteral("Varen"));
+        const DavReply made = makeCalendar(client, offered.calendarHome, ownCalendar, QStringLiteral("Varen"));
         if (made.status != 201) {
             chosen.error
                 = QCoreApplication::translate("varen::sync::AccountSync", "no se pudo crear el calendario en el servidor (%1)")
                       .arg(failureOf(made));
             return chosen;
         }
-        chosen.calendar = offered.calendarHome.resolved(QUrl(ownCollection + u'/')).path();
+        chosen.calendar = offered.calendarHome.resolved(QUrl(ownCalendar + u'/')).path();
         chosen.made << QCoreApplication::translate("varen::sync::AccountSync", "Se creó el calendario %1 en el servidor.")
                            .arg(chosen.calendar);
     }
-    chosen.addressbook = chosenAmong(offered.addressbooks, addressbookWanted);
+    chosen.addressbook = chosenAmong(offered.addressbooks, addressbookWanted, ownAddressbook);
     if (chosen.addressbook.isEmpty() && !offered.addressbookHome.isEmpty()) {
-        const DavReply made = makeAddressbook(client, offered.addressbookHome, ownCollection, QStringLiteral("Varen"));
+        const DavReply made = makeAddressbook(client, offered.addressbookHome, ownAddressbook, QStringLiteral("Varen"));
         if (made.status == 201) {
-            chosen.addressbook = offered.addressbookHome.resolved(QUrl(ownCollection + u'/')).path();
+            chosen.addressbook = offered.addressbookHome.resolved(QUrl(ownAddressbook + u'/')).path();
             chosen.made << QCoreApplication::translate("varen::sync::AccountSync",
                                                        "Se creó la libreta de direcciones %1 en el servidor.")
                                .arg(chosen.addressbook);

@@ -39,6 +39,7 @@ run()
     printf '%s\n' "$password" | VAREN_ROOT=$root "$varen" "$@" >"$E2E_WORK/out.txt" 2>"$E2E_WORK/err.txt" || status=$?
 }
 peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana "$calendar" "$@"; }
+cards() { printf 's3creta\n' | /usr/bin/python3 "$here/carddav_peer.py" "$url" ana "$book" "$@"; }
 files_of() { (cd "$1/dorvanel" && find dorvnota dorvagen -type f -name '*.dat' -print0 | sort -z | xargs -0 -r md5sum); }
 
 # The account: refused with a wrong password, stored with the right one (a calendar is made).
@@ -53,6 +54,8 @@ run "$laptop" s3creta --sync-account "$url" ana
 grep -q "La contraseña no se guarda (" "$E2E_WORK/out.txt" || e2e_fail "no word on where the password is kept: $(cat "$E2E_WORK/out.txt")"
 calendar=$(grep -o '"SyncCalendario"="[^"]*"' "$laptop/registry/HKCU.reg" | cut -d'"' -f4)
 [[ $calendar == /ana/*varen/ ]] || e2e_fail "the calendar was not stored: $(cat "$laptop/registry/HKCU.reg")"
+book=$(grep -o '"SyncLibreta"="[^"]*"' "$laptop/registry/HKCU.reg" | cut -d'"' -f4)
+[[ $book == /ana/*varen-contacts/ ]] || e2e_fail "no address book was stored: $(cat "$laptop/registry/HKCU.reg")"
 grep -qi "s3creta" "$laptop/registry/HKCU.reg" && e2e_fail "the password was stored in the settings"
 run "$desktop" s3creta --sync-account "$url" ana
 ((status == 0)) || e2e_fail "the desktop's account was not stored: $(cat "$E2E_WORK/err.txt")"
@@ -70,6 +73,9 @@ for ((slot = 0; slot < 36; slot++)); do
     ((slot == 6)) && agenda+="Dentista"
 done
 printf '%s' "$agenda" >"$laptop/dorvanel/dorvagen/20261214.dat"
+# A contact of the notebook's page E, in Windows-1252 as the notebook writes it.
+mkdir -p "$laptop/dorvanel/dorvfono"
+printf '[EVA L\xd3PEZ]\r\na=912 345 678b=c=600 111 222d=eva@example.orge=f=g=h=i=j=k=l=m=n=prima' >"$laptop/dorvanel/dorvfono/itemE.dat"
 run "$laptop" s3creta --sync
 ((status == 0)) || e2e_fail "the laptop's sync ended with $status: $(cat "$E2E_WORK/err.txt")"
 listed=$(peer list)
@@ -77,18 +83,40 @@ grep -q $'note-20261214@varen\tComprar pan' <<<"$listed" || e2e_fail "the note i
 grep -q $'agenda-20261214-0900@varen\tDentista' <<<"$listed" || e2e_fail "the slot is not on the server: $listed"
 grep -q $'alarm-202612141330@varen\tLlamar a Ana' <<<"$listed" || e2e_fail "the alarm is not on the server: $listed"
 grep -q $'anniversary-0517@varen\tBoda de Eva' <<<"$listed" || e2e_fail "the anniversary is not on the server: $listed"
+listed=$(cards list)
+grep -q $'\tEVA LÓPEZ\t912 345 678 | 600 111 222$' <<<"$listed" || e2e_fail "the contact is not on the server: $listed"
 
 # An event the second client adds, and an edit of the note there, reach the desktop (its files are
 # in Windows-1252).
 peer add phone-1@example.org 20261215T100000 "Café con Eva"
 peer edit note-20261214@varen "Comprar pan y leche"
+cards add phone-7@example.org "Marta Ruiz" "600 999 888"
 run "$desktop" s3creta --sync
 ((status == 0)) || e2e_fail "the desktop's sync ended with $status: $(cat "$E2E_WORK/err.txt")"
 grep -q $'Caf\xe9 con Eva' "$desktop/dorvanel/dorvagen/20261215.dat" || e2e_fail "the second client's event did not reach the desktop: $(cat "$E2E_WORK/out.txt"; ls -R "$desktop/dorvanel")"
 grep -q "Comprar pan y leche" "$desktop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the note's edit did not reach the desktop"
+grep -q $'\[EVA L\xd3PEZ\]' "$desktop/dorvanel/dorvfono/itemE.dat" || e2e_fail "the laptop's contact did not reach the desktop"
+grep -q "600 999 888" "$desktop/dorvanel/dorvfono/itemM.dat" || e2e_fail "the second client's contact did not reach the desktop: $(cat "$E2E_WORK/out.txt")"
+
+# An edit of the contact here goes to the same card there; the second client sees one card.
+printf '[MARTA RUIZ]\r\na=b=c=600 999 888d=e=f=g=h=i=j=k=l=m=n=compañera' | iconv -f UTF-8 -t CP1252 >"$desktop/dorvanel/dorvfono/itemM.dat"
+run "$desktop" s3creta --sync
+((status == 0)) || e2e_fail "the desktop's sync of a contact's edit ended with $status: $(cat "$E2E_WORK/err.txt")"
+listed=$(cards list)
+(($(grep -c 'MARTA\|Marta' <<<"$listed") == 1)) || e2e_fail "the contact's edit made a second card: $listed"
+grep -q "^phone-7@example.org" <<<"$listed" || e2e_fail "the edit did not keep the second client's card: $listed"
 
 run "$laptop" s3creta --sync
 grep -q "Comprar pan y leche" "$laptop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the note's edit did not reach the laptop"
+
+# Changed on both sides: the laptop keeps its own note and the server's version beside it.
+peer edit note-20261214@varen "Comprar pan en el mercado"
+printf 'Comprar pan integral\r\n' >"$laptop/dorvanel/dorvnota/20261214.dat"
+run "$laptop" s3creta --sync
+((status == 0)) || e2e_fail "the laptop's sync of a conflict ended with $status: $(cat "$E2E_WORK/err.txt")"
+grep -q "Comprar pan integral" "$laptop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the conflict lost the laptop's note"
+grep -q "Comprar pan en el mercado" "$laptop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the conflict lost the server's note: $(cat "$E2E_WORK/out.txt")"
+grep -q "cambió en los dos lados" "$E2E_WORK/out.txt" || e2e_fail "the conflict was not told: $(cat "$E2E_WORK/out.txt")"
 
 # A deletion on the desktop travels to the server and to the laptop.
 rm "$desktop/dorvanel/dorvagen/20261214.dat"
@@ -97,6 +125,9 @@ run "$desktop" s3creta --sync
 grep -q "agenda-20261214-0900" <<<"$(peer list)" && e2e_fail "the deleted slot is still on the server"
 run "$laptop" s3creta --sync
 [[ ! -e $laptop/dorvanel/dorvagen/20261214.dat ]] || e2e_fail "the deleted slot is still on the laptop"
+cards delete phone-7@example.org
+run "$laptop" s3creta --sync
+grep -q "MARTA" "$laptop/dorvanel/dorvfono/itemM.dat" 2>/dev/null && e2e_fail "the contact deleted there is still on the laptop"
 
 # A server that is down: told, status 1, nothing changed.
 before=$(files_of "$laptop")
@@ -105,4 +136,4 @@ run "$laptop" s3creta --sync
 ((status == 1)) || e2e_fail "a server that is down ended with $status"
 [[ -s $E2E_WORK/err.txt ]] || e2e_fail "a server that is down was not told"
 [[ $(files_of "$laptop") == "$before" ]] || e2e_fail "a failed sync changed the laptop's files"
-echo "PASS: two roots keep one calendar on $kind through varen --sync; a second client's edits come in"
+echo "PASS: two roots keep one calendar and one notebook on $kind through varen --sync; a second client's edits come in"
