@@ -330,19 +330,22 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             }
             const QByteArray theirs = fetched[step.href].data.toUtf8();
             const exchange::CalendarItem& mine = localItems[step.key];
-            if (contentHash(theirs) != contentHash(mine.ics)) {
-                const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
-                if (!kept.ok) {
-                    outcome.told << step.key + QStringLiteral(": ") + kept.error;
-                    deferred = true;
-                    break; // neither side is changed: the next sync meets the conflict again
-                }
-                ++outcome.conflicts;
-                outcome.told << QCoreApplication::translate(
-                                    "varen::sync::CalendarSync",
-                                    "%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día")
-                                    .arg(step.key);
+            if (contentHash(theirs) == contentHash(mine.ics)) {
+                // The same on both sides (a second machine's first sync): nothing to send.
+                known.insert(step.key, KnownItem{step.key, step.href, fetched[step.href].etag, contentHash(mine.ics)});
+                break;
             }
+            const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
+            if (!kept.ok) {
+                outcome.told << step.key + QStringLiteral(": ") + kept.error;
+                deferred = true;
+                break; // neither side is changed: the next sync meets the conflict again
+            }
+            ++outcome.conflicts;
+            outcome.told << QCoreApplication::translate(
+                                "varen::sync::CalendarSync",
+                                "%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día")
+                                .arg(step.key);
             // The local version goes up as it was; where the server's was kept beside it (a note,
             // an anniversary), that change goes up at the next sync.
             upload(step, fetched[step.href].etag);

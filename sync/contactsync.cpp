@@ -343,8 +343,13 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
             }
             const exchange::CardReading theirs = exchange::readVCards(fetched[step.href].data);
             const LocalContact mine = here[step.key];
-            if (theirs.contacts.size() == 1
-                && (theirs.contacts.first().name != mine.contact.name || theirs.contacts.first().fields != mine.contact.fields)) {
+            const bool same = theirs.contacts.size() == 1 && theirs.contacts.first().name == mine.contact.name
+                && theirs.contacts.first().fields == mine.contact.fields;
+            if (same) { // nothing to send
+                known.insert(step.key, KnownItem{step.key, step.href, fetched[step.href].etag, contentHash(localCard(step.key))});
+                break;
+            }
+            if (theirs.contacts.size() == 1) {
                 // The server's version as a second contact of its name; it goes up at the next sync.
                 const exchange::CardContact& other = theirs.contacts.first();
                 const ContactName second{other.name, contactsNamed(here, other.name) + 1};
