@@ -272,7 +272,11 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             }
             const DavResource& item = fetched[step.href];
             const QByteArray data = item.data.toUtf8();
-            const QString ownKey = exchange::itemKeyOfUid(exchange::calendarObjectText(data).uid);
+            // An item of this program is where this program puts it: another with its UID
+            // elsewhere (a UID taken by another program) is taken in as another program's item,
+            // never written over what the UID names here.
+            const QString uid = exchange::calendarObjectText(data).uid;
+            const QString ownKey = step.href == hrefFor(collection, uid) ? exchange::itemKeyOfUid(uid) : QString();
             if (!ownKey.isEmpty() && !ownKey.startsWith(QStringLiteral("task/"))) {
                 // An item of this program goes in place of what its name holds here. One that
                 // cannot (its day's agenda cannot be read exactly) stays unknown, and the next

@@ -190,10 +190,12 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
     for (const KnownItem& item : state.items)
         known.insert(item.key, item);
     const auto localCard = [&](const QString& key) { return cardOf(here[key].contact, here[key].name.uid()); };
+    const auto hrefOf = [&](const ContactName& name) {
+        return collection.path() + name.uid().remove(QStringLiteral("@varen")) + QStringLiteral(".vcf");
+    };
     QList<LocalItem> local;
     for (auto contact = here.cbegin(); contact != here.cend(); ++contact)
-        local << LocalItem{contact.key(), collection.path() + contact->name.uid().remove(QStringLiteral("@varen")) + ".vcf",
-                           contentHash(localCard(contact.key()))};
+        local << LocalItem{contact.key(), hrefOf(contact->name), contentHash(localCard(contact.key()))};
 
     const Listing listing = listCollection(client, collection, state);
     if (!listing.ok) {
@@ -260,8 +262,8 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
         }
         const exchange::CardContact& contact = card.contacts.first();
         std::optional<ContactName> name = ownContactOfUid(uidOfCard(data));
-        if (name && name->name != contact.name)
-            name.reset(); // renamed elsewhere: a contact of its new name
+        if (name && (name->name != contact.name || step.href != hrefOf(*name)))
+            name.reset(); // renamed elsewhere, or its UID taken by another card: a contact of its own
         if (!name && !step.key.isEmpty() && here.contains(step.key) && here[step.key].contact.name == contact.name)
             name = here[step.key].name;
         if (!name)

@@ -45,7 +45,9 @@ using Headers = QList<std::pair<QByteArray, QByteArray>>;
 // silently accepted. Redirects are not followed here: discovery follows the ones it expects.
 class DavClient {
 public:
-    explicit DavClient(DavAccount account, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // A request ends when the server has sent nothing for `timeout`: a server's first listing of a
+    // large collection can take it a minute (Radicale reading ten years of objects).
+    explicit DavClient(DavAccount account, std::chrono::milliseconds timeout = std::chrono::minutes(2));
 
     DavReply send(const QByteArray& method, const QUrl& url, const QByteArray& body = {}, const Headers& headers = {});
     DavReply propfind(const QUrl& url, int depth, const QByteArray& body);

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace varen;
@@ -268,6 +270,37 @@ TEST_P(CalendarSync, AWipedFolderAsksBeforeDeleting)
     agreed.deletionsConsented = true;
     EXPECT_EQ(sync(laptop_, agreed).deletedThere, 20);
     EXPECT_TRUE(onServer().isEmpty());
+}
+
+// A write refused because the server's version moved on since the listing (412) is told, and the
+// next sync keeps both versions.
+TEST_P(CalendarSync, AWriteOverANewerVersionIsRefusedAndTheNextSyncKeepsBoth)
+{
+    const QString agenda = laptop_.agendaFolder + QStringLiteral("20261214.dat");
+    ASSERT_TRUE(calendar::storeOrDropAgenda(agenda, slotsWith({{6, "Dentista"}})).ok);
+    ASSERT_EQ(sync(laptop_).uploaded, 1);
+    // Another client writes the item between the listing and the write over it.
+    const QUrl own = collection_.resolved(QUrl(QStringLiteral("agenda-20261214-0900.ics")));
+    const QString mine = QStringLiteral("Dentista a las 9 y media");
+    ASSERT_TRUE(calendar::storeOrDropAgenda(agenda, slotsWith({{6, "Dentista a las 9 y media"}})).ok);
+    SyncHooks meanwhile;
+    meanwhile.progress = [&, done = false](int, int) mutable {
+        if (std::exchange(done, true))
+            return;
+        const QByteArray theirs = client_.get(own).body.replace("SUMMARY:Dentista", "SUMMARY:Dentista (teléfono)");
+        EXPECT_TRUE(client_.put(own, theirs, "text/calendar", client_.get(own).etag).ok());
+    };
+    const SyncOutcome refused = sync(laptop_, meanwhile);
+    EXPECT_EQ(refused.uploaded, 0);
+    EXPECT_TRUE(refused.told.join(u'\n').contains(QStringLiteral("412"))) << refused.told.join(u'\n').toStdString();
+    EXPECT_EQ(calendar::readAgenda(agenda).value(6), mine);
+    const SyncOutcome kept = sync(laptop_);
+    EXPECT_EQ(kept.conflicts, 1);
+    EXPECT_EQ(calendar::readAgenda(agenda).value(6), mine);
+    EXPECT_TRUE(onServer().value(own.path()).contains(QStringLiteral("SUMMARY:") + mine));
+    EXPECT_TRUE(
+        calendar::readNote(laptop_.notesFolder + QStringLiteral("20261214.dat")).contains(QStringLiteral("Dentista (teléfono)")))
+        << "the server's version is kept in the day's note";
 }
 
 // Only a server that checks passwords (Xandikos leaves that to a web server in front of it).
