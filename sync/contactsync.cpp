@@ -224,6 +224,33 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
         changesHere = changesHere || comes || step.action == Action::DeleteLocal;
     }
     const QMap<QString, DavResource> fetched = fetch(client, collection, CollectionKind::Addressbook, wanted);
+
+    // A contact new on both sides alike is one contact, now agreed: another program's card that a
+    // sync cut short took in here before noting it, or the same contact entered on both.
+    QList<SyncStep> steps;
+    QMultiHash<QString, QString> newHere; // name -> key, for contacts new here
+    for (const SyncStep& step : plan.steps)
+        if (step.action == Action::UploadNew && !known.contains(step.key))
+            newHere.insert(here[step.key].contact.name, step.key);
+    QSet<QString> agreed;
+    for (const SyncStep& step : plan.steps) {
+        if (step.action == Action::Download && step.key.isEmpty() && fetched.contains(step.href)) {
+            const exchange::CardReading card = exchange::readVCards(fetched[step.href].data);
+            const QString same = card.contacts.size() != 1 ? QString() : [&] {
+                for (const QString& key : newHere.values(card.contacts.first().name))
+                    if (!agreed.contains(key) && here[key].contact.fields == card.contacts.first().fields)
+                        return key;
+                return QString();
+            }();
+            if (!same.isEmpty()) {
+                agreed.insert(same);
+                known.insert(same, KnownItem{same, step.href, fetched[step.href].etag, contentHash(localCard(same))});
+                continue;
+            }
+        }
+        steps << step;
+    }
+    steps.removeIf([&](const SyncStep& step) { return step.action == Action::UploadNew && agreed.contains(step.key); });
     if (changesHere && hooks.beforeLocalChanges && !hooks.beforeLocalChanges()) {
         outcome.error = QCoreApplication::translate(
             "varen::sync::ContactSync", "no se pudo guardar una copia de los datos antes de cambiarlos: no se sincronizó");
@@ -281,7 +308,6 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
 
     // Cards of this program come in by their place among the contacts of their name: a second
     // "EVA" after the first, whatever the order of the server's names.
-    QList<SyncStep> steps = plan.steps;
     const auto placeOf = [&](const SyncStep& step) {
         if (step.action == Action::DeleteLocal) // the last of a name first: the others keep their place
             return std::pair(0,

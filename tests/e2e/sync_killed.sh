@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # varen --sync killed with SIGKILL at random moments, again and again, on a root whose notes keep
-# changing here while a second client (python3-caldav) adds events on the server (Radicale on
-# 127.0.0.1). After each kill a whole sync runs, and then:
-# - every note holds the text last written here (nothing lost, nothing from an older version);
-# - every event the second client added is in its slot here;
-# - the server holds exactly this root's items, one object each, with the same texts.
+# and contacts keep changing here while a second client adds events and cards on the server
+# (Radicale on 127.0.0.1). After each kill a whole sync runs, and then:
+# - every note and contact holds what was last written here (nothing lost, nothing older);
+# - every event and card the second client added is here;
+# - the server holds exactly this root's notes and contacts, one object each, with the same texts.
 #
 # Usage: sync_killed.sh PATH/TO/varen OUTPUT_FOLDER [KILLS (20)]
 # The random seed is printed; VAREN_KILL_SEED=N repeats a run's delays and choices.
@@ -37,6 +37,20 @@ agendas=$VAREN_ROOT/dorvanel/dorvagen
 e2e_spanish_root "$VAREN_ROOT"
 printf 's3creta\n' | "$varen" --sync-account "$url" ana >"$E2E_WORK/account.txt" 2>&1 || e2e_fail "no account: $(cat "$E2E_WORK/account.txt")"
 peer() { printf 's3creta\n' | /usr/bin/python3 "$here/caldav_peer.py" "$url" ana /ana/varen/ "$@"; }
+cards() { printf 's3creta\n' | /usr/bin/python3 "$here/carddav_peer.py" "$url" ana /ana/varen-contacts/ "$@"; }
+contacts=$VAREN_ROOT/dorvanel/dorvfono
+mkdir -p "$contacts"
+
+# The page L of the notebook: LEO and LUIS, their mobile numbers rewritten now and then.
+declare -A mobile=([LEO]=600000000 [LUIS]=600000001)
+write_contacts()
+{
+    mobile[$1]=$((600000000 + RANDOM))
+    printf '[LEO]\r\na=b=c=%sd=e=f=g=h=i=j=k=l=m=n=\r\n[LUIS]\r\na=b=c=%sd=e=f=g=h=i=j=k=l=m=n=' \
+        "${mobile[LEO]}" "${mobile[LUIS]}" >"$contacts/itemL.dat"
+}
+write_contacts LEO
+declare -a phoned=()
 
 # The notes of ten days, each rewritten now and then; what each should hold is remembered here.
 declare -A expected=()
@@ -73,6 +87,16 @@ check()
         grep -qxF "note-$day@varen	${expected[$day]}" <<<"$listed" || e2e_fail "after kill $1 the server lacks the note of $day as it is here: $listed"
     done
     (($(grep -c '^note-' <<<"$listed") == ${#expected[@]})) || e2e_fail "after kill $1 the server holds other notes: $listed"
+    grep -q "^a=b=c=${mobile[LEO]}d=" "$contacts/itemL.dat" || e2e_fail "after kill $1 LEO's number is not ${mobile[LEO]}: $(cat "$contacts/itemL.dat")"
+    local cardlist
+    cardlist=$(cards list)
+    for name in LEO LUIS; do
+        grep -qxF "$name	${mobile[$name]}" <<<"$(cut -f2,3 <<<"$cardlist")" || e2e_fail "after kill $1 the server lacks $name as here: $cardlist"
+    done
+    (($(grep -c . <<<"$cardlist") == 2 + ${#phoned[@]})) || e2e_fail "after kill $1 the server holds other cards: $cardlist"
+    for name in "${phoned[@]}"; do
+        grep -q "^\[${name^^}\]" "$contacts/item${name:0:1}.dat" 2>/dev/null || e2e_fail "after kill $1 the card of $name is not here"
+    done
     # The second client's events share one slot here. It stands for them and is not sent back,
     # unless a sync was cut between taking one in and writing down where it went: then the slot
     # goes up as one object of this program, never more.
@@ -89,6 +113,13 @@ for ((run = 1; run <= kills; run++)); do
     # Changes on both sides, then a sync killed after a random delay.
     write_note "2026120$((RANDOM % 9 + 1))"
     write_note "20261210"
+    ((RANDOM % 2 == 0)) && write_contacts LEO
+    ((RANDOM % 2 == 0)) && write_contacts LUIS
+    if ((RANDOM % 4 == 0)); then
+        name="Marta$run"
+        cards add "phone-card-$run@example.org" "$name" "699000$run"
+        phoned+=("$name")
+    fi
     if ((RANDOM % 3 == 0)); then
         event="event$run"
         peer add "peer-$run@example.org" 20261215T100000 "$event"

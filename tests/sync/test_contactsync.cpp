@@ -149,6 +149,13 @@ TEST_P(ContactSync, AnotherProgramsCardStaysOneCard)
     EXPECT_TRUE(cards.first().contains(QStringLiteral("UID:phone-7@example.org")));
     EXPECT_TRUE(cards.first().contains(QStringLiteral("prima")));
 
+    // The same contact typed on a second machine meets the card as one contact.
+    writePage(desktop_, 'M', {{QStringLiteral("MARTA RUIZ"), fields({{2, "600 999 888"}, {13, "prima"}})}});
+    const SyncOutcome met = sync(desktop_);
+    EXPECT_EQ(met.uploaded + met.downloaded, 0);
+    EXPECT_EQ(contacts::parseContactPage(page(desktop_, 'M')).size(), 1);
+    EXPECT_EQ(onServer().size(), 1);
+
     ASSERT_TRUE(client_.remove(phone, {}).ok());
     EXPECT_EQ(sync(laptop_).deletedHere, 1);
     EXPECT_FALSE(page(laptop_, 'M').contains(QStringLiteral("MARTA")));
