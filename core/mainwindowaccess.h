@@ -39,6 +39,14 @@ public:
     // The data changed under the window (a snapshot was restored): the month's marks and the open
     // day are read again from the files, without storing what the window held.
     virtual void readDataAgain() = 0;
+    // While the data is changed from elsewhere (a sync on a thread of its own), the open day is
+    // stored and the window takes no input (month, open day, toolbar, menus and their shortcuts),
+    // and its status bar says `why`. False, and nothing held, when the open day could not be
+    // stored: the user was told and keeps their text. Held until released.
+    virtual bool holdEditing(const QString& why) = 0;
+    virtual void releaseEditing() = 0; // input again, to the control that had the focus
+    // A line across the status bar, its panels making way while it is shown; empty: none.
+    virtual void showStatusMessage(const QString& text) = 0;
 };
 
 } // namespace varen::core

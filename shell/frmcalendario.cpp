@@ -35,6 +35,7 @@
 #include "shell/mainmenus.h"
 #include "shell/toolbaricons.h"
 #include "shell/traycontroller.h"
+#include "sync/synccommands.h"
 #include "utilities/launchercommands.h"
 #include "utilities/utilitycommands.h"
 #include "utilities/viewercommands.h"
@@ -149,6 +150,8 @@ void frmCalendario::buildCommands()
         {menus_->action(QStringLiteral("mnuImportarIcal")), menus_->action(QStringLiteral("mnuExportarIcal")),
          menus_->action(QStringLiteral("mnuImportarVcard")), menus_->action(QStringLiteral("mnuExportarVcard"))},
         this);
+    // Made now, so that the sync every so many minutes runs without its window.
+    sync_ = new sync::SyncCommands(environment_, *this, menus_->action(QStringLiteral("mnuSincronizar")), this);
     // Notes deleted in bulk are kept in a snapshot first; without it nothing is deleted.
     housekeeping_->setBeforeDeletingNotes([this](bool allNotes) {
         keepOpenDay();
@@ -287,6 +290,11 @@ void frmCalendario::buildStatusBar()
     Bar1->setTextVisible(false);
     bar->addWidget(Bar1, 5);
     Bar1->hide();
+    // A line of the status bar is drawn where no panel stands: the panels make way for it.
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        for (QLabel* panel : panels_)
+            panel->setVisible(message.isEmpty());
+    });
 }
 
 void frmCalendario::wireCommands()

@@ -8,6 +8,7 @@
 #include "shell/menurules.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -66,6 +67,9 @@ namespace varen::exchange {
 class ExchangeCommands;
 class FileExchangeCommands;
 } // namespace varen::exchange
+namespace varen::sync {
+class SyncCommands;
+} // namespace varen::sync
 
 namespace varen::shell {
 
@@ -112,6 +116,9 @@ public:
     QString statusDate() const override;
     bool keepOpenDay() override;
     void readDataAgain() override;
+    bool holdEditing(const QString& why) override;
+    void releaseEditing() override;
+    void showStatusMessage(const QString& text) override;
 
 Q_SIGNALS:
     void closed(); // the window was closed: the program ends
@@ -193,8 +200,11 @@ private:
     i18n::AppearanceCommands* appearance_ = nullptr;
     exchange::ExchangeCommands* exchange_ = nullptr;
     exchange::FileExchangeCommands* fileExchange_ = nullptr;
+    sync::SyncCommands* sync_ = nullptr;
 
     QString frontTab_ = QStringLiteral("0");
+    bool editingHeld_ = false;
+    QPointer<QWidget> focusBeforeHold_;
 };
 
 } // namespace varen::shell

@@ -18,13 +18,16 @@
 #include "shell/traycontroller.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -136,6 +139,43 @@ void frmCalendario::readDataAgain()
     redrawMonth();
     if (!openDate.isEmpty())
         dayKeeper_->dayClick(grid_->cellOfDate(QDate::fromString(openDate, QStringLiteral("yyyyMMdd"))));
+}
+
+bool frmCalendario::holdEditing(const QString& why)
+{
+    if (!editingHeld_) {
+        if (!keepOpenDay())
+            return false;
+        editingHeld_ = true;
+        focusBeforeHold_ = QApplication::focusWidget();
+        // A disabled menu bar takes its items' shortcuts with it; the client area holds the month,
+        // the toolbar and the open day.
+        centralWidget()->setEnabled(false);
+        menuBar()->setEnabled(false);
+    }
+    showStatusMessage(why);
+    return true;
+}
+
+void frmCalendario::releaseEditing()
+{
+    if (!editingHeld_)
+        return;
+    editingHeld_ = false;
+    centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
+    showStatusMessage({});
+    if (focusBeforeHold_ && focusBeforeHold_->window() == this)
+        focusBeforeHold_->setFocus();
+}
+
+void frmCalendario::showStatusMessage(const QString& text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+    statusBar()->setToolTip(text); // the whole line, where the bar cuts it short
 }
 
 void frmCalendario::redrawMonth()

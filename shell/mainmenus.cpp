@@ -123,6 +123,7 @@ const std::initializer_list<Entry> herramientas{
     {"mnuPost", "Post-It"},
     {"mnuOffline", "Off Line CacheIE"},
     {"mnuHoraFecha", "Reloj"},
+    {"mnuSincronizar", "Sincronizar…"},
     separator,
     {"mnuWin", "Windows", nullptr, false,
      {{"mnuCalcula", "Calculadora"},

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 
 namespace varen::sync {
@@ -25,6 +26,12 @@ QString unsafeAddressReason(const QUrl& server)
         "varen::sync::DavClient",
         "la dirección del servidor debe empezar por https://, para que la contraseña no viaje a la vista");
 }
+
+namespace {
+
+QString stoppedEarly() { return QCoreApplication::translate("varen::sync::DavClient", "se detuvo al cerrar el organizador"); }
+
+} // namespace
 
 QString failureOf(const DavReply& reply)
 {
@@ -47,6 +54,12 @@ DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
         answer.error = unsafe;
         return answer;
     }
+    // A sync on a thread of its own is asked to stop when the organiser ends: it stops at its next
+    // request, which leaves each side whole, as any sync cut short does.
+    if (QThread::currentThread()->isInterruptionRequested()) {
+        answer.error = stoppedEarly();
+        return answer;
+    }
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(timeout_.count()));
     request.setRawHeader("Authorization", "Basic " + (account_.user + u':' + account_.password).toUtf8().toBase64());
@@ -66,6 +79,12 @@ DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
             said << error.errorString();
         certificateProblem = said.join(QStringLiteral("; "));
     });
+    QTimer stopCheck; // a request under way is cut short too (the main thread is never asked to stop)
+    QObject::connect(&stopCheck, &QTimer::timeout, &wait, [&] {
+        if (QThread::currentThread()->isInterruptionRequested())
+            reply->abort();
+    });
+    stopCheck.start(200);
     if (!reply->isFinished())
         wait.exec();
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -78,7 +97,7 @@ DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
                                                    "el certificado del servidor no se pudo verificar (%1): no se envió nada")
                            .arg(certificateProblem);
     else if (answer.status == 0)
-        answer.error = reply->errorString();
+        answer.error = QThread::currentThread()->isInterruptionRequested() ? stoppedEarly() : reply->errorString();
     reply->deleteLater();
     return answer;
 }

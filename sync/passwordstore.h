@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace varen::sync {
 
@@ -19,5 +22,13 @@ struct StoredPassword {
 StoredPassword readStoredPassword(const QString& user, const QString& server);
 // Empty when the password is stored; else why it is not.
 QString storePassword(const QString& user, const QString& server, const QString& password);
+
+// The same for a window, without waiting: `done` runs later on the caller's thread, once the store
+// answered or the longest wait passed, and never after `context` is gone. The store's jobs are
+// run by one executor of QtKeychain's, on the thread that first used it: the window's thread.
+void readStoredPasswordLater(const QString& user, const QString& server, QObject* context,
+                             std::function<void(const StoredPassword&)> done);
+void storePasswordLater(const QString& user, const QString& server, const QString& password, QObject* context,
+                        std::function<void(const QString& notStored)> done);
 
 } // namespace varen::sync

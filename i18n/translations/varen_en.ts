@@ -2194,6 +2194,10 @@ Run it at login with this data instead?</translation>
         <source>el servidor respondió %1</source>
         <translation>the server answered %1</translation>
     </message>
+    <message>
+        <source>se detuvo al cerrar el organizador</source>
+        <translation>stopped as the organiser was closed</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2386,6 +2390,192 @@ Run it at login with this data instead?</translation>
     <message>
         <source>el servidor no la da</source>
         <translation>the server does not give it</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommands</name>
+    <message>
+        <source>Sincronizar…</source>
+        <translation>Synchronize…</translation>
+    </message>
+    <message>
+        <source>Leyendo la contraseña guardada…</source>
+        <translation>Reading the stored password…</translation>
+    </message>
+    <message>
+        <source>No hay ninguna contraseña guardada para esta cuenta: escríbala.</source>
+        <translation>No password is stored for this account: type it in.</translation>
+    </message>
+    <message>
+        <source>La contraseña guardada no se pudo leer (%1): escríbala; se recuerda hasta que se cierre el organizador.</source>
+        <translation>The stored password could not be read (%1): type it in; it is remembered until the organiser is closed.</translation>
+    </message>
+    <message>
+        <source>Escriba la dirección del servidor.</source>
+        <translation>Type in the server&apos;s address.</translation>
+    </message>
+    <message>
+        <source>No se puede usar esa dirección: %1</source>
+        <translation>That address cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Probando la conexión…</source>
+        <translation>Testing the connection…</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar: %1</source>
+        <translation>Could not connect: %1</translation>
+    </message>
+    <message>
+        <source>Conexión correcta: %1 calendarios y %2 libretas de direcciones.</source>
+        <translation>Connected: %1 calendars and %2 address books.</translation>
+    </message>
+    <message>
+        <source>Al guardar la cuenta se crea un calendario en el servidor.</source>
+        <translation>Saving the account makes a calendar on the server.</translation>
+    </message>
+    <message>
+        <source>Guardando la cuenta…</source>
+        <translation>Saving the account…</translation>
+    </message>
+    <message>
+        <source>No se guardó la cuenta: %1</source>
+        <translation>The account was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>Account saved. The password was kept in the desktop&apos;s secret store.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña no se pudo guardar en el almacén de secretos (%1): se recuerda solo hasta que se cierre el organizador.</source>
+        <translation>Account saved. The password could not be kept in the secret store (%1): it is remembered only until the organiser is closed.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: la libreta de contactos sigue abierta.</source>
+        <translation>Not synchronized: the contacts notebook is still open.</translation>
+    </message>
+    <message>
+        <source>Sincronizando… (no se puede editar)</source>
+        <translation>Synchronizing… (no editing)</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: el día abierto no se pudo guardar.</source>
+        <translation>Not synchronized: the open day could not be saved.</translation>
+    </message>
+    <message>
+        <source>Sincronizando…</source>
+        <translation>Synchronizing…</translation>
+    </message>
+    <message>
+        <source>Sincronización terminada.</source>
+        <translation>Synchronization finished.</translation>
+    </message>
+    <message>
+        <source>La sincronización borraría %1 elementos, aquí o en el servidor.</source>
+        <translation>The synchronization would delete %1 items, here or on the server.</translation>
+    </message>
+    <message>
+        <source>¿Seguir y borrarlos?</source>
+        <translation>Go on and delete them?</translation>
+    </message>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: no se ha borrado nada.</source>
+        <translation>Not synchronized: nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>La sincronización automática borraría %1 elementos: confírmelo en Sincronizar…</source>
+        <translation>The automatic synchronization would delete %1 items: confirm it in Synchronize…</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Not synchronized: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización fallida: %1</source>
+        <translation>Synchronization failed: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: %1</source>
+        <translation>Automatic synchronization: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: falta la contraseña; escríbala en Sincronizar…</source>
+        <translation>Automatic synchronization: the password is missing; type it in Synchronize…</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
+        <translation>Automatic synchronization: the stored password could not be read (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::frmSincronizar</name>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>Dirección del servidor:</source>
+        <translation>Server address:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Probar conexión</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>Calendario:</source>
+        <translation>Calendar:</translation>
+    </message>
+    <message>
+        <source>Libreta de direcciones:</source>
+        <translation>Address book:</translation>
+    </message>
+    <message>
+        <source>(se elige al guardar la cuenta)</source>
+        <translation>(chosen when the account is saved)</translation>
+    </message>
+    <message>
+        <source>Sincronizar cada</source>
+        <translation>Synchronize every</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minutos entre una sincronización y la siguiente</source>
+        <translation>Minutes between one synchronization and the next</translation>
+    </message>
+    <message>
+        <source>Guardar cuenta</source>
+        <translation>Save account</translation>
+    </message>
+    <message>
+        <source>Sincronizar ahora</source>
+        <translation>Synchronize now</translation>
+    </message>
+    <message>
+        <source>Progreso de la sincronización</source>
+        <translation>Synchronization progress</translation>
+    </message>
+    <message>
+        <source>Informe de la última sincronización</source>
+        <translation>Report of the last synchronization</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

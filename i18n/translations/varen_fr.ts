@@ -2194,6 +2194,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>el servidor respondió %1</source>
         <translation>le serveur a répondu %1</translation>
     </message>
+    <message>
+        <source>se detuvo al cerrar el organizador</source>
+        <translation>arrêtée à la fermeture de l&apos;organiseur</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2386,6 +2390,192 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>el servidor no la da</source>
         <translation>le serveur ne la donne pas</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommands</name>
+    <message>
+        <source>Sincronizar…</source>
+        <translation>Synchroniser…</translation>
+    </message>
+    <message>
+        <source>Leyendo la contraseña guardada…</source>
+        <translation>Lecture du mot de passe gardé…</translation>
+    </message>
+    <message>
+        <source>No hay ninguna contraseña guardada para esta cuenta: escríbala.</source>
+        <translation>Aucun mot de passe n&apos;est gardé pour ce compte : saisissez-le.</translation>
+    </message>
+    <message>
+        <source>La contraseña guardada no se pudo leer (%1): escríbala; se recuerda hasta que se cierre el organizador.</source>
+        <translation>Le mot de passe gardé n&apos;a pas pu être lu (%1) : saisissez-le ; il est retenu jusqu&apos;à la fermeture de l&apos;organiseur.</translation>
+    </message>
+    <message>
+        <source>Escriba la dirección del servidor.</source>
+        <translation>Saisissez l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>No se puede usar esa dirección: %1</source>
+        <translation>Cette adresse ne peut pas être utilisée : %1</translation>
+    </message>
+    <message>
+        <source>Probando la conexión…</source>
+        <translation>Test de la connexion…</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar: %1</source>
+        <translation>Connexion impossible : %1</translation>
+    </message>
+    <message>
+        <source>Conexión correcta: %1 calendarios y %2 libretas de direcciones.</source>
+        <translation>Connexion réussie : %1 calendriers et %2 carnets d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Al guardar la cuenta se crea un calendario en el servidor.</source>
+        <translation>L&apos;enregistrement du compte crée un calendrier sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Guardando la cuenta…</source>
+        <translation>Enregistrement du compte…</translation>
+    </message>
+    <message>
+        <source>No se guardó la cuenta: %1</source>
+        <translation>Le compte n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>Compte enregistré. Le mot de passe a été gardé dans le coffre à secrets du bureau.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña no se pudo guardar en el almacén de secretos (%1): se recuerda solo hasta que se cierre el organizador.</source>
+        <translation>Compte enregistré. Le mot de passe n&apos;a pas pu être gardé dans le coffre à secrets (%1) : il n&apos;est retenu que jusqu&apos;à la fermeture de l&apos;organiseur.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: la libreta de contactos sigue abierta.</source>
+        <translation>Pas de synchronisation : le carnet de contacts est toujours ouvert.</translation>
+    </message>
+    <message>
+        <source>Sincronizando… (no se puede editar)</source>
+        <translation>Synchronisation… (pas de modification)</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: el día abierto no se pudo guardar.</source>
+        <translation>Pas de synchronisation : le jour ouvert n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Sincronizando…</source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Sincronización terminada.</source>
+        <translation>Synchronisation terminée.</translation>
+    </message>
+    <message>
+        <source>La sincronización borraría %1 elementos, aquí o en el servidor.</source>
+        <translation>La synchronisation supprimerait %1 éléments, ici ou sur le serveur.</translation>
+    </message>
+    <message>
+        <source>¿Seguir y borrarlos?</source>
+        <translation>Continuer et les supprimer ?</translation>
+    </message>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: no se ha borrado nada.</source>
+        <translation>Pas de synchronisation : rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>La sincronización automática borraría %1 elementos: confírmelo en Sincronizar…</source>
+        <translation>La synchronisation automatique supprimerait %1 éléments : confirmez-le dans Synchroniser…</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Pas de synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>Sincronización fallida: %1</source>
+        <translation>Échec de la synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: %1</source>
+        <translation>Synchronisation automatique : %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: falta la contraseña; escríbala en Sincronizar…</source>
+        <translation>Synchronisation automatique : le mot de passe manque ; saisissez-le dans Synchroniser…</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
+        <translation>Synchronisation automatique : le mot de passe gardé n&apos;a pas pu être lu (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::frmSincronizar</name>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Dirección del servidor:</source>
+        <translation>Adresse du serveur :</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Probar conexión</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Calendario:</source>
+        <translation>Calendrier :</translation>
+    </message>
+    <message>
+        <source>Libreta de direcciones:</source>
+        <translation>Carnet d&apos;adresses :</translation>
+    </message>
+    <message>
+        <source>(se elige al guardar la cuenta)</source>
+        <translation>(choisi à l&apos;enregistrement du compte)</translation>
+    </message>
+    <message>
+        <source>Sincronizar cada</source>
+        <translation>Synchroniser toutes les</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minutos entre una sincronización y la siguiente</source>
+        <translation>Minutes entre deux synchronisations</translation>
+    </message>
+    <message>
+        <source>Guardar cuenta</source>
+        <translation>Enregistrer le compte</translation>
+    </message>
+    <message>
+        <source>Sincronizar ahora</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Progreso de la sincronización</source>
+        <translation>Progression de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Informe de la última sincronización</source>
+        <translation>Compte rendu de la dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

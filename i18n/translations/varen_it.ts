@@ -2194,6 +2194,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>el servidor respondió %1</source>
         <translation>il server ha risposto %1</translation>
     </message>
+    <message>
+        <source>se detuvo al cerrar el organizador</source>
+        <translation>interrotta alla chiusura dell&apos;organizer</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2386,6 +2390,192 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>el servidor no la da</source>
         <translation>il server non la fornisce</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommands</name>
+    <message>
+        <source>Sincronizar…</source>
+        <translation>Sincronizza…</translation>
+    </message>
+    <message>
+        <source>Leyendo la contraseña guardada…</source>
+        <translation>Lettura della password conservata…</translation>
+    </message>
+    <message>
+        <source>No hay ninguna contraseña guardada para esta cuenta: escríbala.</source>
+        <translation>Nessuna password è conservata per questo account: scrivetela.</translation>
+    </message>
+    <message>
+        <source>La contraseña guardada no se pudo leer (%1): escríbala; se recuerda hasta que se cierre el organizador.</source>
+        <translation>Non è stato possibile leggere la password conservata (%1): scrivetela; viene ricordata fino alla chiusura dell&apos;organizer.</translation>
+    </message>
+    <message>
+        <source>Escriba la dirección del servidor.</source>
+        <translation>Scrivete l&apos;indirizzo del server.</translation>
+    </message>
+    <message>
+        <source>No se puede usar esa dirección: %1</source>
+        <translation>Quell&apos;indirizzo non si può usare: %1</translation>
+    </message>
+    <message>
+        <source>Probando la conexión…</source>
+        <translation>Prova della connessione…</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar: %1</source>
+        <translation>Impossibile connettersi: %1</translation>
+    </message>
+    <message>
+        <source>Conexión correcta: %1 calendarios y %2 libretas de direcciones.</source>
+        <translation>Connessione riuscita: %1 calendari e %2 rubriche.</translation>
+    </message>
+    <message>
+        <source>Al guardar la cuenta se crea un calendario en el servidor.</source>
+        <translation>Salvando l&apos;account si crea un calendario sul server.</translation>
+    </message>
+    <message>
+        <source>Guardando la cuenta…</source>
+        <translation>Salvataggio dell&apos;account…</translation>
+    </message>
+    <message>
+        <source>No se guardó la cuenta: %1</source>
+        <translation>L&apos;account non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>Account salvato. La password è stata conservata nel portachiavi del desktop.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña no se pudo guardar en el almacén de secretos (%1): se recuerda solo hasta que se cierre el organizador.</source>
+        <translation>Account salvato. Non è stato possibile conservare la password nel portachiavi (%1): viene ricordata solo fino alla chiusura dell&apos;organizer.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: la libreta de contactos sigue abierta.</source>
+        <translation>Non sincronizzato: la rubrica dei contatti è ancora aperta.</translation>
+    </message>
+    <message>
+        <source>Sincronizando… (no se puede editar)</source>
+        <translation>Sincronizzazione… (modifiche sospese)</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: el día abierto no se pudo guardar.</source>
+        <translation>Non sincronizzato: non è stato possibile salvare il giorno aperto.</translation>
+    </message>
+    <message>
+        <source>Sincronizando…</source>
+        <translation>Sincronizzazione…</translation>
+    </message>
+    <message>
+        <source>Sincronización terminada.</source>
+        <translation>Sincronizzazione terminata.</translation>
+    </message>
+    <message>
+        <source>La sincronización borraría %1 elementos, aquí o en el servidor.</source>
+        <translation>La sincronizzazione eliminerebbe %1 elementi, qui o sul server.</translation>
+    </message>
+    <message>
+        <source>¿Seguir y borrarlos?</source>
+        <translation>Continuare ed eliminarli?</translation>
+    </message>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: no se ha borrado nada.</source>
+        <translation>Non sincronizzato: non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>La sincronización automática borraría %1 elementos: confírmelo en Sincronizar…</source>
+        <translation>La sincronizzazione automatica eliminerebbe %1 elementi: confermatelo in Sincronizza…</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Non sincronizzato: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización fallida: %1</source>
+        <translation>Sincronizzazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: %1</source>
+        <translation>Sincronizzazione automatica: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: falta la contraseña; escríbala en Sincronizar…</source>
+        <translation>Sincronizzazione automatica: manca la password; scrivetela in Sincronizza…</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
+        <translation>Sincronizzazione automatica: non è stato possibile leggere la password conservata (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::frmSincronizar</name>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Dirección del servidor:</source>
+        <translation>Indirizzo del server:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utente:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Probar conexión</source>
+        <translation>Prova connessione</translation>
+    </message>
+    <message>
+        <source>Calendario:</source>
+        <translation>Calendario:</translation>
+    </message>
+    <message>
+        <source>Libreta de direcciones:</source>
+        <translation>Rubrica:</translation>
+    </message>
+    <message>
+        <source>(se elige al guardar la cuenta)</source>
+        <translation>(scelto al salvataggio dell&apos;account)</translation>
+    </message>
+    <message>
+        <source>Sincronizar cada</source>
+        <translation>Sincronizza ogni</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Minutos entre una sincronización y la siguiente</source>
+        <translation>Minuti tra una sincronizzazione e la successiva</translation>
+    </message>
+    <message>
+        <source>Guardar cuenta</source>
+        <translation>Salva account</translation>
+    </message>
+    <message>
+        <source>Sincronizar ahora</source>
+        <translation>Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>Progreso de la sincronización</source>
+        <translation>Avanzamento della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Informe de la última sincronización</source>
+        <translation>Resoconto dell&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -2194,6 +2194,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>el servidor respondió %1</source>
         <translation>o servidor respondeu %1</translation>
     </message>
+    <message>
+        <source>se detuvo al cerrar el organizador</source>
+        <translation>interrompida ao fechar o organizador</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2386,6 +2390,192 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>el servidor no la da</source>
         <translation>o servidor não a dá</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::SyncCommands</name>
+    <message>
+        <source>Sincronizar…</source>
+        <translation>Sincronizar…</translation>
+    </message>
+    <message>
+        <source>Leyendo la contraseña guardada…</source>
+        <translation>A ler a palavra-passe guardada…</translation>
+    </message>
+    <message>
+        <source>No hay ninguna contraseña guardada para esta cuenta: escríbala.</source>
+        <translation>Não há nenhuma palavra-passe guardada para esta conta: escreva-a.</translation>
+    </message>
+    <message>
+        <source>La contraseña guardada no se pudo leer (%1): escríbala; se recuerda hasta que se cierre el organizador.</source>
+        <translation>Não foi possível ler a palavra-passe guardada (%1): escreva-a; fica lembrada até o organizador ser fechado.</translation>
+    </message>
+    <message>
+        <source>Escriba la dirección del servidor.</source>
+        <translation>Escreva o endereço do servidor.</translation>
+    </message>
+    <message>
+        <source>No se puede usar esa dirección: %1</source>
+        <translation>Esse endereço não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <source>Probando la conexión…</source>
+        <translation>A testar a ligação…</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar: %1</source>
+        <translation>Não foi possível ligar: %1</translation>
+    </message>
+    <message>
+        <source>Conexión correcta: %1 calendarios y %2 libretas de direcciones.</source>
+        <translation>Ligação correta: %1 calendários e %2 livros de endereços.</translation>
+    </message>
+    <message>
+        <source>Al guardar la cuenta se crea un calendario en el servidor.</source>
+        <translation>Ao guardar a conta é criado um calendário no servidor.</translation>
+    </message>
+    <message>
+        <source>Guardando la cuenta…</source>
+        <translation>A guardar a conta…</translation>
+    </message>
+    <message>
+        <source>No se guardó la cuenta: %1</source>
+        <translation>A conta não foi guardada: %1</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña se guardó en el almacén de secretos del escritorio.</source>
+        <translation>Conta guardada. A palavra-passe foi guardada no cofre de segredos do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Cuenta guardada. La contraseña no se pudo guardar en el almacén de secretos (%1): se recuerda solo hasta que se cierre el organizador.</source>
+        <translation>Conta guardada. Não foi possível guardar a palavra-passe no cofre de segredos (%1): fica lembrada só até o organizador ser fechado.</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: la libreta de contactos sigue abierta.</source>
+        <translation>Não sincronizado: a agenda de contactos continua aberta.</translation>
+    </message>
+    <message>
+        <source>Sincronizando… (no se puede editar)</source>
+        <translation>A sincronizar… (sem edição)</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: el día abierto no se pudo guardar.</source>
+        <translation>Não sincronizado: não foi possível guardar o dia aberto.</translation>
+    </message>
+    <message>
+        <source>Sincronizando…</source>
+        <translation>A sincronizar…</translation>
+    </message>
+    <message>
+        <source>Sincronización terminada.</source>
+        <translation>Sincronização terminada.</translation>
+    </message>
+    <message>
+        <source>La sincronización borraría %1 elementos, aquí o en el servidor.</source>
+        <translation>A sincronização apagaria %1 elementos, aqui ou no servidor.</translation>
+    </message>
+    <message>
+        <source>¿Seguir y borrarlos?</source>
+        <translation>Continuar e apagá-los?</translation>
+    </message>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: no se ha borrado nada.</source>
+        <translation>Não sincronizado: nada foi apagado.</translation>
+    </message>
+    <message>
+        <source>La sincronización automática borraría %1 elementos: confírmelo en Sincronizar…</source>
+        <translation>A sincronização automática apagaria %1 elementos: confirme-o em Sincronizar…</translation>
+    </message>
+    <message>
+        <source>No se sincronizó: %1</source>
+        <translation>Não sincronizado: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización fallida: %1</source>
+        <translation>Falha na sincronização: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: %1</source>
+        <translation>Sincronização automática: %1</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: falta la contraseña; escríbala en Sincronizar…</source>
+        <translation>Sincronização automática: falta a palavra-passe; escreva-a em Sincronizar…</translation>
+    </message>
+    <message>
+        <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
+        <translation>Sincronização automática: não foi possível ler a palavra-passe guardada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::frmSincronizar</name>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Dirección del servidor:</source>
+        <translation>Endereço do servidor:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utilizador:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Probar conexión</source>
+        <translation>Testar ligação</translation>
+    </message>
+    <message>
+        <source>Calendario:</source>
+        <translation>Calendário:</translation>
+    </message>
+    <message>
+        <source>Libreta de direcciones:</source>
+        <translation>Livro de endereços:</translation>
+    </message>
+    <message>
+        <source>(se elige al guardar la cuenta)</source>
+        <translation>(escolhido ao guardar a conta)</translation>
+    </message>
+    <message>
+        <source>Sincronizar cada</source>
+        <translation>Sincronizar a cada</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Minutos entre una sincronización y la siguiente</source>
+        <translation>Minutos entre uma sincronização e a seguinte</translation>
+    </message>
+    <message>
+        <source>Guardar cuenta</source>
+        <translation>Guardar conta</translation>
+    </message>
+    <message>
+        <source>Sincronizar ahora</source>
+        <translation>Sincronizar agora</translation>
+    </message>
+    <message>
+        <source>Progreso de la sincronización</source>
+        <translation>Progresso da sincronização</translation>
+    </message>
+    <message>
+        <source>Informe de la última sincronización</source>
+        <translation>Relatório da última sincronização</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

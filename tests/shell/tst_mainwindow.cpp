@@ -69,7 +69,7 @@ class MainWindowTest : public QObject {
     static QStringList inEveryToolWindow(Fixture& f, const std::function<QStringList(QWidget*)>& check)
     {
         const char* items[] = {"mnuOKalarma",     "mnuTarea",  "mnuLibreta", "mnuOpenNet", "mnuMata",
-                               "mnuBuscarActual", "mnuCopias", "mnuViewer",  "mnuAcita"};
+                               "mnuBuscarActual", "mnuCopias", "mnuViewer",  "mnuAcita",   "mnuSincronizar"};
         QStringList faults;
         for (const char* item : items) {
             const QWidgetList before = QApplication::topLevelWidgets();
@@ -160,7 +160,7 @@ private Q_SLOTS:
             language = QString::fromLatin1(item);
             f.action(item)->trigger();
             for (const char* tool : {"mnuPost", "mnuHoraFecha", "mnuMemoria", "mnuTarea", "mnuLibreta", "mnuOpenNet", "mnuAcerca",
-                                     "mnuOKalarma", "mnuMata", "mnuBuscarActual", "mnuCopias", "mnuViewer"})
+                                     "mnuOKalarma", "mnuMata", "mnuBuscarActual", "mnuCopias", "mnuViewer", "mnuSincronizar"})
                 f.action(tool)->trigger();
             clickTab(f, 0); // the notes
             for (QWidget* window : QApplication::topLevelWidgets())
@@ -299,8 +299,8 @@ private Q_SLOTS:
             const shell::MainMenus design(&bar, &owner);
             QCOMPARE(design.action(QStringLiteral("mnuGuardar"))->text(), QStringLiteral("Guardar Nota en Archivo Externo"));
             QCOMPARE(design.action(QStringLiteral("mnuMayus"))->text(), QStringLiteral("Mayusculas"));
-            // Every item of the five menus and the tray menu, Backups… and the four import and export items among them.
-            QCOMPARE(design.actions().size(), 85);
+            // Every item of the five menus and the tray menu, Backups…, Synchronize… and the four import and export items.
+            QCOMPARE(design.actions().size(), 86);
         }
         Fixture f;
         f.load();
