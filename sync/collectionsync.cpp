@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/collectionsync.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -72,7 +73,9 @@ Listing listCollection(DavClient& client, const QUrl& collection, const SyncStat
     const DavReply etags = client.propfind(collection, 1, etagQuery());
     if (etags.status == 207 && read(etags, false))
         return listing;
-    listing.error = failureOf(etags);
+    listing.error = etags.status == 207 ? QCoreApplication::translate(
+                        "varen::sync::CollectionSync", "la respuesta del servidor no se entiende (no es XML de WebDAV)")
+                                        : failureOf(etags);
     return listing;
 }
 

@@ -54,6 +54,16 @@ DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
         answer.error = unsafe;
         return answer;
     }
+    const QUrl& own = account_.server;
+    if (url.scheme() != own.scheme() || url.host().compare(own.host(), Qt::CaseInsensitive) != 0
+        || url.port(url.scheme() == QStringLiteral("https") ? 443 : 80)
+            != own.port(own.scheme() == QStringLiteral("https") ? 443 : 80)) {
+        answer.error = QCoreApplication::translate("varen::sync::DavClient",
+                                                   "el servidor remite a otro (%1): no se le envió nada; si es el suyo, "
+                                                   "escriba esa dirección en la cuenta")
+                           .arg(url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString());
+        return answer;
+    }
     // A sync on a thread of its own is asked to stop when the organiser ends: it stops at its next
     // request, which leaves each side whole, as any sync cut short does.
     if (QThread::currentThread()->isInterruptionRequested()) {
@@ -79,6 +89,13 @@ DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
             said << error.errorString();
         certificateProblem = said.join(QStringLiteral("; "));
     });
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &wait, [&](qint64 received, qint64) {
+        if (received > largestAnswerBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QTimer stopCheck; // a request under way is cut short too (the main thread is never asked to stop)
     QObject::connect(&stopCheck, &QTimer::timeout, &wait, [&] {
         if (QThread::currentThread()->isInterruptionRequested())
@@ -92,7 +109,12 @@ DavReply DavClient::send(const QByteArray& method, const QUrl& url, const QByteA
     answer.etag = reply->rawHeader("ETag");
     if (const QByteArray location = reply->rawHeader("Location"); !location.isEmpty())
         answer.location = url.resolved(QUrl::fromEncoded(location));
-    if (!certificateProblem.isEmpty())
+    if (tooLarge) {
+        answer = DavReply{};
+        answer.error
+            = QCoreApplication::translate("varen::sync::DavClient", "la respuesta del servidor pasa de %1 MB y no se leyó")
+                  .arg(largestAnswerBytes / (1024 * 1024));
+    } else if (!certificateProblem.isEmpty())
         answer.error = QCoreApplication::translate("varen::sync::DavClient",
                                                    "el certificado del servidor no se pudo verificar (%1): no se envió nada")
                            .arg(certificateProblem);

@@ -39,10 +39,17 @@ QString failureOf(const DavReply& reply);
 
 using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
+// An answer of the server is never larger than this: far beyond a listing of every item of a
+// person's calendar (ten years of days are a few megabytes).
+inline constexpr qint64 largestAnswerBytes = 64 * 1024 * 1024;
+
 // WebDAV requests to one server, each waited for (a sync runs on a thread of its own, and the
 // command line waits anyway). The user's password goes with every request, as HTTP Basic
 // authentication; a certificate that does not verify ends the request with an error, never
-// silently accepted. Redirects are not followed here: discovery follows the ones it expects.
+// silently accepted. Requests go only to the account's own server (scheme, host and port): an
+// address of another one, from a redirect or an href of an answer, is refused and nothing is
+// sent there, the password least of all. Redirects are not followed here: discovery follows the
+// ones it expects. An answer beyond largestAnswerBytes is cut off and told.
 class DavClient {
 public:
     // A request ends when the server has sent nothing for `timeout`: a server's first listing of a

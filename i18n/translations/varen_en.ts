@@ -2198,6 +2198,14 @@ Run it at login with this data instead?</translation>
         <source>se detuvo al cerrar el organizador</source>
         <translation>stopped as the organiser was closed</translation>
     </message>
+    <message>
+        <source>el servidor remite a otro (%1): no se le envió nada; si es el suyo, escriba esa dirección en la cuenta</source>
+        <translation>the server refers to another one (%1): nothing was sent to it; if it is yours, enter that address in the account</translation>
+    </message>
+    <message>
+        <source>la respuesta del servidor pasa de %1 MB y no se leyó</source>
+        <translation>the server&apos;s answer is over %1 MB and was not read</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2576,6 +2584,13 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Cerrar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::CollectionSync</name>
+    <message>
+        <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
+        <translation>the server&apos;s answer cannot be understood (it is not WebDAV XML)</translation>
     </message>
 </context>
 </TS>

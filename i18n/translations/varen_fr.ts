@@ -2198,6 +2198,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>se detuvo al cerrar el organizador</source>
         <translation>arrêtée à la fermeture de l&apos;organiseur</translation>
     </message>
+    <message>
+        <source>el servidor remite a otro (%1): no se le envió nada; si es el suyo, escriba esa dirección en la cuenta</source>
+        <translation>le serveur renvoie vers un autre (%1) : rien ne lui a été envoyé ; si c&apos;est le vôtre, saisissez cette adresse dans le compte</translation>
+    </message>
+    <message>
+        <source>la respuesta del servidor pasa de %1 MB y no se leyó</source>
+        <translation>la réponse du serveur dépasse %1 Mo et n&apos;a pas été lue</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2576,6 +2584,13 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Cerrar</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::CollectionSync</name>
+    <message>
+        <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
+        <translation>la réponse du serveur est incompréhensible (ce n&apos;est pas du XML WebDAV)</translation>
     </message>
 </context>
 </TS>

@@ -2198,6 +2198,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>se detuvo al cerrar el organizador</source>
         <translation>interrotta alla chiusura dell&apos;organizer</translation>
     </message>
+    <message>
+        <source>el servidor remite a otro (%1): no se le envió nada; si es el suyo, escriba esa dirección en la cuenta</source>
+        <translation>il server rimanda a un altro (%1): non gli è stato inviato nulla; se è il suo, scriva quell&apos;indirizzo nell&apos;account</translation>
+    </message>
+    <message>
+        <source>la respuesta del servidor pasa de %1 MB y no se leyó</source>
+        <translation>la risposta del server supera %1 MB e non è stata letta</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2576,6 +2584,13 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Cerrar</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::CollectionSync</name>
+    <message>
+        <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
+        <translation>la risposta del server non si capisce (non è XML WebDAV)</translation>
     </message>
 </context>
 </TS>

@@ -2198,6 +2198,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>se detuvo al cerrar el organizador</source>
         <translation>interrompida ao fechar o organizador</translation>
     </message>
+    <message>
+        <source>el servidor remite a otro (%1): no se le envió nada; si es el suyo, escriba esa dirección en la cuenta</source>
+        <translation>o servidor remete para outro (%1): nada lhe foi enviado; se for o seu, escreva esse endereço na conta</translation>
+    </message>
+    <message>
+        <source>la respuesta del servidor pasa de %1 MB y no se leyó</source>
+        <translation>a resposta do servidor passa de %1 MB e não foi lida</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::DavDiscovery</name>
@@ -2576,6 +2584,13 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Cerrar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::CollectionSync</name>
+    <message>
+        <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
+        <translation>a resposta do servidor não se entende (não é XML WebDAV)</translation>
     </message>
 </context>
 </TS>
