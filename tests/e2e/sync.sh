@@ -117,6 +117,7 @@ run "$laptop" s3creta --sync
 grep -q "Comprar pan integral" "$laptop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the conflict lost the laptop's note"
 grep -q "Comprar pan en el mercado" "$laptop/dorvanel/dorvnota/20261214.dat" || e2e_fail "the conflict lost the server's note: $(cat "$E2E_WORK/out.txt")"
 grep -q "cambió en los dos lados" "$E2E_WORK/out.txt" || e2e_fail "the conflict was not told: $(cat "$E2E_WORK/out.txt")"
+grep -q $'^note-20261214@varen\tComprar pan integral' <<<"$(peer list)" || e2e_fail "the laptop's edit of the note did not reach the server: $(peer list)"
 
 # A deletion on the desktop travels to the server and to the laptop.
 rm "$desktop/dorvanel/dorvagen/20261214.dat"
