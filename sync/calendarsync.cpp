@@ -11,9 +11,7 @@
 #include "sync/syncstate.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QMap>
 #include <QSet>
 
@@ -61,21 +59,10 @@ core::WriteOutcome keepServerVersion(const core::DataPaths& paths, const QString
     return calendar::writeNote(path, note.text.isEmpty() ? line : note.text + u'\n' + line);
 }
 
-// What the calendar's folders hold, cheaply: each data file's name, size and time of change. The
-// same value means no item here changed, so an unchanged calendar is not read whole at each sync.
-QByteArray foldersFingerprint(const core::DataPaths& paths)
+QByteArray calendarFingerprint(const core::DataPaths& paths)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& folder :
-         {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder}) {
-        hash.addData(folder.toUtf8());
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-            hash.addData(file.fileName().toUtf8());
-            hash.addData(QByteArray::number(file.size()) + '/'
-                         + QByteArray::number(file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()));
-        }
-    }
-    return hash.result();
+    return foldersFingerprint(
+        {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder});
 }
 
 // One round: what each side changed since the last sync goes to the other.
@@ -102,20 +89,10 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     // Nothing changed here since the last sync (the folders as they were then) and nothing there
     // (the server's token says so): one request, and nothing is read or written here. The request
     // holds the data root's lock, so nothing else writes here meanwhile.
-    const QByteArray foldersBefore = foldersFingerprint(paths);
-    if (!state.token.isEmpty() && state.folders == foldersBefore) {
-        const Listing changes = listCollection(client, collection, state);
-        QMap<QString, QString> known;
-        for (const KnownItem& item : state.items)
-            known.insert(item.href, item.etag);
-        if (changes.ok && changes.remote == known) {
-            if (changes.token != state.token) {
-                state.token = changes.token;
-                writeSyncState(statePath, state);
-            }
-            outcome.ok = true;
-            return finish();
-        }
+    const QByteArray foldersBefore = calendarFingerprint(paths);
+    if (nothingChanged(client, collection, state, statePath, foldersBefore)) {
+        outcome.ok = true;
+        return finish();
     }
 
     // What other programs' items brought here and is still as they left it stands for them: it is
@@ -373,22 +350,12 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     }
     state.items = known.values();
     state.taken = taken.values();
-    if (!deferred) {
-        QMap<QString, QString> expected; // href -> ETag, as this sync leaves the server
-        for (const KnownItem& item : state.items)
-            expected.insert(item.href, item.etag);
-        state.token = outcome.uploaded + outcome.deletedThere > 0 ? tokenAfterWrites(client, collection, listing.token, expected)
-                                                                  : listing.token;
-    }
+    if (!deferred)
+        state.token = tokenToKeep(client, collection, listing.token, state.items, outcome.uploaded + outcome.deletedThere > 0);
     // After writes here (some of which, as a conflict's server version kept in a note, still have to
     // go up), or a step that could not be done, the next sync reads the folders whole.
     state.folders = changesHere || !outcome.told.isEmpty() ? QByteArray() : foldersBefore;
-    const core::WriteOutcome written = writeSyncState(statePath, state);
-    if (!written.ok)
-        outcome.told << QCoreApplication::translate(
-                            "varen::sync::CalendarSync",
-                            "el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará")
-                            .arg(written.error);
+    keepSyncState(statePath, state, outcome.told);
     outcome.ok = true;
     return finish();
 }

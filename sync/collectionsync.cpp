@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -92,22 +94,66 @@ QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, Coll
     return fetched;
 }
 
-QString tokenAfterWrites(DavClient& client, const QUrl& collection, const QString& before, const QMap<QString, QString>& expected)
+QByteArray foldersFingerprint(const QStringList& folders, const QStringList& nameFilters)
 {
-    if (before.isEmpty())
-        return before;
-    const DavReply reply = client.report(collection, syncCollectionReport(before));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder : folders) {
+        hash.addData(folder.toUtf8());
+        for (const QFileInfo& file : QDir(folder).entryInfoList(nameFilters, QDir::Files, QDir::Name)) {
+            hash.addData(file.fileName().toUtf8());
+            hash.addData(QByteArray::number(file.size()) + '/'
+                         + QByteArray::number(file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()));
+        }
+    }
+    return hash.result();
+}
+
+bool nothingChanged(DavClient& client, const QUrl& collection, SyncState& state, const QString& statePath,
+                    const QByteArray& foldersNow)
+{
+    if (state.token.isEmpty() || state.folders != foldersNow)
+        return false;
+    const Listing changes = listCollection(client, collection, state);
+    QMap<QString, QString> known;
+    for (const KnownItem& item : state.items)
+        known.insert(item.href, item.etag);
+    if (!changes.ok || changes.remote != known)
+        return false;
+    if (changes.token != state.token) {
+        state.token = changes.token;
+        writeSyncState(statePath, state);
+    }
+    return true;
+}
+
+QString tokenToKeep(DavClient& client, const QUrl& collection, const QString& listed, const QList<KnownItem>& known, bool wrote)
+{
+    if (!wrote || listed.isEmpty())
+        return listed;
+    QMap<QString, QString> expected; // href -> ETag, as this sync leaves the server
+    for (const KnownItem& item : known)
+        expected.insert(item.href, item.etag);
+    const DavReply reply = client.report(collection, syncCollectionReport(listed));
     const Multistatus answer = parseMultistatus(reply.body);
     if (reply.status != 207 || !answer.ok || answer.syncToken.isEmpty())
-        return before;
+        return listed;
     for (const DavResource& resource : answer.resources) {
         if (resource.href == collection.path())
             continue;
         const bool gone = resource.status == 404;
         if (gone ? expected.contains(resource.href) : expected.value(resource.href) != resource.etag)
-            return before;
+            return listed;
     }
     return answer.syncToken;
+}
+
+void keepSyncState(const QString& statePath, const SyncState& state, QStringList& told)
+{
+    const core::WriteOutcome written = writeSyncState(statePath, state);
+    if (!written.ok)
+        told << QCoreApplication::translate("varen::sync::CollectionSync",
+                                            "el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará")
+                    .arg(written.error);
 }
 
 QString etagAfterWrite(DavClient& client, const DavReply& reply, const QString& href)

@@ -6,6 +6,7 @@
 #include "sync/syncstate.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -35,12 +36,25 @@ Listing listCollection(DavClient& client, const QUrl& collection, const SyncStat
 // The data of each href, fetched in batches; an href the server no longer has is left out.
 QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, CollectionKind kind, const QStringList& hrefs);
 
-// The token to keep after a sync's own writes: the server's token after them where nothing but
-// them changed since `before` (each href as `expected` has it, href -> ETag, or gone); else
-// `before`, so that the next sync sees what else changed. A token from before the writes would
-// not do: a server need not list an item made after a token and deleted since.
-QString tokenAfterWrites(DavClient& client, const QUrl& collection, const QString& before,
-                         const QMap<QString, QString>& expected);
+// What data folders hold, cheaply: each file's name, size and time of change (of the files whose
+// names match `nameFilters`, all when none). The same value means nothing changed in them, so an
+// unchanged calendar or notebook is not read whole at each sync.
+QByteArray foldersFingerprint(const QStringList& folders, const QStringList& nameFilters = {});
+
+// Nothing changed here since the last sync (its folders as they were then, `foldersNow`) nor there
+// (the server's token says so): one request, and the state's token moved on. False when something
+// may have changed, and the sync has to look.
+bool nothingChanged(DavClient& client, const QUrl& collection, SyncState& state, const QString& statePath,
+                    const QByteArray& foldersNow);
+
+// The token to keep after a sync: the one of its listing; after its own writes, the server's token
+// after them where nothing but them changed since the listing (each href as `known` now has it,
+// or gone), else the listing's, so that the next sync sees what else changed. A token from before
+// the writes would not do: a server need not list an item made after a token and deleted since.
+QString tokenToKeep(DavClient& client, const QUrl& collection, const QString& listed, const QList<KnownItem>& known, bool wrote);
+
+// Writes the state at the end of a sync; a failure is told (the next sync then starts afresh).
+void keepSyncState(const QString& statePath, const SyncState& state, QStringList& told);
 
 // The ETag of an item just written: from the reply, or asked for when the server gave none.
 QString etagAfterWrite(DavClient& client, const DavReply& reply, const QString& href);

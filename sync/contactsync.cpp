@@ -11,9 +11,7 @@
 #include "sync/syncstate.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace varen::sync {
@@ -135,15 +133,6 @@ int contactsNamed(const QMap<QString, LocalContact>& contacts, const QString& na
     return count;
 }
 
-QByteArray folderFingerprint(const QString& folder)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("item*.dat")}, QDir::Files, QDir::Name))
-        hash.addData(file.fileName().toUtf8() + '/' + QByteArray::number(file.size()) + '/'
-                     + QByteArray::number(file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()));
-    return hash.result();
-}
-
 } // namespace
 
 SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::DataPaths& paths, const QString& statePath,
@@ -167,20 +156,10 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
         state = SyncState{collection.path(), {}, {}, {}, {}};
 
     // Nothing changed here nor there: one request.
-    const QByteArray folderBefore = folderFingerprint(paths.contactsFolder);
-    if (!state.token.isEmpty() && state.folders == folderBefore) {
-        const Listing changes = listCollection(client, collection, state);
-        QMap<QString, QString> known;
-        for (const KnownItem& item : state.items)
-            known.insert(item.href, item.etag);
-        if (changes.ok && changes.remote == known) {
-            if (changes.token != state.token) {
-                state.token = changes.token;
-                writeSyncState(statePath, state);
-            }
-            outcome.ok = true;
-            return finish();
-        }
+    const QByteArray folderBefore = foldersFingerprint({paths.contactsFolder}, {QStringLiteral("item*.dat")});
+    if (nothingChanged(client, collection, state, statePath, folderBefore)) {
+        outcome.ok = true;
+        return finish();
     }
 
     QMap<QString, LocalContact> here;
@@ -404,20 +383,10 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
         if (known.contains(key) && here.contains(key))
             known[key].hash = contentHash(localCard(key));
     state.items = known.values();
-    if (!deferred) {
-        QMap<QString, QString> expected; // href -> ETag, as this sync leaves the server
-        for (const KnownItem& item : state.items)
-            expected.insert(item.href, item.etag);
-        state.token = outcome.uploaded + outcome.deletedThere > 0 ? tokenAfterWrites(client, collection, listing.token, expected)
-                                                                  : listing.token;
-    }
+    if (!deferred)
+        state.token = tokenToKeep(client, collection, listing.token, state.items, outcome.uploaded + outcome.deletedThere > 0);
     state.folders = changesHere || !outcome.told.isEmpty() ? QByteArray() : folderBefore;
-    const core::WriteOutcome saved = writeSyncState(statePath, state);
-    if (!saved.ok)
-        outcome.told << QCoreApplication::translate(
-                            "varen::sync::ContactSync",
-                            "el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará")
-                            .arg(saved.error);
+    keepSyncState(statePath, state, outcome.told);
     outcome.ok = true;
     return finish();
 }

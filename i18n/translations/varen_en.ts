@@ -2268,10 +2268,6 @@ Run it at login with this data instead?</translation>
         <translation>%1 changed on both sides: the server&apos;s version was kept in the day&apos;s note</translation>
     </message>
     <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>the sync state could not be saved (%1): the next sync will rebuild it</translation>
-    </message>
-    <message>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 came from another program and was changed here: it is sent as an item of its own</translation>
     </message>
@@ -2390,10 +2386,6 @@ Run it at login with this data instead?</translation>
     <message>
         <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
         <translation>%1 changed on both sides: the server&apos;s version was kept as another contact</translation>
-    </message>
-    <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>the sync state could not be saved (%1): the next sync will make it again</translation>
     </message>
     <message>
         <source>el servidor no la da</source>
@@ -2591,6 +2583,10 @@ Run it at login with this data instead?</translation>
     <message>
         <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
         <translation>the server&apos;s answer cannot be understood (it is not WebDAV XML)</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>the sync state could not be saved (%1): the next sync will make it again</translation>
     </message>
 </context>
 </TS>

@@ -2268,10 +2268,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>%1 a changé des deux côtés : la version du serveur a été gardée dans la note du jour</translation>
     </message>
     <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
-    </message>
-    <message>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 venait d&apos;un autre programme et a été modifié ici : il est envoyé comme un élément propre</translation>
     </message>
@@ -2390,10 +2386,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
         <translation>%1 a changé des deux côtés : la version du serveur a été gardée comme un autre contact</translation>
-    </message>
-    <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
     </message>
     <message>
         <source>el servidor no la da</source>
@@ -2591,6 +2583,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
         <translation>la réponse du serveur est incompréhensible (ce n&apos;est pas du XML WebDAV)</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
     </message>
 </context>
 </TS>

@@ -2268,10 +2268,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>%1 è cambiato da entrambe le parti: la versione del server è stata conservata nella nota del giorno</translation>
     </message>
     <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>non è stato possibile salvare lo stato della sincronizzazione (%1): la prossima lo rifarà</translation>
-    </message>
-    <message>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 veniva da un altro programma ed è stato modificato qui: viene inviato come elemento proprio</translation>
     </message>
@@ -2390,10 +2386,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
         <translation>%1 è cambiato su entrambi i lati: la versione del server è stata salvata come un altro contatto</translation>
-    </message>
-    <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>lo stato della sincronizzazione non si è potuto salvare (%1): la prossima lo rifarà</translation>
     </message>
     <message>
         <source>el servidor no la da</source>
@@ -2591,6 +2583,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
         <translation>la risposta del server non si capisce (non è XML WebDAV)</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>lo stato della sincronizzazione non si è potuto salvare (%1): la prossima lo rifarà</translation>
     </message>
 </context>
 </TS>

@@ -2268,10 +2268,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>%1 mudou dos dois lados: a versão do servidor foi guardada na nota do dia</translation>
     </message>
     <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>não foi possível guardar o estado da sincronização (%1): a próxima refá-lo-á</translation>
-    </message>
-    <message>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 veio de outro programa e foi alterado aqui: é enviado como um elemento próprio</translation>
     </message>
@@ -2390,10 +2386,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto</source>
         <translation>%1 mudou dos dois lados: a versão do servidor foi guardada como outro contacto</translation>
-    </message>
-    <message>
-        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
-        <translation>o estado da sincronização não pôde ser guardado (%1): a próxima refá-lo-á</translation>
     </message>
     <message>
         <source>el servidor no la da</source>
@@ -2591,6 +2583,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>la respuesta del servidor no se entiende (no es XML de WebDAV)</source>
         <translation>a resposta do servidor não se entende (não é XML WebDAV)</translation>
+    </message>
+    <message>
+        <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
+        <translation>o estado da sincronização não pôde ser guardado (%1): a próxima refá-lo-á</translation>
     </message>
 </context>
 </TS>
