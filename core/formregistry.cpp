@@ -27,6 +27,14 @@ bool IsFormLoaded(const QWidget* form)
     return std::find(windows.begin(), windows.end(), form) != windows.end();
 }
 
+QWidget* shownForm(const QString& objectName)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == objectName && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 bool closeOtherForms(const QWidget* except)
 {
     bool allClosed = true;

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace varen::core {
 
 // True while the window exists among the program's top-level windows.
 bool IsFormLoaded(const QWidget* form);
+
+// The top-level window of that object name on screen ("frmTab" ...), or none.
+QWidget* shownForm(const QString& objectName);
 
 // Closes every loaded top-level window but `except` through its own close handling (which keeps
 // what it holds), one after the other. False when a window refused and is still on screen: it

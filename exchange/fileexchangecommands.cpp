@@ -8,7 +8,6 @@
 #include "exchange/vcard.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QProgressBar>
@@ -54,10 +53,8 @@ private:
 // contacts are added under it. False when it refused to close; it told why.
 bool notebookClosed()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("frmTab") && window->isVisible() && !window->close())
-            return false;
-    return true;
+    QWidget* notebook = core::shownForm(QStringLiteral("frmTab"));
+    return !notebook || notebook->close();
 }
 
 QString filterOf(ImportKind kind)

@@ -23,12 +23,7 @@ namespace {
 
 const QByteArray calendarType = "text/calendar; charset=utf-8";
 
-QString hrefFor(const QUrl& collection, const QString& uid)
-{
-    QString name = uid;
-    name.replace(QStringLiteral("@varen"), QString());
-    return collection.path() + name + QStringLiteral(".ics");
-}
+QString hrefFor(const QUrl& collection, const QString& uid) { return itemHref(collection, uid, QStringLiteral(".ics")); }
 
 // The server's version of an item changed on both sides, kept where the user sees it: in the
 // note of its day, or in the anniversary itself.
@@ -125,21 +120,15 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         tie = localItems.contains(tie.key()) ? std::next(tie) : taken.erase(tie);
     outcome.told << readHere.skipped;
 
-    const Listing listing = listCollection(client, collection, state);
-    if (!listing.ok) {
-        outcome.error = listing.error;
+    const std::optional<Round> round
+        = planRound(client, collection, state, local, hooks.deletionsConsented,
+                    QCoreApplication::translate("varen::sync::CalendarSync",
+                                                "la sincronización borraría %1 elementos de %2: se pregunta antes"),
+                    outcome);
+    if (!round)
         return finish();
-    }
-    const SyncPlan plan = reconcile(state.items, local, listing.remote);
-    outcome.deletions = plan.deletions;
-    if (plan.needsConsent && !hooks.deletionsConsented) {
-        outcome.needsConsent = true;
-        outcome.error = QCoreApplication::translate("varen::sync::CalendarSync",
-                                                    "la sincronización borraría %1 elementos de %2: se pregunta antes")
-                            .arg(plan.deletions)
-                            .arg(state.items.size());
-        return finish();
-    }
+    const Listing& listing = round->listing;
+    const SyncPlan& plan = round->plan;
 
     QStringList wanted;
     bool changesHere = false;

@@ -32,6 +32,11 @@ QList<QByteArray> meaningfulLines(QByteArray ics)
 
 } // namespace
 
+QString itemHref(const QUrl& collection, QString uid, const QString& extension)
+{
+    return collection.path() + uid.remove(QStringLiteral("@varen")) + extension;
+}
+
 QByteArray contentHash(const QByteArray& ics)
 {
     return QCryptographicHash::hash(meaningfulLines(ics).join('\n'), QCryptographicHash::Sha1);
@@ -124,6 +129,24 @@ bool nothingChanged(DavClient& client, const QUrl& collection, SyncState& state,
         writeSyncState(statePath, state);
     }
     return true;
+}
+
+std::optional<Round> planRound(DavClient& client, const QUrl& collection, const SyncState& state, const QList<LocalItem>& local,
+                               bool deletionsConsented, const QString& tooManyDeletions, SyncOutcome& outcome)
+{
+    Round round{listCollection(client, collection, state), {}};
+    if (!round.listing.ok) {
+        outcome.error = round.listing.error;
+        return std::nullopt;
+    }
+    round.plan = reconcile(state.items, local, round.listing.remote);
+    outcome.deletions = round.plan.deletions;
+    if (round.plan.needsConsent && !deletionsConsented) {
+        outcome.needsConsent = true;
+        outcome.error = tooManyDeletions.arg(round.plan.deletions).arg(state.items.size());
+        return std::nullopt;
+    }
+    return round;
 }
 
 QString tokenToKeep(DavClient& client, const QUrl& collection, const QString& listed, const QList<KnownItem>& known, bool wrote)

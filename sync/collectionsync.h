@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sync/calendarsync.h"
 #include "sync/davclient.h"
 #include "sync/davxml.h"
 #include "sync/syncstate.h"
@@ -12,10 +13,16 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 namespace varen::sync {
 
 // The server's side of a two-way sync of one collection, the same for the calendar and the
 // contacts: what it holds, what an item says, fetching and writing.
+
+// Where this program keeps an item of its own in the collection: named by its UID, without the
+// organiser's domain, with the extension of its kind (".ics", ".vcf").
+QString itemHref(const QUrl& collection, QString uid, const QString& extension);
 
 // What an item says, hashed: the lines of an iCalendar object or a vCard unfolded, in any order,
 // without what a server may add or write again on its own (stamps, its product's name, revision
@@ -32,6 +39,16 @@ struct Listing {
 // What the collection holds now: what changed since the state's sync token where the server
 // keeps tokens (a token it no longer knows lists everything), ETags by PROPFIND where it does not.
 Listing listCollection(DavClient& client, const QUrl& collection, const SyncState& state);
+
+// A round's listing of the collection and its plan. None when the listing failed, or when the plan
+// would delete so many items that the user is asked first (and `deletionsConsented` is not set):
+// `outcome` then says why, from `tooManyDeletions` ("... %1 of %2 ...") for the second.
+struct Round {
+    Listing listing;
+    SyncPlan plan;
+};
+std::optional<Round> planRound(DavClient& client, const QUrl& collection, const SyncState& state, const QList<LocalItem>& local,
+                               bool deletionsConsented, const QString& tooManyDeletions, SyncOutcome& outcome);
 
 // The data of each href, fetched in batches; an href the server no longer has is left out.
 QMap<QString, DavResource> fetch(DavClient& client, const QUrl& collection, CollectionKind kind, const QStringList& hrefs);

@@ -169,28 +169,20 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
     for (const KnownItem& item : state.items)
         known.insert(item.key, item);
     const auto localCard = [&](const QString& key) { return cardOf(here[key].contact, here[key].name.uid()); };
-    const auto hrefOf = [&](const ContactName& name) {
-        return collection.path() + name.uid().remove(QStringLiteral("@varen")) + QStringLiteral(".vcf");
-    };
+    const auto hrefOf = [&](const ContactName& name) { return itemHref(collection, name.uid(), QStringLiteral(".vcf")); };
     QList<LocalItem> local;
     for (auto contact = here.cbegin(); contact != here.cend(); ++contact)
         local << LocalItem{contact.key(), hrefOf(contact->name), contentHash(localCard(contact.key()))};
 
-    const Listing listing = listCollection(client, collection, state);
-    if (!listing.ok) {
-        outcome.error = listing.error;
+    const std::optional<Round> round
+        = planRound(client, collection, state, local, hooks.deletionsConsented,
+                    QCoreApplication::translate("varen::sync::ContactSync",
+                                                "la sincronización borraría %1 contactos de %2: se pregunta antes"),
+                    outcome);
+    if (!round)
         return finish();
-    }
-    const SyncPlan plan = reconcile(state.items, local, listing.remote);
-    outcome.deletions = plan.deletions;
-    if (plan.needsConsent && !hooks.deletionsConsented) {
-        outcome.needsConsent = true;
-        outcome.error = QCoreApplication::translate("varen::sync::ContactSync",
-                                                    "la sincronización borraría %1 contactos de %2: se pregunta antes")
-                            .arg(plan.deletions)
-                            .arg(state.items.size());
-        return finish();
-    }
+    const Listing& listing = round->listing;
+    const SyncPlan& plan = round->plan;
 
     // What is read from the server: what comes here, and the cards of other programs that an
     // edit here goes back to (under their own UID).
@@ -198,7 +190,7 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
     bool changesHere = false;
     for (const SyncStep& step : plan.steps) {
         const bool comes = step.action == Action::Download || step.action == Action::Conflict;
-        if (comes || (step.action == Action::Upload && !step.href.contains(QStringLiteral("/contact-"))))
+        if (comes || (step.action == Action::Upload && step.href != hrefOf(here[step.key].name)))
             wanted << step.href;
         changesHere = changesHere || comes || step.action == Action::DeleteLocal;
     }

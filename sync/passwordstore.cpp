@@ -7,6 +7,7 @@
 #include <qt6keychain/keychain.h>
 
 #include <memory>
+#include <optional>
 
 namespace varen::sync {
 
@@ -16,23 +17,6 @@ const QString service = QStringLiteral("varen");
 constexpr int longestWaitMilliseconds = 15000;
 
 QString keyOf(const QString& user, const QString& server) { return user + u'@' + server; }
-
-// Runs a job and waits for it; false when the store did not answer in time.
-bool finished(QKeychain::Job& job)
-{
-    job.setAutoDelete(false);
-    QEventLoop wait;
-    bool done = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &wait, [&] {
-        done = true;
-        wait.quit();
-    });
-    QTimer::singleShot(longestWaitMilliseconds, &wait, &QEventLoop::quit);
-    job.start();
-    if (!done)
-        wait.exec();
-    return done;
-}
 
 // Starts a job and hands it to `done` once it finished, or nothing when the store did not answer in
 // time; then the job goes. The job's parent ends it earlier, and `done` with it.
@@ -50,6 +34,22 @@ void whenFinished(QKeychain::Job* job, std::function<void(const QKeychain::Job*)
     QObject::connect(job, &QKeychain::Job::finished, job, [report] { report(true); });
     QTimer::singleShot(longestWaitMilliseconds, job, [report] { report(false); });
     job->start();
+}
+
+// The answer of a store's job started by `start`, waited for with events running (the store
+// answers over D-Bus); whenFinished answers at the latest after the longest wait.
+template <typename Answer, typename Start> Answer waitedFor(Start start)
+{
+    std::optional<Answer> answer;
+    QEventLoop wait;
+    QObject context;
+    start(&context, std::function<void(const Answer&)>([&](const Answer& given) {
+        answer = given;
+        wait.quit();
+    }));
+    if (!answer)
+        wait.exec();
+    return *answer;
 }
 
 QString noAnswer()
@@ -95,20 +95,6 @@ QKeychain::WritePasswordJob* writeJob(const QString& user, const QString& server
 
 } // namespace
 
-StoredPassword readStoredPassword(const QString& user, const QString& server)
-{
-    QKeychain::ReadPasswordJob* job = readJob(user, server, nullptr);
-    const std::unique_ptr<QKeychain::ReadPasswordJob> owned(job);
-    return finished(*job) ? readingOf(job) : readingOf(nullptr);
-}
-
-QString storePassword(const QString& user, const QString& server, const QString& password)
-{
-    QKeychain::WritePasswordJob* job = writeJob(user, server, password, nullptr);
-    const std::unique_ptr<QKeychain::WritePasswordJob> owned(job);
-    return finished(*job) ? storingOf(job) : storingOf(nullptr);
-}
-
 void readStoredPasswordLater(const QString& user, const QString& server, QObject* context,
                              std::function<void(const StoredPassword&)> done)
 {
@@ -122,6 +108,16 @@ void storePasswordLater(const QString& user, const QString& server, const QStrin
 {
     whenFinished(writeJob(user, server, password, context),
                  [done = std::move(done)](const QKeychain::Job* job) { done(storingOf(job)); });
+}
+
+StoredPassword readStoredPassword(const QString& user, const QString& server)
+{
+    return waitedFor<StoredPassword>([&](QObject* context, auto done) { readStoredPasswordLater(user, server, context, done); });
+}
+
+QString storePassword(const QString& user, const QString& server, const QString& password)
+{
+    return waitedFor<QString>([&](QObject* context, auto done) { storePasswordLater(user, server, password, context, done); });
 }
 
 } // namespace varen::sync

@@ -2,12 +2,12 @@
 #include "sync/synccommandline.h"
 
 #include "core/settings.h"
-#include "exchange/backupkeeper.h"
 #include "exchange/commandline.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "sync/accountsync.h"
 #include "sync/passwordstore.h"
+#include "sync/syncrun.h"
 
 #include <QCoreApplication>
 
@@ -37,26 +37,17 @@ int usage(QTextStream& err)
 int storeAccount(const QUrl& server, const QString& user, const QString& password, core::SettingsStore& settings,
                  QTextStream& out, QTextStream& err)
 {
-    DavClient client(DavAccount{server, user, password});
-    const DavCollections found = discoverCollections(client);
-    const SyncAccount before = readSyncAccount(settings);
-    const ChosenCollections chosen = found.error.isEmpty() ? chooseCollections(client, found, before.calendar, before.addressbook)
-                                                           : ChosenCollections{found.error, {}, {}, {}};
-    if (!chosen.error.isEmpty()) {
-        err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(chosen.error)
+    const AccountOnServer prepared = prepareAccount(DavAccount{server, user, password}, readSyncAccount(settings));
+    if (!prepared.error.isEmpty()) {
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(prepared.error)
             << Qt::endl;
         return exchange::commandFailed;
     }
-    for (const QString& line : chosen.made)
+    for (const QString& line : prepared.made)
         out << line << Qt::endl;
-    SyncAccount account = before;
-    account.server = server;
-    account.user = user;
-    account.calendar = chosen.calendar;
-    account.addressbook = chosen.addressbook;
-    writeSyncAccount(settings, account);
+    writeSyncAccount(settings, prepared.account);
     out << QCoreApplication::translate("varen::sync::SyncCommandLine", "Cuenta guardada: %1 en %2, calendario %3.")
-               .arg(user, server.toString(), account.calendar)
+               .arg(user, server.toString(), prepared.account.calendar)
         << Qt::endl;
     if (const QString notStored = storePassword(user, server.toString(), password); notStored.isEmpty())
         out << QCoreApplication::translate("varen::sync::SyncCommandLine",
@@ -88,18 +79,8 @@ int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevi
                    .arg(stored.unavailable)
             << Qt::endl;
     const QString password = stored.password ? *stored.password : readPassword(in);
-    const platform::SystemClock clock;
-    SyncHooks hooks;
-    hooks.deletionsConsented = consented;
-    hooks.beforeLocalChanges = [&paths, &clock, &err] {
-        const exchange::BackupOutcome taken
-            = exchange::BackupKeeper::forPaths(paths, clock).snapshotBefore(exchange::SnapshotReason::Sync);
-        if (!taken.ok)
-            err << taken.error << Qt::endl; // the sync then says what it did not do
-        return taken.ok;
-    };
-    DavClient client(DavAccount{account.server, account.user, password});
-    const AccountSyncOutcome outcome = syncAccount(client, account, paths, clock.now(), hooks);
+    const SyncRun run = runAccountSync(account, password, paths, platform::SystemClock().now(), consented);
+    const AccountSyncOutcome& outcome = run.outcome;
     for (const QString& line : outcome.told)
         out << line << Qt::endl;
     if (!outcome.ok) {

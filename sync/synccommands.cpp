@@ -20,16 +20,6 @@ constexpr int minuteMilliseconds = 60 * 1000;
 // A sync due by the clock waits while the user has pressed a key or clicked within this time.
 constexpr qint64 quietBeforeSync = minuteMilliseconds;
 
-// The notebook writes a page from the copy it read, so it is not left open over a sync that may
-// change the contacts.
-QWidget* openNotebook()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("frmTab") && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 // How many items the sync would have deleted, in the collection that stopped to ask.
 int deletionsAsked(const AccountSyncOutcome& outcome)
 {
@@ -156,6 +146,18 @@ QString SyncCommands::problemWith(const SyncAccount& account) const
     return {};
 }
 
+std::optional<SyncAccount> SyncCommands::fieldsToUse()
+{
+    if (!form_ || busy())
+        return std::nullopt;
+    const SyncAccount fields = form_->account();
+    if (const QString problem = problemWith(fields); !problem.isEmpty()) {
+        say(problem);
+        return std::nullopt;
+    }
+    return fields;
+}
+
 std::optional<QString> SyncCommands::passwordFor(const SyncAccount& account) const
 {
     // A password goes only to the server and user it was given for.
@@ -183,13 +185,10 @@ void SyncCommands::say(const QString& text)
 
 void SyncCommands::testConnection()
 {
-    if (!form_ || busy())
+    const std::optional<SyncAccount> given = fieldsToUse();
+    if (!given)
         return;
-    const SyncAccount fields = form_->account();
-    if (const QString problem = problemWith(fields); !problem.isEmpty()) {
-        say(problem);
-        return;
-    }
+    const SyncAccount& fields = *given;
     const DavAccount login{fields.server, fields.user, form_->password()};
     showBusy(true);
     say(tr("Probando la conexión…"));
@@ -215,13 +214,10 @@ void SyncCommands::testConnection()
 
 void SyncCommands::saveAccount(bool thenSync)
 {
-    if (!form_ || busy())
+    const std::optional<SyncAccount> given = fieldsToUse();
+    if (!given)
         return;
-    const SyncAccount fields = form_->account();
-    if (const QString problem = problemWith(fields); !problem.isEmpty()) {
-        say(problem);
-        return;
-    }
+    const SyncAccount& fields = *given;
     const DavAccount login{fields.server, fields.user, form_->password()};
     showBusy(true);
     say(tr("Guardando la cuenta…"));
@@ -262,13 +258,10 @@ void SyncCommands::saveAccount(bool thenSync)
 
 void SyncCommands::syncFromWindow()
 {
-    if (!form_ || busy())
+    const std::optional<SyncAccount> given = fieldsToUse();
+    if (!given)
         return;
-    const SyncAccount fields = form_->account();
-    if (const QString problem = problemWith(fields); !problem.isEmpty()) {
-        say(problem);
-        return;
-    }
+    const SyncAccount& fields = *given;
     // What the fields hold is kept first where it is not the stored account.
     const SyncAccount stored = readSyncAccount(environment_.settings);
     const bool changed = !stored.isSet() || stored.server != fields.server || stored.user != fields.user
@@ -302,7 +295,9 @@ void SyncCommands::startSync(const SyncAccount& account, const QString& password
 {
     if (work_.busy())
         return;
-    if (QWidget* notebook = openNotebook()) {
+    // The notebook writes a page from the copy it read, so it is not left open over a sync that
+    // may change the contacts.
+    if (QWidget* notebook = core::shownForm(QStringLiteral("frmTab"))) {
         if (origin == Origin::Clock) { // it waits until the user has closed the notebook
             schedule(true);
             return;

@@ -75,6 +75,9 @@ private:
 
     // Why the fields cannot be used, for the user; empty when they can.
     QString problemWith(const SyncAccount& account) const;
+    // The account the window's fields give; none when work is under way or they cannot be used
+    // (said in the window).
+    std::optional<SyncAccount> fieldsToUse();
     std::optional<QString> passwordFor(const SyncAccount& account) const;
     void remember(const SyncAccount& account, const QString& password);
     void holdOtherWindows();
