@@ -80,7 +80,7 @@ void SyncCommands::openSyncWindow()
 {
     if (!form_) {
         form_ = new frmSincronizar(window_.mainWindow());
-        form_->setAttribute(Qt::WA_DeleteOnClose);
+        // Closed, it is kept for its next opening in this run, with what was typed in it.
         connect(form_, &frmSincronizar::testRequested, this, &SyncCommands::testConnection);
         connect(form_, &frmSincronizar::saveRequested, this, [this] { saveAccount(false); });
         connect(form_, &frmSincronizar::syncRequested, this, &SyncCommands::syncFromWindow);

@@ -229,6 +229,20 @@ TEST_P(CalendarSync, AStaleTokenOrALostStateListsEverythingAndLosesNothing)
         EXPECT_EQ(calendarFiles(laptop_), before) << "the same items on both sides: nothing changes here";
         EXPECT_EQ(onServer().size(), 2);
     }
+
+    // A state that can be neither read nor written (a folder in its place): both are told, the
+    // sync still goes through item by item, and nothing is lost or deleted.
+    QFile::remove(statePath);
+    ASSERT_TRUE(QDir().mkpath(statePath));
+    ASSERT_TRUE(
+        calendar::writeNote(laptop_.notesFolder + QStringLiteral("20261214.dat"), QStringLiteral("Comprar pan y miel")).ok);
+    const SyncOutcome unwritable = sync(laptop_);
+    EXPECT_TRUE(unwritable.ok) << unwritable.error.toStdString();
+    EXPECT_EQ(unwritable.deletedHere + unwritable.deletedThere, 0);
+    EXPECT_TRUE(onServer().value(at("note-20261214.ics")).contains(QStringLiteral("Comprar pan y miel")));
+    const QString told = unwritable.told.join(u'\n');
+    EXPECT_TRUE(told.contains(QStringLiteral("no se pudo leer")) && told.contains(QStringLiteral("no se pudo guardar")))
+        << told.toStdString();
 }
 
 // An item that cannot go in here yet (its day's agenda cannot be read exactly) is told, and comes

@@ -157,11 +157,15 @@ private Q_SLOTS:
             QTRY_COMPARE(item->text(), QString::fromUtf8(l.item));
             sync::frmSincronizar* form = openSync(f);
             QVERIFY(form && form->isVisible());
-            QCOMPARE(form->windowTitle(), QString::fromUtf8(l.title));
-            QCOMPARE(form->cmdSincronizar->text(), QString::fromUtf8(l.syncNow));
+            QTRY_COMPARE(form->windowTitle(), QString::fromUtf8(l.title)); // the language's change is posted
+            QTRY_COMPARE(form->cmdSincronizar->text(), QString::fromUtf8(l.syncNow));
             QCOMPARE(form->txtContrasena->echoMode(), QLineEdit::Password);
+            form->txtUsuario->setText(QString::fromUtf8(l.language));
             form->cmdCerrar->click();
-            QTRY_VERIFY(!commandsOf(f).syncWindow());
+            QTRY_VERIFY(!form->isVisible());
+            QCOMPARE(openSync(f), form);
+            QCOMPARE(form->txtUsuario->text(), QString::fromUtf8(l.language)); // what was typed is kept
+            form->close();
         }
         // An open window follows a change of language too.
         sync::frmSincronizar* form = openSync(f);
