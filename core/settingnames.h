@@ -16,6 +16,11 @@ inline constexpr QLatin1String syncServer{"SyncServidor"};
 inline constexpr QLatin1String syncUser{"SyncUsuario"};
 inline constexpr QLatin1String syncCalendar{"SyncCalendario"};
 inline constexpr QLatin1String syncAddressbook{"SyncLibreta"};
+// The names the server gives them, as the Synchronize window shows them.
+inline constexpr QLatin1String syncCalendarName{"SyncCalendarioNombre"};
+inline constexpr QLatin1String syncAddressbookName{"SyncLibretaNombre"};
+// "1": day notes go to the server as all-day events, which phones show; else as journal entries.
+inline constexpr QLatin1String syncNotesAsEvents{"SyncNotasComoEventos"};
 inline constexpr QLatin1String syncEveryMinutes{"SyncMinutos"};
 inline constexpr QLatin1String frontTab{"SolapaNota"};              // the tab in front: note or agenda
 inline constexpr QLatin1String weekStart{"Dias"};                   // Monday or Sunday first

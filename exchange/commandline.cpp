@@ -118,20 +118,29 @@ bool asksForCommandLine(const QStringList& arguments)
     return false;
 }
 
-RequestRoot openRootForRequest(QTextStream& err, const QString& fromWindow)
+RequestRoot openRootForRequest(QTextStream& err, const std::function<QString()>& fromWindow)
 {
     RequestRoot root;
     const platform::WindowsFolders windows = platform::windowsFolders();
     platform::ensurePrivateFolder(windows.drive);
-    root.lock = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"));
+    root.lock = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"), "request");
     speakTheStoredLanguage(windows);
+    if (!root.lock->acquired() && root.lock->heldBy() == "request") {
+        err << QCoreApplication::translate("varen::exchange::CommandLine",
+                                           "Otra petición de la línea de órdenes está usando estos datos (%1): espere a que "
+                                           "termine y vuelva a intentarlo.")
+                   .arg(QDir::toNativeSeparators(windows.drive))
+            << Qt::endl;
+        root.refusal = organiserIsOpen;
+        return root;
+    }
     if (!root.lock->acquired()) {
         err << QCoreApplication::translate("varen::exchange::CommandLine",
                                            "El calendario está abierto con estos datos (%1): ciérrelo y vuelva a intentarlo.")
                    .arg(QDir::toNativeSeparators(windows.drive))
             << Qt::endl;
         // The open organiser does the same from its menus.
-        err << fromWindow << Qt::endl;
+        err << fromWindow() << Qt::endl;
         root.refusal = organiserIsOpen;
         return root;
     }
@@ -171,11 +180,14 @@ int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out
         return commandMisused;
     }
 
-    const QString fromWindow = request->option == QStringLiteral("--backup")
-        ? QCoreApplication::translate("varen::exchange::CommandLine",
-                                      "Con el calendario abierto: Herramientas > Configuración > Copias de Seguridad…")
-        : QCoreApplication::translate("varen::exchange::CommandLine",
-                                      "Con el calendario abierto: menú Archivo, Importar… o Exportar…");
+    // Said in the data root's language, known once the root is open.
+    const auto fromWindow = [&] {
+        return request->option == QStringLiteral("--backup")
+            ? QCoreApplication::translate("varen::exchange::CommandLine",
+                                          "Con el calendario abierto: Herramientas > Configuración > Copias de Seguridad…")
+            : QCoreApplication::translate("varen::exchange::CommandLine",
+                                          "Con el calendario abierto: menú Archivo, Importar… o Exportar…");
+    };
     const RequestRoot root = openRootForRequest(err, fromWindow);
     if (root.refusal != 0)
         return root.refusal;

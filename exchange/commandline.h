@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 
 namespace varen::exchange {
@@ -39,7 +40,7 @@ struct RequestRoot {
     QString registryFolder; // the folder of the settings hive
     std::unique_ptr<platform::SingleInstanceLock> lock;
 };
-RequestRoot openRootForRequest(QTextStream& err, const QString& fromWindow);
+RequestRoot openRootForRequest(QTextStream& err, const std::function<QString()>& fromWindow);
 
 // Exit statuses besides 0.
 inline constexpr int commandFailed = 1;

@@ -134,7 +134,10 @@ QString shortened(const QString& text)
 // The day files an import adds to, each read once when first needed and written once at the end.
 class DataChanges {
 public:
-    explicit DataChanges(const core::DataPaths& paths, ExchangeReport& report) : paths_(paths), report_(report) {}
+    DataChanges(const core::DataPaths& paths, ExchangeReport& report, SlotTaken whenTaken)
+        : paths_(paths), report_(report), whenTaken_(whenTaken)
+    {
+    }
 
     void addToSlot(QDate day, int slot, const QString& text, const QString& origin)
     {
@@ -161,6 +164,25 @@ public:
             if (core::trimSpaces(slotText) == fitted)
                 report_.alreadyHeld << key;
             return;
+        }
+        if (calendar::slotHasText(slotText) && whenTaken_ == SlotTaken::NextFreeSlot) {
+            // Apart from what the slot holds, in the next free slot of its day, with its own time.
+            const QStringList& slots = agendas_[path];
+            const QString apart = calendar::agendaSlotTime(slot).insert(2, u':') + u' ' + fitted;
+            for (int free = slot + 1; free < slots.size(); ++free) {
+                if (core::trimSpaces(slots[free]) == apart) { // put apart before
+                    addToSlot(day, free, apart, origin);
+                    return;
+                }
+                if (calendar::slotHasText(slots[free]))
+                    continue;
+                addToSlot(day, free, apart, origin);
+                report_.changed << origin + QStringLiteral(": ")
+                        + QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "su hora ya tenía texto: se anotó aparte, a las %1")
+                              .arg(calendar::agendaSlotTime(free).insert(2, u':'));
+                return;
+            }
         }
         const QString joined
             = calendar::slotHasText(slotText) ? core::trimSpaces(slotText) + QStringLiteral(" / ") + fitted : fitted;
@@ -337,6 +359,7 @@ private:
 
     const core::DataPaths& paths_;
     ExchangeReport& report_;
+    SlotTaken whenTaken_;
     QMap<QString, QStringList> agendas_;
     QMap<QString, QString> notes_;
     QMap<QString, QString> anniversaries_;
@@ -507,6 +530,32 @@ EventText eventText(icalcomponent* event)
 // A description short enough to stand beside the title in an agenda slot: one line.
 constexpr int longestSlotDescription = 100;
 
+bool fitsInSlot(const QString& description)
+{
+    return !description.contains(u'\n') && description.size() <= longestSlotDescription;
+}
+
+bool onHalfHour(QTime time) { return time.second() == 0 && (time.minute() == 0 || time.minute() == 30) && time >= QTime(6, 0); }
+
+// An event's end beside its title, where its slot alone does not show it: one that ends on another
+// day, or later than its half hour.
+QString untilText(const QDateTime& from, const QDateTime& until)
+{
+    if (!until.isValid())
+        return {};
+    if (until.date() > from.date())
+        return QStringLiteral(" (")
+            + QCoreApplication::translate("varen::exchange::ICalendar", "hasta el %1 a las %2")
+                  .arg(tellDay(until.date()), until.toString(QStringLiteral("HH:mm")))
+            + u')';
+    if (from.secsTo(until) > 30 * 60)
+        return QStringLiteral(" (")
+            + QCoreApplication::translate("varen::exchange::ICalendar", "hasta las %1")
+                  .arg(until.toString(QStringLiteral("HH:mm")))
+            + u')';
+    return {};
+}
+
 // One time of another program's event, in its slot or in the note of its day(s).
 void placeOccurrence(const QDateTime& from, const QDateTime& until, bool allDay, const EventText& text, DataChanges& changes,
                      ExchangeReport& report, const QString& origin)
@@ -525,23 +574,16 @@ void placeOccurrence(const QDateTime& from, const QDateTime& until, bool allDay,
         return;
     }
 
-    QString slotText = text.placedTitle;
-    if (until.isValid() && until.date() > from.date())
-        slotText += QStringLiteral(" (")
-            + QCoreApplication::translate("varen::exchange::ICalendar", "hasta el %1 a las %2")
-                  .arg(tellDay(until.date()), until.toString(QStringLiteral("HH:mm")))
-            + u')';
-    const QTime time = from.time();
-    const bool onHalfHour = time.second() == 0 && (time.minute() == 0 || time.minute() == 30) && time >= QTime(6, 0);
-    if (!onHalfHour) {
+    QString slotText = text.placedTitle + untilText(from, until);
+    if (!onHalfHour(from.time())) {
         changes.addToNote(from.date(),
                           from.toString(QStringLiteral("HH:mm ")) + slotText
                               + (text.description.isEmpty() ? QString() : u'\n' + text.description),
                           origin);
         return;
     }
-    const int slot = slotAt(time);
-    const bool descriptionFits = !text.description.contains(u'\n') && text.description.size() <= longestSlotDescription;
+    const int slot = slotAt(from.time());
+    const bool descriptionFits = fitsInSlot(text.description);
     if (descriptionFits && !text.description.isEmpty())
         slotText += QStringLiteral(": ") + text.description;
     changes.addToSlot(from.date(), slot, slotText, origin);
@@ -706,7 +748,8 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
 // of what it stands for ("agenda/20261214/0900", "alarm/202612140930", "task/...",
 // "anniversary/0517", "note/20261214"), which takes it over. What cannot be read is told in the report.
 void buildCalendarItems(const core::DataPaths& paths, const QDateTime& stamp, const ExchangeProgress& progress,
-                        ExchangeReport& report, const std::function<void(const QString& key, icalcomponent*)>& take)
+                        ExchangeReport& report, const std::function<void(const QString& key, icalcomponent*)>& take,
+                        NotesAs notesAs = NotesAs::Journal)
 {
     const QStringList agendaFiles = core::listDataFiles(paths.agendaFolder);
     const QStringList alarmFiles = core::listDataFiles(paths.alarmsFolder);
@@ -835,12 +878,19 @@ void buildCalendarItems(const core::DataPaths& paths, const QDateTime& stamp, co
             unreadable(paths.notesFolder + name, note.error);
         if (note.text.isEmpty())
             continue;
-        icalcomponent* journal = newItem(ICAL_VJOURNAL_COMPONENT, QStringLiteral("note-%1@varen").arg(name.left(8)), stamp);
-        addText(journal, icalproperty_new_dtstart(dateOnly(dayOfFile(name))));
-        addText(journal, icalproperty_new_summary(utf8(firstLine(note.text)).constData()));
-        addText(journal, icalproperty_new_description(utf8(note.text).constData()));
-        addKind(journal, "note");
-        take(QStringLiteral("note/") + name.left(8), journal);
+        // A journal entry, or an all-day event that takes no time, which phones' calendars show.
+        const bool asEvent = notesAs == NotesAs::AllDayEvent;
+        icalcomponent* item = newItem(asEvent ? ICAL_VEVENT_COMPONENT : ICAL_VJOURNAL_COMPONENT,
+                                      QStringLiteral("note-%1@varen").arg(name.left(8)), stamp);
+        addText(item, icalproperty_new_dtstart(dateOnly(dayOfFile(name))));
+        if (asEvent) {
+            addText(item, icalproperty_new_dtend(dateOnly(dayOfFile(name).addDays(1))));
+            addText(item, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        }
+        addText(item, icalproperty_new_summary(utf8(firstLine(note.text)).constData()));
+        addText(item, icalproperty_new_description(utf8(note.text).constData()));
+        addKind(item, "note");
+        take(QStringLiteral("note/") + name.left(8), item);
         ++report.count;
     }
 }
@@ -879,15 +929,18 @@ ExchangeReport exportCalendar(const core::DataPaths& paths, const ExportWriter& 
     return report;
 }
 
-QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report)
+QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report, NotesAs notesAs)
 {
     QList<CalendarItem> items;
-    buildCalendarItems(paths, stamp, {}, report, [&](const QString& key, icalcomponent* item) {
-        const QString uid = textOf(icalcomponent_get_uid(item));
-        ComponentPtr calendar = newCalendar();
-        icalcomponent_add_component(calendar.get(), item);
-        items << CalendarItem{key, uid, icalText(calendar.get())};
-    });
+    buildCalendarItems(
+        paths, stamp, {}, report,
+        [&](const QString& key, icalcomponent* item) {
+            const QString uid = textOf(icalcomponent_get_uid(item));
+            ComponentPtr calendar = newCalendar();
+            icalcomponent_add_component(calendar.get(), item);
+            items << CalendarItem{key, uid, icalText(calendar.get())};
+        },
+        notesAs);
     return items;
 }
 
@@ -936,6 +989,41 @@ CalendarObjectText calendarObjectText(const QByteArray& ics)
             return {textOf(icalcomponent_get_uid(c)), textOf(icalcomponent_get_summary(c)),
                     textOf(icalcomponent_get_description(c))};
     return {};
+}
+
+std::optional<SlotPlacement> foreignSlotPlacement(const QByteArray& ics)
+{
+    icalerror_set_errors_are_fatal(0);
+    ComponentPtr root(icalparser_parse_string(ics.constData()));
+    if (!root)
+        return std::nullopt;
+    icalcomponent* event = nullptr;
+    for (icalcomponent* c : componentsOf(root.get())) {
+        if (icalcomponent_isa(c) == ICAL_VJOURNAL_COMPONENT || icalcomponent_isa(c) == ICAL_VTODO_COMPONENT
+            || (event && icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT))
+            return std::nullopt; // more than the one event
+        if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT)
+            event = c;
+    }
+    if (!event || repeats(event) || icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)
+        || icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return std::nullopt;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start) || start.is_date)
+        return std::nullopt;
+    bool zoneKnown = true;
+    const QDateTime from = localMoment(start, &zoneKnown);
+    const icaltimetype end = icalcomponent_get_dtend(event);
+    const QDateTime until = icaltime_is_null_time(end) ? QDateTime() : localMoment(end, &zoneKnown);
+    const EventText text = eventText(event);
+    if (!calendarCanWrite(from.date()) || !onHalfHour(from.time()) || !fitsInSlot(text.description))
+        return std::nullopt;
+    QString placed = text.placedTitle + untilText(from, until);
+    if (!text.description.isEmpty())
+        placed += QStringLiteral(": ") + text.description;
+    return SlotPlacement{
+        QStringLiteral("agenda/%1/%2").arg(calendar::dateKey(from.date()), calendar::agendaSlotTime(slotAt(from.time()))),
+        core::trimSpaces(calendar::slotTextFilter(placed)), text.title};
 }
 
 QString itemKeyOfUid(const QString& uid)
@@ -1020,7 +1108,7 @@ core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QStrin
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,
-                              const ExchangeProgress& progress, const QDateTime& now)
+                              const ExchangeProgress& progress, const QDateTime& now, SlotTaken whenTaken)
 {
     ExchangeReport report;
     const std::optional<QString> text = importText(input, report);
@@ -1044,7 +1132,7 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
     if (before && !before(report))
         return report;
 
-    DataChanges changes(paths, report);
+    DataChanges changes(paths, report, whenTaken);
     ForeignEvents foreign{paths, now, now.date().addYears(-1), now.date().addYears(2), {}};
     for (icalcomponent* calendar : calendars) {
         dropImpossibleZones(calendar, report);

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace varen::exchange {
 
 // The calendar as iCalendar (RFC 5545), through libical: each agenda slot a 30-minute event,
@@ -32,7 +34,11 @@ struct CalendarItem {
     QString uid;
     QByteArray ics;
 };
-QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report);
+// Notes go as journal entries (as exported), or as all-day events (SUMMARY the note's first line,
+// DESCRIPTION the note, taking no time), which phones' calendars show.
+enum class NotesAs { Journal, AllDayEvent };
+QList<CalendarItem> calendarItems(const core::DataPaths& paths, const QDateTime& stamp, ExchangeReport& report,
+                                  NotesAs notesAs = NotesAs::Journal);
 
 // The UID, summary and description of the first event or journal entry of a calendar object, as
 // a calendar server holds it; empty where it has none.
@@ -42,6 +48,21 @@ struct CalendarObjectText {
     QString description;
 };
 CalendarObjectText calendarObjectText(const QByteArray& ics);
+
+// Where another program's event goes in the agenda when it is one event of a time of its own (no
+// repeats) on a half hour with at most a one-line description, and the text it brings there
+// (before it is joined to any text already in the slot); none for an event placed otherwise.
+struct SlotPlacement {
+    QString key;   // "agenda/20261214/0900"
+    QString text;  // the slot's text: its title, place, end and description
+    QString title; // its summary, as it stands first in the text
+};
+std::optional<SlotPlacement> foreignSlotPlacement(const QByteArray& ics);
+
+// Another program's calendar object with the summary of its event written anew; every other line
+// (its times, repeats, alarms, attendees, properties of its own) stays byte for byte. None when it
+// holds no event.
+std::optional<QByteArray> withEventSummary(const QByteArray& ics, const QString& summary);
 
 // The name calendarItems gives the item of this program with that UID; empty for a UID of
 // another program's.
@@ -66,8 +87,12 @@ core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QStrin
 // to come becomes an alarm at its minute; a cancelled event is not placed.
 // Nothing is overwritten: text is added to a taken slot, note or anniversary, an alarm or task of
 // a taken minute is left out; whatever is left out, or placed only in part, is listed.
+// With `NextFreeSlot` (the sync's choice), an event whose slot already holds other text goes, with
+// its time before it, into the next free slot of its day instead, so that it stays an item apart.
+enum class SlotTaken { Join, NextFreeSlot };
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before = {},
-                              const ExchangeProgress& progress = {}, const QDateTime& now = QDateTime::currentDateTime());
+                              const ExchangeProgress& progress = {}, const QDateTime& now = QDateTime::currentDateTime(),
+                              SlotTaken whenTaken = SlotTaken::Join);
 inline ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 {
     return importCalendar(paths, readImportFile(file));

@@ -5,9 +5,11 @@
 #include "core/atomicfile.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
+#include "exchange/contentlines.h"
 #include "exchange/importfile.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QMap>
 #include <QSet>
@@ -16,115 +18,6 @@
 namespace varen::exchange {
 
 namespace {
-
-enum Field { Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web, Street, City, Region, PostalCode, Country, Birthday, Notes };
-
-QString escapeText(const QString& value)
-{
-    QString escaped;
-    for (const QChar c : value) {
-        if (c == u'\\' || c == u',' || c == u';')
-            escaped += u'\\';
-        if (c == u'\n')
-            escaped += QStringLiteral("\\n");
-        else if (c != u'\r')
-            escaped += c;
-    }
-    return escaped;
-}
-
-QString unescapeText(QStringView value)
-{
-    QString plain;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            plain += (next == u'n' || next == u'N') ? QChar(u'\n') : next;
-        } else {
-            plain += value[i];
-        }
-    }
-    return plain;
-}
-
-// Splits a structured value at the semicolons that are not escaped; each part stays escaped.
-QList<QStringView> splitStructured(QStringView value)
-{
-    QList<QStringView> parts;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\')
-            ++i;
-        else if (value[i] == u';') {
-            parts << value.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    parts << value.mid(start);
-    return parts;
-}
-
-// Folds a content line into lines of at most 75 octets, never inside a character.
-void appendFolded(QByteArray& out, const QString& line)
-{
-    const QByteArray bytes = line.toUtf8();
-    qsizetype at = 0;
-    int room = 75;
-    while (bytes.size() - at > room) {
-        qsizetype cut = at + room;
-        while (cut > at && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-        out += bytes.mid(at, cut - at);
-        out += "\r\n ";
-        at = cut;
-        room = 74;
-    }
-    out += bytes.mid(at);
-    out += "\r\n";
-}
-
-struct Property {
-    QString name;       // in capitals, without its group
-    QStringList types;  // TYPE values and bare parameters, in lower case
-    QString value;      // still escaped
-    int preference = 0; // PREF, 0 when not given
-};
-
-std::optional<Property> parseLine(const QString& line)
-{
-    // The colon that ends the name and parameters is the first one outside quotes.
-    bool quoted = false;
-    qsizetype colon = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u'"')
-            quoted = !quoted;
-        else if (line[i] == u':' && !quoted) {
-            colon = i;
-            break;
-        }
-    }
-    if (colon <= 0)
-        return std::nullopt;
-    Property property;
-    property.value = line.mid(colon + 1);
-    QStringList head = line.left(colon).split(u';');
-    property.name = head.takeFirst().section(u'.', -1).trimmed().toUpper();
-    for (const QString& parameter : head) {
-        const qsizetype equals = parameter.indexOf(u'=');
-        const QString key = equals < 0 ? QStringLiteral("TYPE") : parameter.left(equals).trimmed().toUpper();
-        QString values = equals < 0 ? parameter : parameter.mid(equals + 1);
-        values.remove(u'"');
-        if (key == QStringLiteral("TYPE"))
-            for (const QString& type : values.split(u',', Qt::SkipEmptyParts))
-                property.types << type.trimmed().toLower();
-        else if (key == QStringLiteral("PREF"))
-            property.preference = values.toInt();
-        else if (key == QStringLiteral("ENCODING")
-                 && values.compare(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
-            property.types << QStringLiteral("quoted-printable");
-    }
-    return property;
-}
 
 QString decodeQuotedPrintable(const QString& value)
 {
@@ -171,6 +64,14 @@ QString fitted(const QString& value, int field)
     return fit;
 }
 
+// A birthday in vCard's basic date form (19850412) reads as people type a date (1985-04-12);
+// anything else stays as written.
+QString birthdayField(const QString& value)
+{
+    const QDate date = QDate::fromString(value, QStringLiteral("yyyyMMdd"));
+    return value.size() == 8 && date.isValid() ? date.toString(Qt::ISODate) : value;
+}
+
 QString shortened(const QString& text)
 {
     const QString oneLine = QString(text).replace(u'\n', u' ').remove(u'\r');
@@ -191,25 +92,18 @@ QByteArray writeVCards(const QList<CardContact>& contacts)
         appendFolded(out, QStringLiteral("BEGIN:VCARD"));
         appendFolded(out, QStringLiteral("VERSION:4.0"));
         appendFolded(out, QStringLiteral("FN:") + escapeText(contact.name));
-        appendFolded(out, QStringLiteral("N:") + escapeText(contact.name) + QStringLiteral(";;;;"));
-        line(QStringLiteral("TEL;TYPE=home,voice"), field(Phone));
-        line(QStringLiteral("TEL;TYPE=fax"), field(PhoneFax)); // "fax" alone: peers read work,fax as a work phone
-        line(QStringLiteral("TEL;TYPE=cell"), field(Mobile));
-        line(QStringLiteral("EMAIL;PREF=1"), field(Mail1));
-        line(QStringLiteral("EMAIL;PREF=2"), field(Mail2));
-        line(QStringLiteral("IMPP"), field(Messenger));
-        line(QStringLiteral("URL"), field(Web));
+        appendFolded(out, structuredNameLine(contact.name));
+        for (const int single : {Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web})
+            line(fieldHead(single), field(single));
         bool address = false;
         for (int part = Street; part <= Country; ++part)
             address = address || !field(part).isEmpty();
         if (address) {
-            QStringList parts{QString(), QString()};
-            for (int part = Street; part <= Country; ++part)
-                parts << escapeText(field(part));
-            appendFolded(out, QStringLiteral("ADR:") + parts.join(u';'));
+            appendFolded(out, QStringLiteral("ADR:") + addressValue({QString(), QString()}, contact.fields));
         }
-        line(QStringLiteral("BDAY;VALUE=text"), field(Birthday));
-        line(QStringLiteral("NOTE"), field(Notes));
+        if (!field(Birthday).isEmpty())
+            appendFolded(out, birthdayLine(field(Birthday)));
+        line(fieldHead(Notes), field(Notes));
         appendFolded(out, QStringLiteral("END:VCARD"));
     }
     return out;
@@ -218,20 +112,9 @@ QByteArray writeVCards(const QList<CardContact>& contacts)
 CardReading readVCards(const QString& text)
 {
     CardReading reading;
-    // Unfolding: a line that starts with a space or a tab continues the one before.
     QStringList lines;
-    for (const QString& raw : text.split(u'\n')) {
-        QString line = raw.endsWith(u'\r') ? raw.chopped(1) : raw;
-        if ((line.startsWith(u' ') || line.startsWith(u'\t')) && !lines.isEmpty())
-            lines.last() += line.mid(1);
-        else
-            lines << line;
-    }
-    // Quoted-printable values of version 2.1 continue with a soft line break ("=" at the end).
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-        while (i + 1 < lines.size() && lines[i].contains(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive)
-               && lines[i].endsWith(u'='))
-            lines[i] = lines[i].chopped(1) + lines.takeAt(i + 1);
+    for (const CardLine& line : unfoldCard(text))
+        lines << line.text;
 
     std::optional<CardContact> card;
     QString fullName;
@@ -239,6 +122,7 @@ CardReading readVCards(const QString& text)
     QStringList cardSkipped;
     QStringList cardChanged;
     QStringList cardValues; // what the card holds, to name a card that has no name
+    CardSources sources;
     int lineNumber = 0;
     for (const QString& line : lines) {
         ++lineNumber;
@@ -266,6 +150,7 @@ CardReading readVCards(const QString& text)
             cardSkipped.clear();
             cardChanged.clear();
             cardValues.clear();
+            sources = CardSources{-1, -1, QList<int>(contacts::contactFieldCount, -1)};
             continue;
         }
         if (!card) {
@@ -282,6 +167,7 @@ CardReading readVCards(const QString& text)
                 cardChanged << QCoreApplication::translate("varen::exchange::VCard", "%1 cambiado a «%2»")
                                    .arg(property->name, shortened(fit));
             card->fields[field] = fit;
+            sources.fields[field] = lineNumber - 1;
         };
         auto storeFirstFree = [&](std::initializer_list<int> fields, const QString& plain) {
             for (const int field : fields)
@@ -309,6 +195,7 @@ CardReading readVCards(const QString& text)
                                        .arg(shortened(fitName));
                 card->name = fitName;
                 reading.contacts << *card;
+                reading.sources << sources;
                 for (const QString& item : cardSkipped)
                     reading.skipped << card->name + QStringLiteral(": ") + item;
                 for (const QString& item : cardChanged)
@@ -317,6 +204,7 @@ CardReading readVCards(const QString& text)
             card.reset();
         } else if (name == QStringLiteral("FN")) {
             fullName = unescapeText(value);
+            sources.fullName = lineNumber - 1;
         } else if (name == QStringLiteral("N")) {
             const QList<QStringView> parts = splitStructured(value);
             QStringList given; // given names and family name, as people say them
@@ -324,6 +212,7 @@ CardReading readVCards(const QString& text)
                 if (index < parts.size() && !unescapeText(parts[index]).trimmed().isEmpty())
                     given << unescapeText(parts[index]).trimmed();
             structuredName = given.join(u' ');
+            sources.structuredName = lineNumber - 1;
         } else if (name == QStringLiteral("TEL")) {
             const QString plain = unescapeText(value);
             // Each number to the field its type names: the office's phone and fax, the cellular,
@@ -363,7 +252,7 @@ CardReading readVCards(const QString& text)
                 store(part, index < parts.size() ? unescapeText(parts[index]) : QString());
             }
         } else if (name == QStringLiteral("BDAY")) {
-            storeFirstFree({Birthday}, unescapeText(value));
+            storeFirstFree({Birthday}, birthdayField(unescapeText(value)));
         } else if (name == QStringLiteral("NOTE")) {
             storeFirstFree({Notes}, unescapeText(value));
         } else if (!QStringList{QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("UID"), QStringLiteral("REV"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace varen::platform {
@@ -9,7 +10,9 @@ namespace varen::platform {
 // the kernel, so it goes away with the process: a crashed run never blocks the next start.
 class SingleInstanceLock {
 public:
-    explicit SingleInstanceLock(const QString& lockFile);
+    // `holder` says who takes it ("window", "request"): written into the file while the lock is
+    // held, so that a process refused can tell the user who holds it.
+    explicit SingleInstanceLock(const QString& lockFile, const QByteArray& holder = {});
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
@@ -20,11 +23,14 @@ public:
     // True while this object holds the lock; what kept it from taking one is in error().
     bool held() const { return fd_ >= 0; }
     const QString& error() const { return error_; }
+    // Who holds the lock elsewhere, as it said; empty when it said nothing.
+    const QByteArray& heldBy() const { return heldBy_; }
 
 private:
     int fd_ = -1;
     bool heldElsewhere_ = false;
     QString error_;
+    QByteArray heldBy_;
 };
 
 } // namespace varen::platform

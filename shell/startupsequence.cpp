@@ -55,7 +55,7 @@ bool StartupSequence::startupInitialize()
 {
     const platform::WindowsFolders windows = platform::windowsFolders();
     platform::ensurePrivateFolder(windows.drive);
-    instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"));
+    instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"), "window");
     if (!instanceLock_->acquired()) {
         // The organiser is open on this root: it imports what this start was given.
         if (!filesToOpen_.isEmpty()) {

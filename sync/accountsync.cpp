@@ -14,6 +14,16 @@ namespace {
 // calendars and address books in one home collection.
 const QString ownCalendar = QStringLiteral("varen");
 const QString ownAddressbook = QStringLiteral("varen-contacts");
+const QString ownName = QStringLiteral("Varen"); // the name the collections it makes go by
+
+// The name a collection the server offers goes by: its display name, else the last part of its path.
+QString nameAmong(const QList<DavResource>& offered, const QString& href)
+{
+    for (const DavResource& collection : offered)
+        if (collection.href == href && !collection.displayName.trimmed().isEmpty())
+            return collection.displayName.trimmed();
+    return href.section(u'/', -2, -2);
+}
 
 // The wanted one where it is offered, else the organiser's own, else the first; empty for none.
 QString chosenAmong(const QList<DavResource>& offered, const QString& wanted, const QString& own)
@@ -37,6 +47,9 @@ SyncAccount readSyncAccount(const core::SettingsStore& settings)
     account.user = settings.read(core::setting::syncUser);
     account.calendar = settings.read(core::setting::syncCalendar);
     account.addressbook = settings.read(core::setting::syncAddressbook);
+    account.calendarName = settings.read(core::setting::syncCalendarName);
+    account.addressbookName = settings.read(core::setting::syncAddressbookName);
+    account.notesAsEvents = settings.read(core::setting::syncNotesAsEvents) == QStringLiteral("1");
     bool number = false;
     const int minutes = settings.read(core::setting::syncEveryMinutes).toInt(&number);
     account.everyMinutes = number && minutes >= fewestSyncMinutes && minutes <= mostSyncMinutes ? minutes : 0;
@@ -49,6 +62,9 @@ void writeSyncAccount(core::SettingsStore& settings, const SyncAccount& account)
     settings.write(core::setting::syncUser, account.user);
     settings.write(core::setting::syncCalendar, account.calendar);
     settings.write(core::setting::syncAddressbook, account.addressbook);
+    settings.write(core::setting::syncCalendarName, account.calendarName);
+    settings.write(core::setting::syncAddressbookName, account.addressbookName);
+    settings.write(core::setting::syncNotesAsEvents, account.notesAsEvents ? QStringLiteral("1") : QStringLiteral("0"));
     settings.write(core::setting::syncEveryMinutes, QString::number(account.everyMinutes));
 }
 
@@ -63,7 +79,7 @@ ChosenCollections chooseCollections(DavClient& client, const DavCollections& off
                 = QCoreApplication::translate("varen::sync::AccountSync", "el servidor no ofrece calendarios a este usuario");
             return chosen;
         }
-        const DavReply made = makeCalendar(client, offered.calendarHome, ownCalendar, QStringLiteral("Varen"));
+        const DavReply made = makeCalendar(client, offered.calendarHome, ownCalendar, ownName);
         if (made.status != 201) {
             chosen.error
                 = QCoreApplication::translate("varen::sync::AccountSync", "no se pudo crear el calendario en el servidor (%1)")
@@ -71,14 +87,16 @@ ChosenCollections chooseCollections(DavClient& client, const DavCollections& off
             return chosen;
         }
         chosen.calendar = offered.calendarHome.resolved(QUrl(ownCalendar + u'/')).path();
+        chosen.calendarName = ownName;
         chosen.made << QCoreApplication::translate("varen::sync::AccountSync", "Se creó el calendario %1 en el servidor.")
                            .arg(chosen.calendar);
     }
     chosen.addressbook = chosenAmong(offered.addressbooks, addressbookWanted, ownAddressbook);
     if (chosen.addressbook.isEmpty() && !offered.addressbookHome.isEmpty()) {
-        const DavReply made = makeAddressbook(client, offered.addressbookHome, ownAddressbook, QStringLiteral("Varen"));
+        const DavReply made = makeAddressbook(client, offered.addressbookHome, ownAddressbook, ownName);
         if (made.status == 201) {
             chosen.addressbook = offered.addressbookHome.resolved(QUrl(ownAddressbook + u'/')).path();
+            chosen.addressbookName = ownName;
             chosen.made << QCoreApplication::translate("varen::sync::AccountSync",
                                                        "Se creó la libreta de direcciones %1 en el servidor.")
                                .arg(chosen.addressbook);
@@ -90,6 +108,10 @@ ChosenCollections chooseCollections(DavClient& client, const DavCollections& off
                                .arg(failureOf(made));
         }
     }
+    if (chosen.calendarName.isEmpty())
+        chosen.calendarName = nameAmong(offered.calendars, chosen.calendar);
+    if (chosen.addressbookName.isEmpty() && !chosen.addressbook.isEmpty())
+        chosen.addressbookName = nameAmong(offered.addressbooks, chosen.addressbook);
     return chosen;
 }
 
@@ -105,6 +127,7 @@ AccountSyncOutcome syncAccount(DavClient& client, const SyncAccount& account, co
     SyncHooks once = hooks;
     if (hooks.beforeLocalChanges)
         once.beforeLocalChanges = [&] { return snapshotTaken = snapshotTaken || hooks.beforeLocalChanges(); };
+    once.notesAs = account.notesAsEvents ? exchange::NotesAs::AllDayEvent : exchange::NotesAs::Journal;
     outcome.calendar
         = syncCalendar(client, account.server.resolved(QUrl(account.calendar)), paths, calendarStatePath(paths), now, once);
     outcome.told << outcome.calendar.told;

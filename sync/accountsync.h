@@ -20,7 +20,10 @@ struct SyncAccount {
     QString user;
     QString calendar;     // the path of the calendar collection on the server
     QString addressbook;  // the path of the address book; empty: contacts are not synced
-    int everyMinutes = 0; // a sync every so many minutes while the organiser runs; 0: only when asked
+    QString calendarName; // their names on the server, as the user chose them; empty when unknown
+    QString addressbookName;
+    int everyMinutes = 0;       // a sync every so many minutes while the organiser runs; 0: only when asked
+    bool notesAsEvents = false; // day notes as all-day events (phones show them), not journal entries
 
     bool isSet() const { return server.isValid() && !server.isEmpty() && !calendar.isEmpty(); }
 };
@@ -39,8 +42,10 @@ inline constexpr int mostSyncMinutes = 24 * 60;
 struct ChosenCollections {
     QString error; // for the user: nothing is chosen
     QString calendar;
-    QString addressbook; // empty where the server keeps no address books for the user
-    QStringList made;    // what was made on the server, a line each
+    QString addressbook;  // empty where the server keeps no address books for the user
+    QString calendarName; // their names on the server
+    QString addressbookName;
+    QStringList made; // what was made on the server, a line each
 };
 ChosenCollections chooseCollections(DavClient& client, const DavCollections& offered, const QString& calendarWanted,
                                     const QString& addressbookWanted);
@@ -54,6 +59,9 @@ struct AccountSyncOutcome {
     SyncOutcome calendar;
     SyncOutcome contacts;
     QStringList told; // what the user is told, a line each, the counts last
+
+    // Done, but some items were refused by either side or left for the next sync (named in `told`).
+    int notDone() const { return calendar.notDone + contacts.notDone; }
 };
 AccountSyncOutcome syncAccount(DavClient& client, const SyncAccount& account, const core::DataPaths& paths, const QDateTime& now,
                                const SyncHooks& hooks);

@@ -7,6 +7,7 @@
 #include "exchange/importfile.h"
 #include "sync/collectionsync.h"
 #include "sync/davxml.h"
+#include "sync/itemnames.h"
 #include "sync/reconcile.h"
 #include "sync/syncstate.h"
 
@@ -50,14 +51,54 @@ core::WriteOutcome keepServerVersion(const core::DataPaths& paths, const QString
                 QCoreApplication::translate("varen::sync::CalendarSync",
                                             "la nota de ese día no se puede leer bien y queda como está")};
     const QString line
-        = QCoreApplication::translate("varen::sync::CalendarSync", "Versión del servidor de %1: %2").arg(key, text);
+        = QCoreApplication::translate("varen::sync::CalendarSync", "Versión del servidor de %1: %2").arg(shownName(key), text);
     return calendar::writeNote(path, note.text.isEmpty() ? line : note.text + u'\n' + line);
 }
 
-QByteArray calendarFingerprint(const core::DataPaths& paths)
+// A slot that another program's event brought, edited here: the edit goes back to that event.
+struct ForeignEdit {
+    QString key;        // the slot
+    QString foreignKey; // the event, as the state knows it
+    QByteArray object;  // the event with the slot's new text as its summary
+    QByteArray hash;    // the slot's content now
+};
+
+// The edit here of what `tie` brought, written over the event it came from, where it maps to one:
+// one event (no repeats) whose whole text is this slot's and nothing else here. Only the summary
+// changes; the place, end and description the slot shows after the title stay as the event has them.
+std::optional<ForeignEdit> foreignEditOf(const TakenItem& tie, const exchange::CalendarItem& item,
+                                         const QMap<QString, KnownItem>& known)
+{
+    if (tie.hrefs.size() != 1 || !tie.key.startsWith(QStringLiteral("agenda/")))
+        return std::nullopt;
+    const KnownItem event = known.value(QStringLiteral("foreign/") + tie.hrefs.first());
+    const std::optional<exchange::SlotPlacement> placed = exchange::foreignSlotPlacement(event.object);
+    if (event.object.isEmpty() || !placed || placed->key != tie.key)
+        return std::nullopt;
+    const QString now = exchange::calendarObjectText(item.ics).summary;
+    const QString after = placed->text.startsWith(placed->title) ? placed->text.mid(placed->title.size()) : QString();
+    const QString summary = !after.isEmpty() && now.endsWith(after) ? now.chopped(after.size()).trimmed() : now;
+    const std::optional<QByteArray> patched = exchange::withEventSummary(event.object, summary);
+    if (!patched || summary.isEmpty())
+        return std::nullopt;
+    return ForeignEdit{tie.key, event.key, *patched, contentHash(item.ics)};
+}
+
+// Whether taking away `tie` here may delete there the event it came from: a slot or note of a day
+// still to come. An alarm rings and goes, and past days are cleared by the agenda's clean-up.
+bool deletionTravels(const TakenItem& tie, const QDateTime& now)
+{
+    const QString kind = tie.key.section(u'/', 0, 0);
+    return (kind == QStringLiteral("agenda") || kind == QStringLiteral("note"))
+        && tie.key.section(u'/', 1, 1) >= now.date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+// What the calendar's folders hold, and how notes go: a change of either is a change here.
+QByteArray calendarFingerprint(const core::DataPaths& paths, exchange::NotesAs notesAs)
 {
     return foldersFingerprint(
-        {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder});
+               {paths.notesFolder, paths.agendaFolder, paths.alarmsFolder, paths.tasksFolder, paths.anniversariesFolder})
+        + (notesAs == exchange::NotesAs::AllDayEvent ? QByteArray("E") : QByteArray());
 }
 
 // One round: what each side changed since the last sync goes to the other.
@@ -84,40 +125,76 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     // Nothing changed here since the last sync (the folders as they were then) and nothing there
     // (the server's token says so): one request, and nothing is read or written here. The request
     // holds the data root's lock, so nothing else writes here meanwhile.
-    const QByteArray foldersBefore = calendarFingerprint(paths);
+    const QByteArray foldersBefore = calendarFingerprint(paths, hooks.notesAs);
     if (nothingChanged(client, collection, state, statePath, foldersBefore)) {
         outcome.ok = true;
         return finish();
     }
 
     // What other programs' items brought here and is still as they left it stands for them: it is
-    // not sent as an item of this program. Changed here, it becomes one; deleted here, it is
-    // forgotten (never deleted there).
+    // not sent as an item of this program. Changed here, the change goes back to their item where
+    // it maps to it, else it becomes an item of this program; deleted here, their item is deleted
+    // there when all it brought to days still to come is gone.
     QMap<QString, TakenItem> taken;
     for (const TakenItem& item : state.taken)
         taken.insert(item.key, item);
-    QSet<QString> knownKeys;
+    QMap<QString, KnownItem> known; // by key
     for (const KnownItem& item : state.items)
-        knownKeys.insert(item.key);
+        known.insert(item.key, item);
+    QList<ForeignEdit> foreignEdits;
     exchange::ExchangeReport readHere;
     QMap<QString, exchange::CalendarItem> localItems;
     QList<LocalItem> local;
-    for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere)) {
+    for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere, hooks.notesAs)) {
         localItems.insert(item.key, item);
         const QByteArray hash = contentHash(item.ics);
-        if (const auto tie = taken.constFind(item.key); tie != taken.cend() && !knownKeys.contains(item.key)) {
+        if (const auto tie = taken.constFind(item.key); tie != taken.cend() && !known.contains(item.key)) {
             if (tie->hash == hash)
                 continue;
+            if (const std::optional<ForeignEdit> edit = foreignEditOf(*tie, item, known)) {
+                foreignEdits << *edit;
+                continue;
+            }
             outcome.told << QCoreApplication::translate(
                                 "varen::sync::CalendarSync",
                                 "%1 vino de otro programa y se cambió aquí: se envía como un elemento propio")
-                                .arg(item.key);
+                                .arg(shownName(item.key));
         }
         taken.remove(item.key);
         local << LocalItem{item.key, hrefFor(collection, item.uid), hash};
     }
-    for (auto tie = taken.begin(); tie != taken.end();)
-        tie = localItems.contains(tie.key()) ? std::next(tie) : taken.erase(tie);
+    QSet<QString> untied;        // other programs' items some of whose ties went here
+    QSet<QString> goneByTheUser; // and whose going may travel
+    for (auto tie = taken.begin(); tie != taken.end();) {
+        if (localItems.contains(tie.key())) {
+            ++tie;
+            continue;
+        }
+        for (const QString& href : tie->hrefs) {
+            untied.insert(href);
+            if (deletionTravels(*tie, now))
+                goneByTheUser.insert(href);
+        }
+        tie = taken.erase(tie);
+    }
+    QSet<QString> stillTied;
+    for (const TakenItem& tie : taken)
+        for (const QString& href : tie.hrefs)
+            if (tie.key.startsWith(QStringLiteral("agenda/")) || tie.key.startsWith(QStringLiteral("note/")))
+                stillTied.insert(href);
+    // Other programs' items stand here unless the user took away what they brought.
+    for (const KnownItem& item : state.items) {
+        if (!isForeign(item.key))
+            continue;
+        if (goneByTheUser.contains(item.href) && !stillTied.contains(item.href))
+            continue;
+        if (untied.contains(item.href) && goneByTheUser.contains(item.href))
+            outcome.told << QCoreApplication::translate("varen::sync::CalendarSync",
+                                                        "%1 vino de otro programa y sólo se borró aquí una parte: no se "
+                                                        "borra en el servidor")
+                                .arg(shownName(item.key));
+        local << LocalItem{item.key, item.href, item.hash};
+    }
     outcome.told << readHere.skipped;
 
     const std::optional<Round> round
@@ -129,6 +206,23 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         return finish();
     const Listing& listing = round->listing;
     const SyncPlan& plan = round->plan;
+    // An edit here of what an event brought, where the event changed or went there meanwhile: the
+    // slot stays here as an item of this program (sent at the next sync), and is not taken away
+    // with what the event brought.
+    QSet<QString> stepped;
+    for (const SyncStep& step : plan.steps)
+        stepped.insert(step.key);
+    bool tiesTouched = false;
+    foreignEdits.removeIf([&](const ForeignEdit& edit) {
+        if (!stepped.contains(edit.foreignKey))
+            return false;
+        taken.remove(edit.key);
+        tiesTouched = true;
+        outcome.told << QCoreApplication::translate("varen::sync::CalendarSync",
+                                                    "%1 cambió aquí y en el otro programa: se queda aquí como un elemento propio")
+                            .arg(shownName(edit.key));
+        return true;
+    });
 
     QStringList wanted;
     bool changesHere = false;
@@ -136,7 +230,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         if (step.action == Action::Download || step.action == Action::Conflict)
             wanted << step.href;
         changesHere = changesHere || step.action == Action::Download || step.action == Action::Conflict
-            || step.action == Action::DeleteLocal;
+            || step.action == Action::DeleteLocal || (step.action == Action::DeleteRemote && isForeign(step.key));
     }
     const QMap<QString, DavResource> fetched = fetch(client, collection, CollectionKind::Calendar, wanted);
     if (changesHere && hooks.beforeLocalChanges && !hooks.beforeLocalChanges()) {
@@ -145,12 +239,8 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         return finish();
     }
 
-    QMap<QString, KnownItem> known; // by key
-    for (const KnownItem& item : state.items)
-        known.insert(item.key, item);
     QSet<QString> downloadedKeys;
     QSet<QString> clearedKeys; // taken away here this round, as their other program's item changed or went
-    bool tiesTouched = false;
     // What another program's item brought here, taken away where it is as it came: before the item
     // is taken in again (changed there), or when it was deleted there. False when some could not.
     const auto takeAwayWhatCameFrom = [&](const QString& href) {
@@ -168,7 +258,8 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             }
             const core::WriteOutcome removed = exchange::removeCalendarItem(paths, tie.key());
             if (!removed.ok) {
-                outcome.told << tie.key() + QStringLiteral(": ") + removed.error;
+                outcome.told << shownName(tie.key()) + QStringLiteral(": ") + removed.error;
+                ++outcome.notDone;
                 all = false;
                 ++tie;
                 continue;
@@ -181,12 +272,20 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
     // An item of the server left for later is seen by the next sync only if it lists from where
     // this one started: then the server's token is not moved on.
     bool deferred = false;
+    const auto notGiven = [&](const SyncStep& step) {
+        outcome.told << QCoreApplication::translate("varen::sync::CalendarSync",
+                                                    "%1: el servidor no lo dio; se intentará en la próxima sincronización")
+                            .arg(shownName(step.key.isEmpty() ? QStringLiteral("foreign/") + step.href : step.key));
+        ++outcome.notDone;
+        deferred = true;
+    };
     const auto upload = [&](const SyncStep& step, const QString& overEtag) {
         const exchange::CalendarItem& item = localItems[step.key];
         const DavReply reply = client.put(client.resolve(step.href), item.ics, calendarType, overEtag.toUtf8());
         if (!reply.ok()) {
             outcome.told << QCoreApplication::translate("varen::sync::CalendarSync", "%1 no se pudo enviar: %2")
-                                .arg(step.key, failureOf(reply));
+                                .arg(shownName(step.key), failureOf(reply));
+            ++outcome.notDone;
             return false;
         }
         known.insert(step.key, KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(item.ics)});
@@ -206,10 +305,14 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             if (reply.ok() || reply.status == 404) {
                 known.remove(step.key);
                 ++outcome.deletedThere;
+                // Another program's event taken away here: what else it brought (its alarms) goes too.
+                if (isForeign(step.key))
+                    takeAwayWhatCameFrom(step.href);
             } else {
                 outcome.told << QCoreApplication::translate("varen::sync::CalendarSync",
                                                             "%1 no se pudo borrar en el servidor (%2)")
-                                    .arg(step.key, failureOf(reply));
+                                    .arg(shownName(step.key), failureOf(reply));
+                ++outcome.notDone;
             }
             break;
         }
@@ -226,14 +329,16 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                 known.remove(step.key);
                 ++outcome.deletedHere;
             } else {
-                outcome.told << step.key + QStringLiteral(": ") + removed.error;
+                outcome.told << shownName(step.key) + QStringLiteral(": ") + removed.error;
+                ++outcome.notDone;
             }
             break;
         }
         case Action::Forget: known.remove(step.key); break;
         case Action::Download: {
             if (!fetched.contains(step.href)) {
-                deferred = true; // not read (gone since it was listed, or the server did not give it)
+                // Not read (gone since it was listed, or the server did not give it): the next sync sees it.
+                notGiven(step);
                 break;
             }
             const DavResource& item = fetched[step.href];
@@ -249,7 +354,8 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                 // sync tries again.
                 const exchange::ExchangeReport replaced = exchange::replaceCalendarItem(paths, data);
                 if (!replaced.ok) {
-                    outcome.told << ownKey + QStringLiteral(": ") + replaced.error;
+                    outcome.told << shownName(ownKey) + QStringLiteral(": ") + replaced.error;
+                    ++outcome.notDone;
                     deferred = true;
                     break;
                 }
@@ -267,12 +373,13 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                 deferred = true;
                 break;
             }
-            const exchange::ExchangeReport imported = exchange::importCalendar(
-                paths, exchange::ImportText{true, step.href, QString::fromUtf8(data), {}, {}}, {}, {}, now);
+            const exchange::ExchangeReport imported
+                = exchange::importCalendar(paths, exchange::ImportText{true, step.href, QString::fromUtf8(data), {}, {}}, {}, {},
+                                           now, exchange::SlotTaken::NextFreeSlot);
             outcome.told << imported.skipped;
             if (imported.ok) {
                 takenIn = true;
-                known.insert(key, KnownItem{key, step.href, item.etag, {}});
+                known.insert(key, KnownItem{key, step.href, item.etag, {}, data});
                 ++outcome.downloaded;
                 // What it made where nothing of this program was stands for it; so does an item
                 // that holds exactly it and was never synced as this program's (a sync cut short
@@ -295,7 +402,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         }
         case Action::Conflict: {
             if (!fetched.contains(step.href)) {
-                deferred = true;
+                notGiven(step);
                 break;
             }
             const QByteArray theirs = fetched[step.href].data.toUtf8();
@@ -307,7 +414,8 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             }
             const core::WriteOutcome kept = keepServerVersion(paths, step.key, theirs);
             if (!kept.ok) {
-                outcome.told << step.key + QStringLiteral(": ") + kept.error;
+                outcome.told << shownName(step.key) + QStringLiteral(": ") + kept.error;
+                ++outcome.notDone;
                 deferred = true;
                 break; // neither side is changed: the next sync meets the conflict again
             }
@@ -315,7 +423,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
             outcome.told << QCoreApplication::translate(
                                 "varen::sync::CalendarSync",
                                 "%1 cambió en los dos lados: la versión del servidor se guardó en la nota del día")
-                                .arg(step.key);
+                                .arg(shownName(step.key));
             // The local version goes up as it was; where the server's was kept beside it (a note,
             // an anniversary), that change goes up at the next sync.
             upload(step, fetched[step.href].etag);
@@ -324,10 +432,29 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         }
     }
 
+    // Edits here of slots that other programs' events brought go back to those events, unless the
+    // event changed or went there meanwhile: then the slot stays here as an item of this program,
+    // sent at the next sync, and nothing of either is lost.
+    for (const ForeignEdit& edit : foreignEdits) {
+        const KnownItem& event = known[edit.foreignKey];
+        const DavReply reply = client.put(client.resolve(event.href), edit.object, calendarType, event.etag.toUtf8());
+        if (!reply.ok()) {
+            outcome.told << QCoreApplication::translate("varen::sync::CalendarSync", "%1 no se pudo enviar: %2")
+                                .arg(shownName(edit.key), failureOf(reply));
+            ++outcome.notDone;
+            deferred = true;
+            continue;
+        }
+        known[edit.foreignKey]
+            = KnownItem{event.key, event.href, etagAfterWrite(client, reply, event.href), event.hash, edit.object};
+        taken[edit.key].hash = edit.hash;
+        ++outcome.uploaded;
+    }
+
     // The local content of the items written here, as the next sync will compare it.
     if (!downloadedKeys.isEmpty() || tiesTouched) {
         QSet<QString> present;
-        for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere)) {
+        for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere, hooks.notesAs)) {
             present.insert(item.key);
             if (downloadedKeys.contains(item.key) && known.contains(item.key))
                 known[item.key].hash = contentHash(item.ics);
@@ -372,6 +499,7 @@ SyncOutcome syncCalendar(DavClient& client, const QUrl& collection, const core::
     outcome.deletedThere += more.deletedThere;
     outcome.conflicts += more.conflicts;
     outcome.requests += more.requests;
+    outcome.notDone += more.notDone;
     outcome.told << more.told;
     return outcome;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/datafolders.h"
+#include "exchange/icalendar.h"
 #include "sync/davclient.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@ struct SyncOutcome {
     int deletedThere = 0;
     int conflicts = 0;
     int requests = 0;
+    int notDone = 0;  // items refused by either side or left for the next sync, each named in `told`
     QStringList told; // conflicts, and what could not go across, a line each
 };
 
@@ -30,6 +32,7 @@ struct SyncHooks {
     std::function<bool()> beforeLocalChanges; // a snapshot, before the first change here; false stops
     std::function<void(int done, int total)> progress;
     bool deletionsConsented = false;
+    exchange::NotesAs notesAs = exchange::NotesAs::Journal; // how the day notes go to the server
 };
 
 // Two-way sync of the calendar (agenda slots, alarms, tasks, anniversaries, notes) with one

@@ -184,13 +184,13 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
     const Listing& listing = round->listing;
     const SyncPlan& plan = round->plan;
 
-    // What is read from the server: what comes here, and the cards of other programs that an
-    // edit here goes back to (under their own UID).
+    // What is read from the server: what comes here, and the cards an edit here is written over
+    // where the state does not keep them (a state of an earlier version).
     QStringList wanted;
     bool changesHere = false;
     for (const SyncStep& step : plan.steps) {
         const bool comes = step.action == Action::Download || step.action == Action::Conflict;
-        if (comes || (step.action == Action::Upload && step.href != hrefOf(here[step.key].name)))
+        if (comes || (step.action == Action::Upload && known.value(step.key).object.isEmpty()))
             wanted << step.href;
         changesHere = changesHere || comes || step.action == Action::DeleteLocal;
     }
@@ -215,7 +215,9 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
             }();
             if (!same.isEmpty()) {
                 agreed.insert(same);
-                known.insert(same, KnownItem{same, step.href, fetched[step.href].etag, contentHash(localCard(same))});
+                known.insert(same,
+                             KnownItem{same, step.href, fetched[step.href].etag, contentHash(localCard(same)),
+                                       fetched[step.href].data.toUtf8()});
                 continue;
             }
         }
@@ -231,22 +233,36 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
     bool deferred = false;
     QSet<QString> written; // keys whose content here was written by this sync
     const auto failed = [&](const QString& key, const QString& why) {
-        outcome.told << key.mid(8) + QStringLiteral(": ") + why;
+        // A contact by its name; a card not taken in by its name on the server.
+        const QString shown = key.startsWith(QStringLiteral("contact/")) ? key.mid(8) : key.section(u'/', -1);
+        outcome.told << shown + QStringLiteral(": ") + why;
+        ++outcome.notDone;
         deferred = true;
     };
-    const auto upload = [&](const SyncStep& step, const QString& overEtag) {
+    // A contact goes up written over the server's card where there is one: only what the notebook
+    // changed is written again, so what it has no field for stays there (another program's
+    // company, nickname, third e-mail address, the types of its lines), and the card keeps its UID.
+    const auto upload = [&](const SyncStep& step, const QString& overEtag, const QByteArray& serverCard) {
+        const exchange::CardContact& contact = here[step.key].contact;
         QByteArray card = localCard(step.key);
-        // A card of another program keeps its UID: it stays the same card there.
-        if (const QString theirs = uidOfCard(fetched.value(step.href).data.toUtf8()); !theirs.isEmpty())
-            card = cardOf(here[step.key].contact, theirs);
+        if (const std::optional<QByteArray> patched = exchange::patchedVCard(serverCard, contact))
+            card = *patched;
+        else if (const QString theirs = uidOfCard(serverCard); !theirs.isEmpty())
+            card = cardOf(contact, theirs);
+        if (card == serverCard) { // as the server has it already (an earlier version's hash)
+            known.insert(step.key, KnownItem{step.key, step.href, overEtag, contentHash(localCard(step.key)), card});
+            return;
+        }
         const DavReply reply = client.put(client.resolve(step.href), card, cardType, overEtag.toUtf8());
         if (!reply.ok()) {
             outcome.told << QCoreApplication::translate("varen::sync::ContactSync", "%1 no se pudo enviar: %2")
                                 .arg(here[step.key].contact.name, failureOf(reply));
+            ++outcome.notDone;
             return;
         }
-        known.insert(step.key,
-                     KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(localCard(step.key))});
+        known.insert(
+            step.key,
+            KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(localCard(step.key)), card});
         ++outcome.uploaded;
     };
     // A card of the server made a contact here: the one its name gives, else (another program's
@@ -295,8 +311,12 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
         if (hooks.progress)
             hooks.progress(done++, static_cast<int>(steps.size()));
         switch (step.action) {
-        case Action::Upload: upload(step, step.etag); break;
-        case Action::UploadNew: upload(step, {}); break;
+        case Action::Upload: {
+            const QByteArray kept = known.value(step.key).object;
+            upload(step, step.etag, kept.isEmpty() ? fetched.value(step.href).data.toUtf8() : kept);
+            break;
+        }
+        case Action::UploadNew: upload(step, {}, {}); break;
         case Action::DeleteRemote: {
             const DavReply reply = client.remove(client.resolve(step.href), step.etag.toUtf8());
             if (reply.ok() || reply.status == 404) {
@@ -326,7 +346,7 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
             if (!step.key.isEmpty() && known.contains(step.key) && known[step.key].href == step.href)
                 known.remove(step.key); // taken in again below, maybe under another name
             if (const std::optional<QString> key = takeIn(step)) {
-                known.insert(*key, KnownItem{*key, step.href, fetched[step.href].etag, {}});
+                known.insert(*key, KnownItem{*key, step.href, fetched[step.href].etag, {}, fetched[step.href].data.toUtf8()});
                 ++outcome.downloaded;
                 // Renamed there: the contact of its old name goes (it was not changed here).
                 if (!step.key.isEmpty() && *key != step.key && here.contains(step.key)
@@ -337,7 +357,7 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
         }
         case Action::Conflict: {
             if (!fetched.contains(step.href)) {
-                deferred = true;
+                failed(step.key, QCoreApplication::translate("varen::sync::ContactSync", "el servidor no la da"));
                 break;
             }
             const exchange::CardReading theirs = exchange::readVCards(fetched[step.href].data);
@@ -345,7 +365,9 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
             const bool same = theirs.contacts.size() == 1 && theirs.contacts.first().name == mine.contact.name
                 && theirs.contacts.first().fields == mine.contact.fields;
             if (same) { // nothing to send
-                known.insert(step.key, KnownItem{step.key, step.href, fetched[step.href].etag, contentHash(localCard(step.key))});
+                known.insert(step.key,
+                             KnownItem{step.key, step.href, fetched[step.href].etag, contentHash(localCard(step.key)),
+                                       fetched[step.href].data.toUtf8()});
                 break;
             }
             if (theirs.contacts.size() == 1) {
@@ -364,7 +386,7 @@ SyncOutcome syncContacts(DavClient& client, const QUrl& collection, const core::
                                     "%1 cambió en los dos lados: la versión del servidor se guardó como otro contacto")
                                     .arg(mine.contact.name);
             }
-            upload(step, fetched[step.href].etag);
+            upload(step, fetched[step.href].etag, fetched[step.href].data.toUtf8());
             break;
         }
         }

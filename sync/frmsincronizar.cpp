@@ -78,6 +78,10 @@ frmSincronizar::frmSincronizar(QWidget* parent) : QDialog(parent)
     for (QComboBox* box : {cboCalendario, cboLibreta})
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
+    chkNotasEventos = new QCheckBox(this);
+    chkNotasEventos->setObjectName(QStringLiteral("chkNotasEventos"));
+    layout->addWidget(chkNotasEventos);
+
     auto* every = new QHBoxLayout;
     chkCada = new QCheckBox(this);
     chkCada->setObjectName(QStringLiteral("chkCada"));
@@ -161,6 +165,7 @@ void frmSincronizar::applyCaptions()
     // Until the server was asked, the collections are chosen when the account is kept.
     for (QComboBox* box : {cboCalendario, cboLibreta})
         box->setPlaceholderText(tr("(se elige al guardar la cuenta)"));
+    chkNotasEventos->setText(tr("Notas del día como eventos de todo el día (los teléfonos las muestran)"));
     chkCada->setText(tr("Sincronizar cada"));
     lblMinutos->setText(tr("minutos"));
     // The box's own line takes the focus, and is what a screen reader names.
@@ -179,19 +184,22 @@ void frmSincronizar::showAccount(const SyncAccount& account)
 {
     txtServidor->setText(account.server.isEmpty() ? QString() : account.server.toString());
     txtUsuario->setText(account.user);
-    // A collection the list already holds (the server was asked) is chosen there, by its name.
-    const std::pair<QComboBox*, QString> chosen[] = {{cboCalendario, account.calendar}, {cboLibreta, account.addressbook}};
-    for (const auto& [box, path] : chosen) {
+    // A collection the list already holds (the server was asked) is chosen there; else it is shown
+    // by the name the account kept for it.
+    const std::tuple<QComboBox*, QString, QString> chosen[]
+        = {{cboCalendario, account.calendar, account.calendarName}, {cboLibreta, account.addressbook, account.addressbookName}};
+    for (const auto& [box, path, name] : chosen) {
         if (const int index = box->findData(path); index >= 0 && !path.isEmpty()) {
             box->setCurrentIndex(index);
             continue;
         }
         box->clear();
         if (!path.isEmpty()) {
-            box->addItem(path, path);
+            box->addItem(name.isEmpty() ? path : name, path);
             box->setCurrentIndex(0); // a box with a placeholder chooses nothing by itself
         }
     }
+    chkNotasEventos->setChecked(account.notesAsEvents);
     chkCada->setChecked(account.everyMinutes > 0);
     if (account.everyMinutes > 0)
         spnMinutos->setValue(account.everyMinutes);
@@ -209,6 +217,7 @@ SyncAccount frmSincronizar::account() const
     account.calendar = cboCalendario->currentData().toString();
     account.addressbook = cboLibreta->currentData().toString();
     account.everyMinutes = chkCada->isChecked() ? spnMinutos->value() : 0;
+    account.notesAsEvents = chkNotasEventos->isChecked();
     return account;
 }
 

@@ -57,6 +57,7 @@ public:
     QComboBox* cboCalendario;
     QLabel* lblLibreta;
     QComboBox* cboLibreta;
+    QCheckBox* chkNotasEventos; // day notes as all-day events, which phones show
     QCheckBox* chkCada;
     QSpinBox* spnMinutos;
     QLabel* lblMinutos;

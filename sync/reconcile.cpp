@@ -23,12 +23,17 @@ SyncPlan reconcile(const QList<KnownItem>& known, const QList<LocalItem>& local,
         if (isForeign(was.key)) {
             // Another program's item, taken into the notes and slots here: it follows the server
             // (taken in again when changed there, and taken away where it is still as it came in
-            // when deleted there); a sync never deletes it on the server.
+            // when deleted there); it is deleted there only when what it brought was taken away
+            // here (it is not among the local items) and it did not change there meanwhile.
             if (!there) {
                 plan.steps << SyncStep{Action::DeleteLocal, was.key, was.href, {}};
                 ++plan.deletions;
-            } else if (remote.value(was.href) != was.etag)
+            } else if (remote.value(was.href) != was.etag) {
                 plan.steps << SyncStep{Action::Download, was.key, was.href, remote.value(was.href)};
+            } else if (!localByKey.contains(was.key)) {
+                plan.steps << SyncStep{Action::DeleteRemote, was.key, was.href, was.etag};
+                ++plan.deletions;
+            }
             continue;
         }
         const LocalItem* here = localByKey.value(was.key);

@@ -14,10 +14,11 @@ namespace varen::sync {
 
 // An item as both sides agreed on it at the end of the last sync.
 struct KnownItem {
-    QString key;     // the local item it stands for ("agenda/20261214/0900", a contact ...)
-    QString href;    // where the server keeps it
-    QString etag;    // the server's version then
-    QByteArray hash; // the local content then
+    QString key;            // the local item it stands for ("agenda/20261214/0900", a contact ...)
+    QString href;           // where the server keeps it
+    QString etag;           // the server's version then
+    QByteArray hash;        // the local content then
+    QByteArray object = {}; // the item as the server last had it (fetched or written); empty when not kept
 };
 
 // An item of this machine now.
@@ -51,7 +52,8 @@ struct SyncPlan {
 };
 
 // Known items of another program (taken in here, not kept here as items of their own) are named
-// "foreign/" and their href: they follow the server, and a sync never deletes them there.
+// "foreign/" and their href: they follow the server, and are deleted there only when they are
+// left out of the local items (what they brought was taken away here) and unchanged there.
 bool isForeign(const QString& key);
 
 // `remote` maps each href the server holds now to its ETag.

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace varen::sync {
 
 namespace {
@@ -28,16 +30,18 @@ int usage(QTextStream& err)
 {
     err << QCoreApplication::translate(
         "varen::sync::SyncCommandLine",
-        "Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync "
-        "[--confirm-deletions]")
+        "Uso: varen --sync-account DIRECCIÓN USUARIO [--notes-as-events | --notes-as-journal] (la contraseña en la "
+        "entrada estándar) | --sync [--confirm-deletions]")
         << Qt::endl;
     return exchange::commandMisused;
 }
 
 int storeAccount(const QUrl& server, const QString& user, const QString& password, core::SettingsStore& settings,
-                 QTextStream& out, QTextStream& err)
+                 std::optional<bool> notesAsEvents, QTextStream& out, QTextStream& err)
 {
-    const AccountOnServer prepared = prepareAccount(DavAccount{server, user, password}, readSyncAccount(settings));
+    SyncAccount wanted = readSyncAccount(settings);
+    wanted.notesAsEvents = notesAsEvents.value_or(wanted.notesAsEvents);
+    const AccountOnServer prepared = prepareAccount(DavAccount{server, user, password}, wanted);
     if (!prepared.error.isEmpty()) {
         err << QCoreApplication::translate("varen::sync::SyncCommandLine", "No se pudo usar la cuenta: %1").arg(prepared.error)
             << Qt::endl;
@@ -91,6 +95,13 @@ int runSync(const core::DataPaths& paths, core::SettingsStore& settings, QIODevi
                 << Qt::endl;
         return exchange::commandFailed;
     }
+    if (outcome.notDone() > 0) {
+        err << QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                           "Se sincronizó en parte: %1 elementos no pasaron (están en la lista de arriba).")
+                   .arg(outcome.notDone())
+            << Qt::endl;
+        return syncDoneInPart;
+    }
     return 0;
 }
 
@@ -105,11 +116,23 @@ bool asksForSync(const QStringList& arguments)
 int runSyncCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err)
 {
     const QStringList given = arguments.mid(1);
-    const bool account = !given.isEmpty() && given.first() == QStringLiteral("--sync-account") && given.size() == 3;
+    // How day notes go, when said: as all-day events (phones show them) or as journal entries.
+    const QString notesOption = given.size() == 4 ? given.at(3) : QString();
+    const bool notesSaid
+        = notesOption == QStringLiteral("--notes-as-events") || notesOption == QStringLiteral("--notes-as-journal");
+    const bool account = !given.isEmpty() && given.first() == QStringLiteral("--sync-account")
+        && (given.size() == 3 || (given.size() == 4 && notesSaid));
     const bool sync = !given.isEmpty() && given.first() == QStringLiteral("--sync")
         && (given.size() == 1 || (given.size() == 2 && given.at(1) == QStringLiteral("--confirm-deletions")));
     if (!account && !sync)
         return usage(err);
+    // Everything said from here on is in the data root's language, known once the root is open.
+    const exchange::RequestRoot root = exchange::openRootForRequest(err, [] {
+        return QCoreApplication::translate("varen::sync::SyncCommandLine",
+                                           "Con el calendario abierto: Herramientas > Sincronizar…");
+    });
+    if (root.refusal != 0)
+        return root.refusal;
     QUrl server;
     if (account) {
         server = QUrl::fromUserInput(given.at(1));
@@ -119,16 +142,12 @@ int runSyncCommandLine(const QStringList& arguments, QIODevice& in, QTextStream&
             return exchange::commandFailed;
         }
     }
-    const exchange::RequestRoot root = exchange::openRootForRequest(
-        err,
-        QCoreApplication::translate("varen::sync::SyncCommandLine",
-                                    "La sincronización desde la línea de órdenes necesita el calendario cerrado."));
-    if (root.refusal != 0)
-        return root.refusal;
     platform::Registry registry(root.registryFolder);
     core::SettingsStore settings(registry);
     if (account)
-        return storeAccount(server, given.at(2), readPassword(in), settings, out, err);
+        return storeAccount(server, given.at(2), readPassword(in), settings,
+                            notesSaid ? std::optional<bool>(notesOption == QStringLiteral("--notes-as-events")) : std::nullopt,
+                            out, err);
     return runSync(root.paths, settings, in, given.size() == 2, out, err);
 }
 

@@ -265,7 +265,8 @@ void SyncCommands::syncFromWindow()
     // What the fields hold is kept first where it is not the stored account.
     const SyncAccount stored = readSyncAccount(environment_.settings);
     const bool changed = !stored.isSet() || stored.server != fields.server || stored.user != fields.user
-        || stored.everyMinutes != fields.everyMinutes || (!fields.calendar.isEmpty() && fields.calendar != stored.calendar)
+        || stored.everyMinutes != fields.everyMinutes || stored.notesAsEvents != fields.notesAsEvents
+        || (!fields.calendar.isEmpty() && fields.calendar != stored.calendar)
         || (!fields.addressbook.isEmpty() && fields.addressbook != stored.addressbook);
     if (changed)
         saveAccount(true);
@@ -355,7 +356,9 @@ void SyncCommands::syncEnded(const SyncAccount& account, const QString& password
     const bool windowShown = form_ && form_->isVisible();
     if (outcome.ok) {
         remember(account, password);
-        lastStatus_ = tr("Sincronización terminada.");
+        lastStatus_ = outcome.notDone() > 0
+            ? tr("Sincronización terminada en parte: %1 elementos no pasaron (están en la lista).").arg(outcome.notDone())
+            : tr("Sincronización terminada.");
         if (form_)
             form_->showProgress(1, 1);
     } else if (outcome.needsConsent && origin == Origin::Window) {

@@ -62,6 +62,8 @@ AccountOnServer prepareAccount(const DavAccount& login, const SyncAccount& wante
     prepared.account.user = login.user;
     prepared.account.calendar = chosen.calendar;
     prepared.account.addressbook = chosen.addressbook;
+    prepared.account.calendarName = chosen.calendarName;
+    prepared.account.addressbookName = chosen.addressbookName;
     prepared.made = chosen.made;
     return prepared;
 }

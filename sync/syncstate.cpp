@@ -57,8 +57,11 @@ SyncStateReading readSyncState(const QString& path)
             state.token = unfield(fields[1]);
         } else if (fields[0] == "folders" && fields.size() == 2) {
             state.folders = QByteArray::fromHex(fields[1]);
-        } else if (fields[0] == "item" && fields.size() == 5 && !fields[1].isEmpty() && !fields[2].isEmpty()) {
-            state.items << KnownItem{unfield(fields[1]), unfield(fields[2]), unfield(fields[3]), QByteArray::fromHex(fields[4])};
+        } else if (fields[0] == "item" && (fields.size() == 5 || fields.size() == 6) && !fields[1].isEmpty()
+                   && !fields[2].isEmpty()) {
+            // The sixth field, the server's object, is absent from the files of earlier versions.
+            state.items << KnownItem{unfield(fields[1]), unfield(fields[2]), unfield(fields[3]), QByteArray::fromHex(fields[4]),
+                                     fields.size() == 6 ? QByteArray::fromBase64(fields[5]) : QByteArray()};
         } else if (fields[0] == "taken" && fields.size() >= 4 && !fields[1].isEmpty()) {
             TakenItem taken{unfield(fields[1]), QByteArray::fromHex(fields[2]), {}};
             for (qsizetype href = 3; href < fields.size(); ++href)
@@ -81,8 +84,8 @@ core::WriteOutcome writeSyncState(const QString& path, const SyncState& state)
     bytes += "token\t" + field(state.token) + "\r\n";
     bytes += "folders\t" + state.folders.toHex() + "\r\n";
     for (const KnownItem& item : state.items)
-        bytes
-            += "item\t" + field(item.key) + '\t' + field(item.href) + '\t' + field(item.etag) + '\t' + item.hash.toHex() + "\r\n";
+        bytes += "item\t" + field(item.key) + '\t' + field(item.href) + '\t' + field(item.etag) + '\t' + item.hash.toHex() + '\t'
+            + item.object.toBase64() + "\r\n";
     for (const TakenItem& taken : state.taken) {
         bytes += "taken\t" + field(taken.key) + '\t' + taken.hash.toHex();
         for (const QString& href : taken.hrefs)

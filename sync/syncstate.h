@@ -11,7 +11,9 @@ namespace varen::sync {
 
 // What the last sync of one collection agreed on, kept beside the data (the data root's
 // "sync-calendar.txt" and "sync-contacts.txt"): the collection, the server's sync token, and for
-// each item its local name, its place and version on the server and the hash of its content.
+// each item its local name, its place and version on the server, the hash of its content and the
+// object the server held (what an edit here is written over, so that what this program cannot
+// hold stays as the server has it).
 // An item here made only of what other programs' items brought in (an event of a phone in an
 // empty slot): it stands for them, so it is not sent as an item of this program while it is as
 // they made it, and it goes when they are all deleted there.

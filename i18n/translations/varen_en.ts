@@ -1631,6 +1631,10 @@ Run it at login with this data instead?</translation>
         <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
         <translation>With the calendar open: the File menu, Import… or Export…</translation>
     </message>
+    <message>
+        <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
+        <translation>Another command-line request is using this data (%1): wait until it ends and try again.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1858,6 +1862,14 @@ Run it at login with this data instead?</translation>
     <message>
         <source>%1 no se pudo borrar</source>
         <translation>%1 could not be deleted</translation>
+    </message>
+    <message>
+        <source>hasta las %1</source>
+        <translation>until %1</translation>
+    </message>
+    <message>
+        <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
+        <translation>its hour already held text: it was put apart, at %1</translation>
     </message>
 </context>
 <context>
@@ -2271,13 +2283,21 @@ Run it at login with this data instead?</translation>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 came from another program and was changed here: it is sent as an item of its own</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y sólo se borró aquí una parte: no se borra en el servidor</source>
+        <translation>%1 came from another program and only part of it was deleted here: it is not deleted on the server</translation>
+    </message>
+    <message>
+        <source>%1 cambió aquí y en el otro programa: se queda aquí como un elemento propio</source>
+        <translation>%1 changed here and in the other program: it stays here as an item of its own</translation>
+    </message>
+    <message>
+        <source>%1: el servidor no lo dio; se intentará en la próxima sincronización</source>
+        <translation>%1: the server did not give it; it will be tried at the next synchronization</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>
-    <message>
-        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
-        <translation>Usage: varen --sync-account ADDRESS USER (the password on standard input) | --sync [--confirm-deletions]</translation>
-    </message>
     <message>
         <source>No se pudo usar la cuenta: %1</source>
         <translation>The account could not be used: %1</translation>
@@ -2299,10 +2319,6 @@ Run it at login with this data instead?</translation>
         <translation>If that is what you want, ask again with --sync --confirm-deletions.</translation>
     </message>
     <message>
-        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
-        <translation>Syncing from the command line needs the calendar closed.</translation>
-    </message>
-    <message>
         <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
         <translation>The password was kept in the desktop&apos;s secret store.</translation>
     </message>
@@ -2313,6 +2329,18 @@ Run it at login with this data instead?</translation>
     <message>
         <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
         <translation>The stored password could not be read (%1): it is read from standard input.</translation>
+    </message>
+    <message>
+        <source>Se sincronizó en parte: %1 elementos no pasaron (están en la lista de arriba).</source>
+        <translation>Synchronized in part: %1 items did not go across (they are in the list above).</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Sincronizar…</source>
+        <translation>With the calendar open: Tools &gt; Synchronize…</translation>
+    </message>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO [--notes-as-events | --notes-as-journal] (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Usage: varen --sync-account ADDRESS USER [--notes-as-events | --notes-as-journal] (the password on standard input) | --sync [--confirm-deletions]</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2538,10 @@ Run it at login with this data instead?</translation>
         <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
         <translation>Automatic synchronization: the stored password could not be read (%1)</translation>
     </message>
+    <message>
+        <source>Sincronización terminada en parte: %1 elementos no pasaron (están en la lista).</source>
+        <translation>Synchronization finished in part: %1 items did not go across (they are in the list).</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::frmSincronizar</name>
@@ -2577,6 +2609,10 @@ Run it at login with this data instead?</translation>
         <source>Cerrar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Notas del día como eventos de todo el día (los teléfonos las muestran)</source>
+        <translation>Day notes as all-day events (phones show them)</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::CollectionSync</name>
@@ -2587,6 +2623,33 @@ Run it at login with this data instead?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>the sync state could not be saved (%1): the next sync will make it again</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ItemNames</name>
+    <message>
+        <source>%1 a las %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>la nota del %1</source>
+        <translation>the note of %1</translation>
+    </message>
+    <message>
+        <source>la alarma del %1 a las %2</source>
+        <translation>the alarm of %1 at %2</translation>
+    </message>
+    <message>
+        <source>la tarea del %1 a las %2</source>
+        <translation>the task of %1 at %2</translation>
+    </message>
+    <message>
+        <source>el aniversario del %1</source>
+        <translation>the anniversary of %1</translation>
+    </message>
+    <message>
+        <source>«%1» del servidor</source>
+        <translation>«%1» of the server</translation>
     </message>
 </context>
 </TS>

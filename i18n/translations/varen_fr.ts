@@ -1631,6 +1631,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
         <translation>Avec le calendrier ouvert : menu Dossier, Importer… ou Exporter…</translation>
     </message>
+    <message>
+        <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
+        <translation>Une autre requête de la ligne de commande utilise ces données (%1) : attendez qu&apos;elle finisse et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1858,6 +1862,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>%1 no se pudo borrar</source>
         <translation>%1 n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>hasta las %1</source>
+        <translation>jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
+        <translation>son heure avait déjà du texte : il a été noté à part, à %1</translation>
     </message>
 </context>
 <context>
@@ -2271,13 +2283,21 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 venait d&apos;un autre programme et a été modifié ici : il est envoyé comme un élément propre</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y sólo se borró aquí una parte: no se borra en el servidor</source>
+        <translation>%1 vient d&apos;un autre programme et seule une partie en a été supprimée ici : il n&apos;est pas supprimé sur le serveur</translation>
+    </message>
+    <message>
+        <source>%1 cambió aquí y en el otro programa: se queda aquí como un elemento propio</source>
+        <translation>%1 a changé ici et dans l&apos;autre programme : il reste ici comme un élément propre</translation>
+    </message>
+    <message>
+        <source>%1: el servidor no lo dio; se intentará en la próxima sincronización</source>
+        <translation>%1 : le serveur ne l&apos;a pas donné ; il sera réessayé à la prochaine synchronisation</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>
-    <message>
-        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
-        <translation>Usage : varen --sync-account ADRESSE UTILISATEUR (le mot de passe sur l&apos;entrée standard) | --sync [--confirm-deletions]</translation>
-    </message>
     <message>
         <source>No se pudo usar la cuenta: %1</source>
         <translation>Le compte n&apos;a pas pu être utilisé : %1</translation>
@@ -2299,10 +2319,6 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Si c&apos;est ce que vous voulez, redemandez-le avec --sync --confirm-deletions.</translation>
     </message>
     <message>
-        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
-        <translation>La synchronisation depuis la ligne de commande demande que le calendrier soit fermé.</translation>
-    </message>
-    <message>
         <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
         <translation>Le mot de passe a été gardé dans le coffre à secrets du bureau.</translation>
     </message>
@@ -2313,6 +2329,18 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
         <translation>Le mot de passe gardé n&apos;a pas pu être lu (%1) : il est lu sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>Se sincronizó en parte: %1 elementos no pasaron (están en la lista de arriba).</source>
+        <translation>Synchronisé en partie : %1 éléments ne sont pas passés (ils sont dans la liste ci-dessus).</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Sincronizar…</source>
+        <translation>Avec le calendrier ouvert : Outils &gt; Synchroniser…</translation>
+    </message>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO [--notes-as-events | --notes-as-journal] (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Usage : varen --sync-account ADRESSE UTILISATEUR [--notes-as-events | --notes-as-journal] (le mot de passe sur l&apos;entrée standard) | --sync [--confirm-deletions]</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2538,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
         <translation>Synchronisation automatique : le mot de passe gardé n&apos;a pas pu être lu (%1)</translation>
     </message>
+    <message>
+        <source>Sincronización terminada en parte: %1 elementos no pasaron (están en la lista).</source>
+        <translation>Synchronisation terminée en partie : %1 éléments ne sont pas passés (ils sont dans la liste).</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::frmSincronizar</name>
@@ -2577,6 +2609,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Cerrar</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Notas del día como eventos de todo el día (los teléfonos las muestran)</source>
+        <translation>Notes du jour comme événements d&apos;une journée entière (les téléphones les affichent)</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::CollectionSync</name>
@@ -2587,6 +2623,33 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>l&apos;état de la synchronisation n&apos;a pas pu être enregistré (%1) : la prochaine le refera</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ItemNames</name>
+    <message>
+        <source>%1 a las %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>la nota del %1</source>
+        <translation>la note du %1</translation>
+    </message>
+    <message>
+        <source>la alarma del %1 a las %2</source>
+        <translation>l&apos;alarme du %1 à %2</translation>
+    </message>
+    <message>
+        <source>la tarea del %1 a las %2</source>
+        <translation>la tâche du %1 à %2</translation>
+    </message>
+    <message>
+        <source>el aniversario del %1</source>
+        <translation>l&apos;anniversaire du %1</translation>
+    </message>
+    <message>
+        <source>«%1» del servidor</source>
+        <translation>«%1» du serveur</translation>
     </message>
 </context>
 </TS>

@@ -1631,6 +1631,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
         <translation>Con il calendario aperto: menu Archivio, Importa… o Esporta…</translation>
     </message>
+    <message>
+        <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
+        <translation>Un&apos;altra richiesta della riga di comando sta usando questi dati (%1): attendete che finisca e riprovate.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1858,6 +1862,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>%1 no se pudo borrar</source>
         <translation>non è stato possibile eliminare %1</translation>
+    </message>
+    <message>
+        <source>hasta las %1</source>
+        <translation>fino alle %1</translation>
+    </message>
+    <message>
+        <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
+        <translation>la sua ora aveva già del testo: è stato annotato a parte, alle %1</translation>
     </message>
 </context>
 <context>
@@ -2271,13 +2283,21 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 veniva da un altro programma ed è stato modificato qui: viene inviato come elemento proprio</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y sólo se borró aquí una parte: no se borra en el servidor</source>
+        <translation>%1 viene da un altro programma e qui ne è stata eliminata solo una parte: non viene eliminato sul server</translation>
+    </message>
+    <message>
+        <source>%1 cambió aquí y en el otro programa: se queda aquí como un elemento propio</source>
+        <translation>%1 è cambiato qui e nell&apos;altro programma: resta qui come elemento proprio</translation>
+    </message>
+    <message>
+        <source>%1: el servidor no lo dio; se intentará en la próxima sincronización</source>
+        <translation>%1: il server non l&apos;ha dato; si riproverà alla prossima sincronizzazione</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>
-    <message>
-        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
-        <translation>Uso: varen --sync-account INDIRIZZO UTENTE (la password sull&apos;input standard) | --sync [--confirm-deletions]</translation>
-    </message>
     <message>
         <source>No se pudo usar la cuenta: %1</source>
         <translation>Non è stato possibile usare l&apos;account: %1</translation>
@@ -2299,10 +2319,6 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Se è ciò che volete, richiedetelo con --sync --confirm-deletions.</translation>
     </message>
     <message>
-        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
-        <translation>La sincronizzazione dalla riga di comando richiede il calendario chiuso.</translation>
-    </message>
-    <message>
         <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
         <translation>La password è stata conservata nel portachiavi del desktop.</translation>
     </message>
@@ -2313,6 +2329,18 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
         <translation>Non è stato possibile leggere la password conservata (%1): viene letta dall&apos;input standard.</translation>
+    </message>
+    <message>
+        <source>Se sincronizó en parte: %1 elementos no pasaron (están en la lista de arriba).</source>
+        <translation>Sincronizzato in parte: %1 elementi non sono passati (sono nell&apos;elenco sopra).</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Sincronizar…</source>
+        <translation>Con il calendario aperto: Attrezzi &gt; Sincronizza…</translation>
+    </message>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO [--notes-as-events | --notes-as-journal] (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Uso: varen --sync-account INDIRIZZO UTENTE [--notes-as-events | --notes-as-journal] (la password sull&apos;input standard) | --sync [--confirm-deletions]</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2538,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
         <translation>Sincronizzazione automatica: non è stato possibile leggere la password conservata (%1)</translation>
     </message>
+    <message>
+        <source>Sincronización terminada en parte: %1 elementos no pasaron (están en la lista).</source>
+        <translation>Sincronizzazione terminata in parte: %1 elementi non sono passati (sono nell&apos;elenco).</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::frmSincronizar</name>
@@ -2577,6 +2609,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Cerrar</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Notas del día como eventos de todo el día (los teléfonos las muestran)</source>
+        <translation>Note del giorno come eventi di tutto il giorno (i telefoni le mostrano)</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::CollectionSync</name>
@@ -2587,6 +2623,33 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>lo stato della sincronizzazione non si è potuto salvare (%1): la prossima lo rifarà</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ItemNames</name>
+    <message>
+        <source>%1 a las %2</source>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>la nota del %1</source>
+        <translation>la nota del %1</translation>
+    </message>
+    <message>
+        <source>la alarma del %1 a las %2</source>
+        <translation>l&apos;allarme del %1 alle %2</translation>
+    </message>
+    <message>
+        <source>la tarea del %1 a las %2</source>
+        <translation>l&apos;attività del %1 alle %2</translation>
+    </message>
+    <message>
+        <source>el aniversario del %1</source>
+        <translation>l&apos;anniversario del %1</translation>
+    </message>
+    <message>
+        <source>«%1» del servidor</source>
+        <translation>«%1» del server</translation>
     </message>
 </context>
 </TS>

@@ -1631,6 +1631,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Con el calendario abierto: menú Archivo, Importar… o Exportar…</source>
         <translation>Com o calendário aberto: menu Arquivo, Importar… ou Exportar…</translation>
     </message>
+    <message>
+        <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
+        <translation>Outro pedido da linha de comandos está a usar estes dados (%1): espere que termine e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>
@@ -1858,6 +1862,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>%1 no se pudo borrar</source>
         <translation>não foi possível apagar %1</translation>
+    </message>
+    <message>
+        <source>hasta las %1</source>
+        <translation>até às %1</translation>
+    </message>
+    <message>
+        <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
+        <translation>a sua hora já tinha texto: foi anotado à parte, às %1</translation>
     </message>
 </context>
 <context>
@@ -2271,13 +2283,21 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>%1 vino de otro programa y se cambió aquí: se envía como un elemento propio</source>
         <translation>%1 veio de outro programa e foi alterado aqui: é enviado como um elemento próprio</translation>
     </message>
+    <message>
+        <source>%1 vino de otro programa y sólo se borró aquí una parte: no se borra en el servidor</source>
+        <translation>%1 veio de outro programa e só uma parte foi apagada aqui: não é apagado no servidor</translation>
+    </message>
+    <message>
+        <source>%1 cambió aquí y en el otro programa: se queda aquí como un elemento propio</source>
+        <translation>%1 mudou aqui e no outro programa: fica aqui como um elemento próprio</translation>
+    </message>
+    <message>
+        <source>%1: el servidor no lo dio; se intentará en la próxima sincronización</source>
+        <translation>%1: o servidor não o deu; será tentado na próxima sincronização</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::SyncCommandLine</name>
-    <message>
-        <source>Uso: varen --sync-account DIRECCIÓN USUARIO (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
-        <translation>Uso: varen --sync-account ENDEREÇO UTILIZADOR (a palavra-passe na entrada padrão) | --sync [--confirm-deletions]</translation>
-    </message>
     <message>
         <source>No se pudo usar la cuenta: %1</source>
         <translation>Não foi possível usar a conta: %1</translation>
@@ -2299,10 +2319,6 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Se é o que quer, volte a pedi-lo com --sync --confirm-deletions.</translation>
     </message>
     <message>
-        <source>La sincronización desde la línea de órdenes necesita el calendario cerrado.</source>
-        <translation>A sincronização a partir da linha de comandos precisa do calendário fechado.</translation>
-    </message>
-    <message>
         <source>La contraseña se guardó en el almacén de secretos del escritorio.</source>
         <translation>A palavra-passe foi guardada no cofre de segredos do ambiente de trabalho.</translation>
     </message>
@@ -2313,6 +2329,18 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>No se pudo leer la contraseña guardada (%1): se lee de la entrada estándar.</source>
         <translation>Não foi possível ler a palavra-passe guardada (%1): é lida da entrada padrão.</translation>
+    </message>
+    <message>
+        <source>Se sincronizó en parte: %1 elementos no pasaron (están en la lista de arriba).</source>
+        <translation>Sincronizado em parte: %1 elementos não passaram (estão na lista acima).</translation>
+    </message>
+    <message>
+        <source>Con el calendario abierto: Herramientas &gt; Sincronizar…</source>
+        <translation>Com o calendário aberto: Ferramentas &gt; Sincronizar…</translation>
+    </message>
+    <message>
+        <source>Uso: varen --sync-account DIRECCIÓN USUARIO [--notes-as-events | --notes-as-journal] (la contraseña en la entrada estándar) | --sync [--confirm-deletions]</source>
+        <translation>Uso: varen --sync-account ENDEREÇO UTILIZADOR [--notes-as-events | --notes-as-journal] (a palavra-passe na entrada padrão) | --sync [--confirm-deletions]</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2538,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Sincronización automática: la contraseña guardada no se pudo leer (%1)</source>
         <translation>Sincronização automática: não foi possível ler a palavra-passe guardada (%1)</translation>
     </message>
+    <message>
+        <source>Sincronización terminada en parte: %1 elementos no pasaron (están en la lista).</source>
+        <translation>Sincronização terminada em parte: %1 elementos não passaram (estão na lista).</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::frmSincronizar</name>
@@ -2577,6 +2609,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Cerrar</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Notas del día como eventos de todo el día (los teléfonos las muestran)</source>
+        <translation>Notas do dia como eventos de dia inteiro (os telemóveis mostram-nas)</translation>
+    </message>
 </context>
 <context>
     <name>varen::sync::CollectionSync</name>
@@ -2587,6 +2623,33 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>el estado de la sincronización no se pudo guardar (%1): la próxima lo rehará</source>
         <translation>o estado da sincronização não pôde ser guardado (%1): a próxima refá-lo-á</translation>
+    </message>
+</context>
+<context>
+    <name>varen::sync::ItemNames</name>
+    <message>
+        <source>%1 a las %2</source>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>la nota del %1</source>
+        <translation>a nota de %1</translation>
+    </message>
+    <message>
+        <source>la alarma del %1 a las %2</source>
+        <translation>o alarme de %1 às %2</translation>
+    </message>
+    <message>
+        <source>la tarea del %1 a las %2</source>
+        <translation>a tarefa de %1 às %2</translation>
+    </message>
+    <message>
+        <source>el aniversario del %1</source>
+        <translation>o aniversário de %1</translation>
+    </message>
+    <message>
+        <source>«%1» del servidor</source>
+        <translation>«%1» do servidor</translation>
     </message>
 </context>
 </TS>

@@ -68,11 +68,12 @@ main=$E2E_WINDOW
 open_sync_window
 sync_window=$E2E_WINDOW
 # The server's address, the user and the password; then Tab past "Test connection", the two
-# collections and the check box to "Save account".
+# collections and the check box of the day notes to "Save account" (the minutes' box is passed by
+# when it is not ticked).
 xdotool type --delay 20 "$E2E_DAV_URL"
 xdotool key Tab && xdotool type --delay 20 ana
 xdotool key Tab && xdotool type --delay 20 s3creta
-xdotool key Tab Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab Tab space
 e2e_wait 30 says "Cuenta guardada. La contraseña se guardó en el almacén de secretos del escritorio." \
     || e2e_fail "the password was not kept in the store: see $dump"
 account_saved || e2e_fail "the account was not saved: $(cat "$hive")"
@@ -95,7 +96,7 @@ open_sync_window
 # The store answers the window: its status line no longer says it is reading.
 read_done() { says "Contraseña:" && ! grep -qF "Leyendo la contraseña guardada" "$dump"; }
 e2e_wait 20 read_done || e2e_fail "the window did not read the password from the store: see $dump"
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 e2e_wait 30 says "Sincronización terminada." || e2e_fail "Sync now did not end well: see $dump"
 on_server "Llamar a Eva" || e2e_fail "Sync now did not send the new note"
 e2e_screenshot "$E2E_WINDOW" "$out/sync_window_second_run.png"

@@ -202,6 +202,37 @@ TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
     EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
 }
 
+// The refusal says who holds the data, in the language the organiser speaks on the root (read
+// only once the root is open): the organiser's window, with where it does the same, or another
+// request of the command line, which is only waited for.
+TEST(CommandLine, TheRefusalSaysWhoHoldsTheRootInItsLanguage)
+{
+    const struct {
+        QByteArray holder;
+        const char* said;
+        const char* hint; // none for another request
+    } holders[] = {
+        {"window", "The calendar is open on this data", "With the calendar open: Tools > Configuration > Backups…"},
+        {"request", "Another command-line request is using this data", nullptr},
+    };
+    for (const auto& holder : holders) {
+        test::TempRoot root;
+        test::writeBytes(root.file(QStringLiteral("registry/HKCU.reg")),
+                         "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"
+                         "\"Idioma\"=\"1\"\r\n");
+        const platform::SingleInstanceLock held(platform::windowsFolders().drive + QStringLiteral("varen.lock"), holder.holder);
+        ASSERT_TRUE(held.held());
+        const CommandRun refused = run({QStringLiteral("--backup")});
+        EXPECT_EQ(refused.status, exchange::organiserIsOpen) << holder.holder.constData();
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(holder.said))) << refused.err.toStdString();
+        if (holder.hint)
+            EXPECT_TRUE(refused.err.contains(QString::fromUtf8(holder.hint))) << refused.err.toStdString();
+        else
+            EXPECT_FALSE(refused.err.contains(QStringLiteral("With the calendar open"))) << refused.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("backups")))) << "nothing was written";
+    }
+}
+
 TEST(CommandLine, RefusesWhenTheLockCannotBeTaken)
 {
     test::TempRoot root;

@@ -196,6 +196,129 @@ TEST_P(CalendarSync, AnotherProgramsEventsComeInOnceAndFollowThatProgram)
     EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
 }
 
+// The unfolded lines of a calendar object or card, in order.
+QStringList unfoldedLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n "), QString());
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A phone's event edited here stays that one event: only its summary changes there, and its end,
+// place, attendee, alarm and properties of its own stay. Taken away here, it goes there too.
+TEST_P(CalendarSync, AnotherProgramsEventEditedHereStaysThatOneEventAndItsDeletionTravels)
+{
+    const QUrl dentist = collection_.resolved(QUrl(QStringLiteral("phone-3.ics")));
+    const QByteArray event
+        = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:phone-3@example.org\r\n"
+          "DTSTAMP:20261213T090000Z\r\nDTSTART:20261216T090000\r\nDTEND:20261216T103000\r\n"
+          "SUMMARY:Dentista\r\nLOCATION:Clínica Sol\r\nATTENDEE;CN=Eva:mailto:eva@example.org\r\n"
+          "X-PHONE-COLOUR:azul\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Dentista\r\n"
+          "TRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    ASSERT_EQ(client_.put(dentist, event, "text/calendar", {}).status, 201);
+    const QString agenda = laptop_.agendaFolder + QStringLiteral("20261216.dat");
+
+    EXPECT_EQ(sync(laptop_).downloaded, 1);
+    EXPECT_EQ(calendar::readAgenda(agenda).value(6), QStringLiteral("Dentista @ Clínica Sol (hasta las 10:30)"))
+        << "the end is shown where the slot alone does not show it";
+
+    ASSERT_TRUE(calendar::storeOrDropAgenda(agenda, slotsWith({{6, "Dentista con Eva @ Clínica Sol (hasta las 10:30)"}})).ok);
+    const SyncOutcome edited = sync(laptop_);
+    EXPECT_EQ(edited.uploaded, 1);
+    EXPECT_EQ(edited.notDone, 0) << edited.told.join(u'\n').toStdString();
+    const QMap<QString, QString> server = onServer();
+    ASSERT_EQ(server.keys(), QStringList{dentist.path()}) << "one event, not a copy";
+    const QStringList there = unfoldedLines(server.first());
+    EXPECT_TRUE(there.contains(QStringLiteral("SUMMARY:Dentista con Eva"))) << server.first().toStdString();
+    for (const QString& line : unfoldedLines(QString::fromUtf8(event))) {
+        if (!line.startsWith(QStringLiteral("SUMMARY")) && !line.startsWith(QStringLiteral("DTSTAMP"))
+            && !line.startsWith(QStringLiteral("PRODID"))) {
+            EXPECT_TRUE(there.contains(line)) << line.toStdString() << " kept in\n" << server.first().toStdString();
+        }
+    }
+    const SyncOutcome quiet = sync(laptop_);
+    EXPECT_EQ(quiet.uploaded + quiet.downloaded + quiet.deletedHere + quiet.deletedThere, 0);
+    sync(desktop_);
+    EXPECT_EQ(calendar::readAgenda(desktop_.agendaFolder + QStringLiteral("20261216.dat")).value(6),
+              QStringLiteral("Dentista con Eva @ Clínica Sol (hasta las 10:30)"));
+
+    // Taken away here, it goes there, and with it the alarm it brought; the other machine follows.
+    QFile::remove(agenda);
+    const SyncOutcome gone = sync(laptop_);
+    EXPECT_EQ(gone.deletedThere, 1);
+    EXPECT_TRUE(onServer().isEmpty());
+    EXPECT_FALSE(QFile::exists(laptop_.alarmsFolder + QStringLiteral("202612160845.dat")));
+    EXPECT_EQ(sync(desktop_).deletedHere, 1);
+    EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
+}
+
+// A phone's event at an hour that already holds the user's text is kept apart, in the next free
+// slot with its time before it: the user's slot is not sent back with it, and the phone deleting
+// it takes away only its text.
+TEST_P(CalendarSync, AnotherProgramsEventAtATakenHourIsKeptApart)
+{
+    const QString agenda = laptop_.agendaFolder + QStringLiteral("20261217.dat");
+    ASSERT_TRUE(calendar::storeOrDropAgenda(agenda, slotsWith({{6, "Reunión"}, {7, "Informe"}})).ok);
+    EXPECT_EQ(sync(laptop_).uploaded, 2);
+    const QUrl coffee = collection_.resolved(QUrl(QStringLiteral("phone-4.ics")));
+    ASSERT_EQ(client_
+                  .put(coffee,
+                       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:phone-4@example.org\r\n"
+                       "DTSTAMP:20261213T090000Z\r\nDTSTART:20261217T090000\r\nDURATION:PT30M\r\nSUMMARY:Café\r\n"
+                       "END:VEVENT\r\nEND:VCALENDAR\r\n",
+                       "text/calendar", {})
+                  .status,
+              201);
+
+    const SyncOutcome in = sync(laptop_);
+    EXPECT_EQ(in.downloaded, 1);
+    EXPECT_EQ(in.uploaded, 0) << in.told.join(u'\n').toStdString();
+    const QStringList slots = calendar::readAgenda(agenda);
+    EXPECT_EQ(slots.value(6), QStringLiteral("Reunión"));
+    EXPECT_EQ(slots.value(7), QStringLiteral("Informe"));
+    EXPECT_EQ(slots.value(8), QStringLiteral("09:00 Café"));
+    EXPECT_EQ(onServer().size(), 3);
+    const SyncOutcome quiet = sync(laptop_);
+    EXPECT_EQ(quiet.uploaded + quiet.downloaded, 0);
+
+    ASSERT_TRUE(client_.remove(coffee, {}).ok());
+    EXPECT_EQ(sync(laptop_).deletedHere, 1);
+    EXPECT_EQ(calendar::readAgenda(agenda), slotsWith({{6, "Reunión"}, {7, "Informe"}}));
+    EXPECT_EQ(onServer().size(), 2);
+}
+
+// Day notes can go as all-day events, which phones show (the note's first line as the title);
+// switching writes each over what it was, one object each, and a machine that sends journal
+// entries takes them in as the same notes.
+TEST_P(CalendarSync, DayNotesCanGoAsAllDayEventsAndSwitchingKeepsOneObjectEach)
+{
+    const QString note = laptop_.notesFolder + QStringLiteral("20261214.dat");
+    ASSERT_TRUE(calendar::writeNote(note, QStringLiteral("Comprar pan\r\ny leche")).ok);
+    SyncHooks asEvents;
+    asEvents.notesAs = exchange::NotesAs::AllDayEvent;
+    EXPECT_EQ(sync(laptop_, asEvents).uploaded, 1);
+    QMap<QString, QString> server = onServer();
+    ASSERT_EQ(server.size(), 1);
+    const QStringList event = unfoldedLines(server.first());
+    for (const char* line : {"BEGIN:VEVENT", "DTSTART;VALUE=DATE:20261214", "DTEND;VALUE=DATE:20261215", "SUMMARY:Comprar pan",
+                             "TRANSP:TRANSPARENT"})
+        EXPECT_TRUE(event.contains(QString::fromUtf8(line))) << line << " in\n" << server.first().toStdString();
+    EXPECT_FALSE(server.first().contains(QStringLiteral("VJOURNAL")));
+    const SyncOutcome quiet = sync(laptop_, asEvents);
+    EXPECT_EQ(quiet.uploaded + quiet.downloaded, 0);
+
+    EXPECT_EQ(sync(desktop_).downloaded, 1);
+    EXPECT_EQ(calendar::readNote(desktop_.notesFolder + QStringLiteral("20261214.dat")), calendar::readNote(note));
+    EXPECT_EQ(sync(desktop_).uploaded, 0) << "taken in, not sent back";
+
+    // Switched back: the same object, a journal entry again.
+    EXPECT_EQ(sync(laptop_).uploaded, 1);
+    server = onServer();
+    ASSERT_EQ(server.size(), 1);
+    EXPECT_TRUE(server.first().contains(QStringLiteral("BEGIN:VJOURNAL"))) << server.first().toStdString();
+    EXPECT_EQ(sync(desktop_).downloaded, 1);
+    EXPECT_EQ(calendar::readNote(desktop_.notesFolder + QStringLiteral("20261214.dat")), calendar::readNote(note));
+}
+
 // A token the server no longer knows (expired, or from another server), or a state file damaged
 // or gone: the sync lists the whole collection, matches the sides item by item and loses nothing.
 TEST_P(CalendarSync, AStaleTokenOrALostStateListsEverythingAndLosesNothing)
@@ -256,8 +379,9 @@ TEST_P(CalendarSync, AnItemThatCannotGoInYetComesInOnceItCan)
     const QByteArray damaged = "texto suelto[00]Desayuno";
     test::writeBytes(agenda, damaged);
     const SyncOutcome refused = sync(desktop_);
-    EXPECT_TRUE(refused.told.join(u'\n').contains(QStringLiteral("agenda/20261214/0900")))
-        << refused.told.join(u'\n').toStdString();
+    EXPECT_TRUE(refused.told.join(u'\n').contains(QStringLiteral("14/12/2026 a las 09:00")))
+        << "named as the user knows it: " << refused.told.join(u'\n').toStdString();
+    EXPECT_EQ(refused.notDone, 1);
     EXPECT_EQ(test::readBytes(agenda), damaged) << "what cannot be read exactly is never written back";
 
     ASSERT_TRUE(QFile::remove(agenda));
@@ -306,6 +430,7 @@ TEST_P(CalendarSync, AWriteOverANewerVersionIsRefusedAndTheNextSyncKeepsBoth)
     };
     const SyncOutcome refused = sync(laptop_, meanwhile);
     EXPECT_EQ(refused.uploaded, 0);
+    EXPECT_EQ(refused.notDone, 1) << "a refused write is no success";
     EXPECT_TRUE(refused.told.join(u'\n').contains(QStringLiteral("412"))) << refused.told.join(u'\n').toStdString();
     EXPECT_EQ(calendar::readAgenda(agenda).value(6), mine);
     const SyncOutcome kept = sync(laptop_);

@@ -161,6 +161,55 @@ TEST_P(ContactSync, AnotherProgramsCardStaysOneCard)
     EXPECT_FALSE(page(laptop_, 'M').contains(QStringLiteral("MARTA")));
 }
 
+// A phone's card edited in the notebook keeps, there, all the notebook has no field for: the
+// company, nickname, third e-mail, typed and grouped lines, the split name, the birthday as a date.
+TEST_P(ContactSync, APhoneCardEditedHereKeepsWhatTheNotebookHasNoFieldFor)
+{
+    const QUrl phone = book_.resolved(QUrl(QStringLiteral("phone-9.vcf")));
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-9@example.org\r\nN:Ruiz;Marta;Isabel;;\r\n"
+                            "FN:Marta Ruiz\r\nNICKNAME:Martita\r\nORG:Acme;Ventas\r\nTEL;TYPE=CELL:600 999 888\r\n"
+                            "TEL;TYPE=WORK,VOICE:91 111 22 33\r\nitem1.EMAIL;TYPE=INTERNET,HOME:marta@casa.es\r\n"
+                            "item1.X-ABLabel:casa\r\nEMAIL;TYPE=INTERNET,WORK:marta@acme.es\r\nEMAIL;TYPE=INTERNET:m3@otro.es\r\n"
+                            "BDAY:19800412\r\nCATEGORIES:familia\r\nX-PHONE-RINGTONE:campana\r\nEND:VCARD\r\n";
+    ASSERT_EQ(client_.put(phone, card, "text/vcard", {}).status, 201);
+    EXPECT_EQ(sync(laptop_).downloaded, 1);
+
+    // The notebook changes the mobile number and adds a note.
+    const QString before = page(laptop_, 'M');
+    const QList<contacts::ContactRecord> records = contacts::parseContactPage(before);
+    ASSERT_EQ(records.size(), 1);
+    QStringList edited = contacts::contactFields(before, records.first(), true);
+    EXPECT_EQ(edited.value(12), QStringLiteral("1980-04-12"));
+    edited[2] = QStringLiteral("611 222 333");
+    edited[13] = QStringLiteral("prima");
+    test::writeBytes(laptop_.contactsFolder + QStringLiteral("itemM.dat"),
+                     core::encodeText(contacts::withFieldsSaved(before, records, 0, edited)));
+    const SyncOutcome sent = sync(laptop_);
+    EXPECT_EQ(sent.uploaded, 1);
+    EXPECT_EQ(sent.notDone, 0);
+
+    const QMap<QString, QString> cards = onServer();
+    ASSERT_EQ(cards.keys(), QStringList{phone.path()}) << "the same card, not a second one";
+    // Names of properties and parameters are alike in any case (a server may write them in capitals).
+    const auto lines = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n "), QString());
+        QStringList read;
+        for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+            read << line.section(u':', 0, 0).toUpper() + u':' + line.section(u':', 1);
+        return read;
+    };
+    const QStringList there = lines(cards.first());
+    for (const QString& kept : lines(QString::fromUtf8(card))) {
+        if (!kept.startsWith(QStringLiteral("TEL;TYPE=CELL"))) {
+            EXPECT_TRUE(there.contains(kept)) << kept.toStdString() << " kept in\n" << cards.first().toStdString();
+        }
+    }
+    EXPECT_TRUE(there.contains(QStringLiteral("TEL;TYPE=CELL:611 222 333"))) << cards.first().toStdString();
+    EXPECT_TRUE(there.contains(QStringLiteral("NOTE:prima"))) << cards.first().toStdString();
+    const SyncOutcome quiet = sync(laptop_);
+    EXPECT_EQ(quiet.uploaded + quiet.downloaded, 0);
+}
+
 // A page that cannot be read exactly is told; nothing of it changes, and nothing is deleted on
 // either side for it.
 TEST_P(ContactSync, AnUnreadablePageChangesNothing)

@@ -75,16 +75,25 @@ TEST(Reconcile, NewItemsGoAcrossAndOneOnBothSidesAtTheSamePlaceIsAConflict)
     EXPECT_FALSE(plan.needsConsent);
 }
 
-// Another program's item, taken in here, follows the server and is never deleted there by a sync;
-// deleted there, what came in of it goes here too, counted among the deletions that may ask first.
-TEST(Reconcile, AnotherProgramsItemFollowsTheServerAndIsNeverDeletedThere)
+// Another program's item, taken in here, follows the server; it is deleted there only when what it
+// brought was taken away here (it is left out of the local items) and it did not change there.
+// Deleted there, what came in of it goes here too, counted among the deletions that may ask first.
+TEST(Reconcile, AnotherProgramsItemFollowsTheServerAndIsDeletedThereOnlyWhenTakenAwayHere)
 {
     const QList<KnownItem> known{{"foreign//c/p.ics", "/c/p.ics", "p1", {}}};
-    EXPECT_TRUE(reconcile(known, {}, {{"/c/p.ics", "p1"}}).steps.isEmpty()) << "not deleted there: it has no item here";
-    const SyncPlan changed = reconcile(known, {}, {{"/c/p.ics", "p2"}});
+    const QList<LocalItem> standing{{"foreign//c/p.ics", "/c/p.ics", {}}};
+    EXPECT_TRUE(reconcile(known, standing, {{"/c/p.ics", "p1"}}).steps.isEmpty());
+    const SyncPlan changed = reconcile(known, standing, {{"/c/p.ics", "p2"}});
     ASSERT_EQ(changed.steps.size(), 1);
     EXPECT_EQ(changed.steps[0].action, Action::Download);
-    const SyncPlan gone = reconcile(known, {}, {});
+    EXPECT_EQ(reconcile(known, {}, {{"/c/p.ics", "p2"}}).steps.value(0).action, Action::Download)
+        << "an edit there wins over the deletion here";
+    const SyncPlan takenAway = reconcile(known, {}, {{"/c/p.ics", "p1"}});
+    ASSERT_EQ(takenAway.steps.size(), 1);
+    EXPECT_EQ(takenAway.steps[0].action, Action::DeleteRemote);
+    EXPECT_EQ(takenAway.steps[0].etag, QStringLiteral("p1"));
+    EXPECT_EQ(takenAway.deletions, 1);
+    const SyncPlan gone = reconcile(known, standing, {});
     ASSERT_EQ(gone.steps.size(), 1);
     EXPECT_EQ(gone.steps[0].action, Action::DeleteLocal);
     EXPECT_EQ(gone.deletions, 1);

@@ -132,6 +132,7 @@ TEST_F(SyncRunTest, KeepingAnAccountChoosesOrMakesItsCollectionsAndMakesNothingF
     EXPECT_EQ(kept.account.server, server_.url());
     EXPECT_EQ(kept.account.user, user);
     EXPECT_EQ(kept.account.calendar, QStringLiteral("/ana/varen/"));
+    EXPECT_EQ(kept.account.calendarName, QStringLiteral("Varen"));
     EXPECT_EQ(kept.account.everyMinutes, 15);
     EXPECT_TRUE(kept.made.contains(QStringLiteral("Se creó el calendario /ana/varen/ en el servidor.")))
         << kept.made.join(u'|').toStdString();
@@ -147,7 +148,9 @@ TEST_F(SyncRunTest, KeepingAnAccountChoosesOrMakesItsCollectionsAndMakesNothingF
     }
     SyncAccount chosen = kept.account;
     chosen.calendar = QStringLiteral("/ana/casa/");
-    EXPECT_EQ(prepareAccount(login(), chosen).account.calendar, QStringLiteral("/ana/casa/"));
+    const AccountOnServer other = prepareAccount(login(), chosen);
+    EXPECT_EQ(other.account.calendar, QStringLiteral("/ana/casa/"));
+    EXPECT_EQ(other.account.calendarName, QStringLiteral("Casa")) << "the name the server gives it";
 }
 
 TEST_F(SyncRunTest, ASyncKeepsASnapshotOnlyBeforeChangingSomethingHereAndAFailedOneChangesNothing)

@@ -205,6 +205,7 @@ private Q_SLOTS:
         f.settings.write(core::setting::syncServer, server);
         f.settings.write(core::setting::syncUser, user);
         f.settings.write(core::setting::syncCalendar, QStringLiteral("/ana/varen/"));
+        f.settings.write(core::setting::syncCalendarName, QStringLiteral("Varen"));
         f.settings.write(core::setting::syncEveryMinutes, minutes);
         test::writeBytes(f.noteFile("20261214"), "Comprar pan");
         f.load();
@@ -220,7 +221,9 @@ private Q_SLOTS:
         }
         sync::frmSincronizar* form = openSync(f);
         QTRY_VERIFY_WITH_TIMEOUT(idle(f), syncWaitMilliseconds);
-        QCOMPARE(form->chkCada->isChecked(), minutes == u"15"); // the window shows only a number it could keep
+        QCOMPARE(form->chkCada->isChecked(), minutes == u"15");                // the window shows only a number it could keep
+        QCOMPARE(form->cboCalendario->currentText(), QStringLiteral("Varen")); // by its name, not its path
+        QCOMPARE(form->cboCalendario->currentData().toString(), QStringLiteral("/ana/varen/"));
         if (!said.isEmpty()) {
             QTest::keyClicks(form->txtContrasena, password);
             form->cmdSincronizar->click();
