@@ -64,6 +64,12 @@ std::optional<SlotPlacement> foreignSlotPlacement(const QByteArray& ics);
 // holds no event.
 std::optional<QByteArray> withEventSummary(const QByteArray& ics, const QString& summary);
 
+// A calendar object of this program (`ours`, as calendarItems gives it) written over the one the
+// server has (`theirs`), which another program may have added to: the properties this program
+// writes are its own, every other line of theirs (alarms, attendees, properties of their own)
+// stays as it is. None when the two are not the same kind of item.
+std::optional<QByteArray> withOwnProperties(const QByteArray& theirs, const QByteArray& ours);
+
 // The name calendarItems gives the item of this program with that UID; empty for a UID of
 // another program's.
 QString itemKeyOfUid(const QString& uid);

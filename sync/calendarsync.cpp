@@ -279,16 +279,22 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         ++outcome.notDone;
         deferred = true;
     };
-    const auto upload = [&](const SyncStep& step, const QString& overEtag) {
+    // An item goes up written over what the server has where another program added to it: what
+    // this program writes is its own, and their alarms, attendees and properties of their own stay.
+    const auto upload = [&](const SyncStep& step, const QString& overEtag, const QByteArray& serverObject) {
         const exchange::CalendarItem& item = localItems[step.key];
-        const DavReply reply = client.put(client.resolve(step.href), item.ics, calendarType, overEtag.toUtf8());
+        const QByteArray sent
+            = serverObject.isEmpty() ? item.ics : exchange::withOwnProperties(serverObject, item.ics).value_or(item.ics);
+        const DavReply reply = client.put(client.resolve(step.href), sent, calendarType, overEtag.toUtf8());
         if (!reply.ok()) {
             outcome.told << QCoreApplication::translate("varen::sync::CalendarSync", "%1 no se pudo enviar: %2")
                                 .arg(shownName(step.key), failureOf(reply));
             ++outcome.notDone;
             return false;
         }
-        known.insert(step.key, KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(item.ics)});
+        known.insert(step.key,
+                     KnownItem{step.key, step.href, etagAfterWrite(client, reply, step.href), contentHash(item.ics),
+                               sent == item.ics ? QByteArray() : sent});
         ++outcome.uploaded;
         return true;
     };
@@ -298,8 +304,8 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         if (hooks.progress)
             hooks.progress(done++, static_cast<int>(plan.steps.size()));
         switch (step.action) {
-        case Action::Upload: upload(step, step.etag); break;
-        case Action::UploadNew: upload(step, {}); break;
+        case Action::Upload: upload(step, step.etag, known.value(step.key).object); break;
+        case Action::UploadNew: upload(step, {}, {}); break;
         case Action::DeleteRemote: {
             const DavReply reply = client.remove(client.resolve(step.href), step.etag.toUtf8());
             if (reply.ok() || reply.status == 404) {
@@ -359,7 +365,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                     deferred = true;
                     break;
                 }
-                known.insert(ownKey, KnownItem{ownKey, step.href, item.etag, {}});
+                known.insert(ownKey, KnownItem{ownKey, step.href, item.etag, {}, data});
                 downloadedKeys.insert(ownKey);
                 tiesTouched = tiesTouched || taken.remove(ownKey) > 0; // an item of this program now
                 ++outcome.downloaded;
@@ -426,7 +432,7 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
                                 .arg(shownName(step.key));
             // The local version goes up as it was; where the server's was kept beside it (a note,
             // an anniversary), that change goes up at the next sync.
-            upload(step, fetched[step.href].etag);
+            upload(step, fetched[step.href].etag, theirs);
             break;
         }
         }
@@ -456,8 +462,13 @@ SyncOutcome syncRound(DavClient& client, const QUrl& collection, const core::Dat
         QSet<QString> present;
         for (const exchange::CalendarItem& item : exchange::calendarItems(paths, now, readHere, hooks.notesAs)) {
             present.insert(item.key);
-            if (downloadedKeys.contains(item.key) && known.contains(item.key))
-                known[item.key].hash = contentHash(item.ics);
+            if (downloadedKeys.contains(item.key) && known.contains(item.key)) {
+                KnownItem& was = known[item.key];
+                was.hash = contentHash(item.ics);
+                // The server's object is kept only where it holds more than this program writes.
+                if (contentHash(was.object) == was.hash)
+                    was.object.clear();
+            }
             if (taken.contains(item.key))
                 taken[item.key].hash = contentHash(item.ics);
         }

@@ -468,3 +468,48 @@ TEST_F(ICalendar, AnImportNeverWritesAFileItsReaderWouldRefuse)
     EXPECT_TRUE(day->startsWith(QStringLiteral("Navidad")));
     EXPECT_TRUE(QDir(paths_.alarmsFolder).isEmpty(QDir::Files));
 }
+
+namespace {
+
+// Lines of a calendar object without their line ends, folds undone.
+QStringList contentLines(const QByteArray& ics)
+{
+    return QString::fromUtf8(ics).replace(QStringLiteral("\r\n "), QString()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+}
+
+const QByteArray phonesVersion
+    = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:agenda-20261214-0900@varen\r\n"
+      "DTSTART:20261214T090000\r\nDURATION:PT30M\r\nSUMMARY:Dentista\r\nX-PHONE-COLOUR:azul\r\n"
+      "BEGIN:VALARM\r\nACTION:DISPLAY\r\nSUMMARY:Aviso\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+
+} // namespace
+
+// Written over another program's version: what this program writes replaces what it says (an end
+// of its own stands for their length), everything else of theirs stays; a summary alone changes
+// only the event's own, not an alarm's.
+TEST(CalendarObjects, AnEditGoesOverTheServersVersionKeepingWhatThisProgramDoesNotWrite)
+{
+    const QByteArray ours = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:agenda-20261214-0900@varen\r\n"
+                            "DTSTART:20261214T091500\r\nDTEND:20261214T094500\r\nSUMMARY:Dentista tarde\r\nEND:VEVENT\r\n"
+                            "END:VCALENDAR\r\n";
+    const std::optional<QByteArray> merged = exchange::withOwnProperties(phonesVersion, ours);
+    ASSERT_TRUE(merged);
+    const QStringList lines = contentLines(*merged);
+    for (const char* kept : {"DTSTART:20261214T091500", "DTEND:20261214T094500", "SUMMARY:Dentista tarde", "X-PHONE-COLOUR:azul",
+                             "TRIGGER:-PT15M", "SUMMARY:Aviso", "PRODID:-//phone//EN"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(kept))) << kept << " in\n" << merged->toStdString();
+    for (const char* gone : {"DURATION:PT30M", "SUMMARY:Dentista", "DTSTART:20261214T090000"})
+        EXPECT_FALSE(lines.contains(QString::fromUtf8(gone))) << gone << " in\n" << merged->toStdString();
+    QByteArray journal = ours;
+    EXPECT_FALSE(exchange::withOwnProperties(phonesVersion, journal.replace("VEVENT", "VJOURNAL"))) << "another kind of item";
+
+    const std::optional<QByteArray> retitled = exchange::withEventSummary(phonesVersion, QStringLiteral("Dentista, con Eva"));
+    ASSERT_TRUE(retitled);
+    EXPECT_EQ(*retitled, QByteArray(phonesVersion).replace("SUMMARY:Dentista\r\n", "SUMMARY:Dentista\\, con Eva\r\n"));
+    QByteArray untitled = phonesVersion;
+    untitled.replace("SUMMARY:Dentista\r\n", "");
+    EXPECT_TRUE(
+        contentLines(*exchange::withEventSummary(untitled, QStringLiteral("Nuevo"))).contains(QStringLiteral("SUMMARY:Nuevo")));
+    EXPECT_FALSE(exchange::withEventSummary("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", QStringLiteral("x")));
+}

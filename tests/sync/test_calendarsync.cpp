@@ -251,6 +251,33 @@ TEST_P(CalendarSync, AnotherProgramsEventEditedHereStaysThatOneEventAndItsDeleti
     EXPECT_EQ(calendarFiles(desktop_), calendarFiles(laptop_));
 }
 
+// What another program adds to an item of this one (an alarm, an attendee, a property of its own)
+// stays there when the item is edited here: what this program writes is its own, the rest theirs.
+TEST_P(CalendarSync, WhatAnotherProgramAddsToAnItemOfOursStaysWhenItIsEditedHere)
+{
+    const QString agenda = laptop_.agendaFolder + QStringLiteral("20261214.dat");
+    ASSERT_TRUE(calendar::storeOrDropAgenda(agenda, slotsWith({{6, "Dentista"}})).ok);
+    ASSERT_EQ(sync(laptop_).uploaded, 1);
+    const QUrl own = collection_.resolved(QUrl(QStringLiteral("agenda-20261214-0900.ics")));
+    QByteArray theirs = client_.get(own).body;
+    theirs.replace("END:VEVENT",
+                   "ATTENDEE;CN=Eva:mailto:eva@example.org\r\nX-PHONE-COLOUR:azul\r\nBEGIN:VALARM\r\n"
+                   "ACTION:DISPLAY\r\nDESCRIPTION:Dentista\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT");
+    ASSERT_TRUE(client_.put(own, theirs, "text/calendar", client_.get(own).etag).ok());
+    EXPECT_EQ(sync(laptop_).downloaded, 1);
+    EXPECT_EQ(calendar::readAgenda(agenda).value(6), QStringLiteral("Dentista"));
+
+    ASSERT_TRUE(calendar::storeOrDropAgenda(agenda, slotsWith({{6, "Dentista a las 9 y cuarto"}})).ok);
+    EXPECT_EQ(sync(laptop_).uploaded, 1);
+    const QStringList there = unfoldedLines(QString::fromUtf8(client_.get(own).body));
+    for (const char* line :
+         {"SUMMARY:Dentista a las 9 y cuarto", "ATTENDEE;CN=Eva:mailto:eva@example.org", "X-PHONE-COLOUR:azul", "TRIGGER:-PT15M"})
+        EXPECT_TRUE(there.contains(QString::fromUtf8(line))) << line << " in\n" << there.join(u'\n').toStdString();
+    EXPECT_EQ(there.count(QStringLiteral("BEGIN:VEVENT")), 1);
+    const SyncOutcome quiet = sync(laptop_);
+    EXPECT_EQ(quiet.uploaded + quiet.downloaded, 0);
+}
+
 // A phone's event at an hour that already holds the user's text is kept apart, in the next free
 // slot with its time before it: the user's slot is not sent back with it, and the phone deleting
 // it takes away only its text.
