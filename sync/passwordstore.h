@@ -12,7 +12,9 @@ namespace varen::sync {
 
 // The password of a sync account kept in the desktop's secret store (the Secret Service, or
 // KWallet, through QtKeychain), under the account's user and address: never in the settings, a
-// file of the organiser or a log. Each call waits for the store, at most a quarter of a minute.
+// file of the organiser or a log. Each call waits for the store, at most a quarter of a minute; a
+// store that answers later (a question of the desktop answered late) or never is told as not
+// answering, and its late answer is dropped.
 
 struct StoredPassword {
     std::optional<QString> password; // none: nothing stored, or no store answered
