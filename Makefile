@@ -13,7 +13,7 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	libhunspell-dev hunspell-es hunspell-en-us hunspell-fr hunspell-it hunspell-pt-pt \
 	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
 	desktop-file-utils appstream dpkg-dev fakeroot lintian xdg-utils file \
-	libarchive-dev libical-dev calcurse abook radicale xandikos python3-caldav vdirsyncer khal khard qtkeychain-qt6-dev gnome-keyring dbus dunst at-spi2-core python3-pyatspi weston xwayland qt6-wayland \
+	libarchive-dev libical-dev calcurse abook radicale xandikos python3-caldav vdirsyncer khal khard qtkeychain-qt6-dev gnome-keyring dbus python3-dbus python3-gi dunst at-spi2-core python3-pyatspi weston xwayland qt6-wayland \
 	clang clang-format libclang-rt-14-dev lld
 
 PREFIX ?= /usr/local
