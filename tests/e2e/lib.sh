@@ -423,3 +423,18 @@ e2e_spanish_root()
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]\r\n"Idioma"="0"\r\n' \
         >"$1/registry/HKCU.reg"
 }
+
+# e2e_open_sync_window: Tools, then the item above the launchers' submenu, from the keyboard (F10
+# opens the menu bar), and waits for the Synchronize window; E2E_WINDOW is then that window.
+e2e_open_sync_window()
+{
+    e2e_press_key "$E2E_WINDOW" F10
+    local key
+    for key in Right Right Right Down Up Up Up Up Up; do
+        xdotool key "$key"
+        e2e_pause 0.2
+    done
+    xdotool key Return
+    e2e_wait_window 10 "$E2E_VAREN" "Sincronizar" "*x*" || e2e_fail "the sync window did not open"
+    timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
+}

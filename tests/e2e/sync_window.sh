@@ -46,26 +46,12 @@ mkdir -p "$notes"
 printf 'Comprar pan\r\n' >"$notes/20261214.dat"
 hive=$VAREN_ROOT/registry/HKCU.reg
 
-# Tools, then the item above the launchers' submenu, from the keyboard: F10 opens the menu bar.
-open_sync_window()
-{
-    e2e_press_key "$E2E_WINDOW" F10
-    local key
-    for key in Right Right Right Down Up Up Up Up Up; do
-        xdotool key "$key"
-        e2e_pause 0.2
-    done
-    xdotool key Return
-    e2e_wait_window 10 "$E2E_VAREN" "Sincronizar" "*x*" || e2e_fail "the sync window did not open"
-    timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
-}
-
 account_saved() { grep -q '"SyncCalendario"="/ana/' "$hive"; }
 on_server() { grep -rqs "$1" "$E2E_WORK/storage"; }
 
 e2e_start_varen first "$varen"
 main=$E2E_WINDOW
-open_sync_window
+e2e_open_sync_window
 sync_window=$E2E_WINDOW
 # The server's address, the user and the password; then Tab past "Test connection", the two
 # collections and the check box of the day notes to "Save account" (the minutes' box is passed by
@@ -92,7 +78,7 @@ on_server "Comprar pan" || e2e_fail "the note was not sent: $(cat "$E2E_WORK/out
 printf 'Llamar a Eva\r\n' >"$notes/20261215.dat"
 e2e_start_varen second "$varen"
 main=$E2E_WINDOW
-open_sync_window
+e2e_open_sync_window
 # The store answers the window: its status line no longer says it is reading.
 read_done() { says "Contraseña:" && ! grep -qF "Leyendo la contraseña guardada" "$dump"; }
 e2e_wait 20 read_done || e2e_fail "the window did not read the password from the store: see $dump"

@@ -43,28 +43,14 @@ says() { dumped && grep -qF "label|$1|" "$dump"; } # TEXT: a line of the windows
 e2e_root_with_language 0 # Spanish
 hive=$VAREN_ROOT/registry/HKCU.reg
 
-# Tools, then the item above the launchers' submenu, from the keyboard (as sync_window.sh does).
-open_sync_window()
-{
-    e2e_press_key "$E2E_WINDOW" F10
-    local key
-    for key in Right Right Right Down Up Up Up Up Up; do
-        xdotool key "$key"
-        e2e_pause 0.2
-    done
-    xdotool key Return
-    e2e_wait_window 10 "$E2E_VAREN" "Sincronizar" "*x*" || e2e_fail "the sync window did not open"
-    timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
-}
-
 e2e_start_varen window "$varen"
 main=$E2E_WINDOW
-open_sync_window
+e2e_open_sync_window
 # The server's address, the user and the password, then "Save account".
 xdotool type --delay 20 "$E2E_DAV_URL"
 xdotool key Tab && xdotool type --delay 20 ana
 xdotool key Tab && xdotool type --delay 20 s3creta
-xdotool key Tab Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab Tab space
 e2e_wait 30 logged "^Prompt" || e2e_fail "the store was not asked to make a keyring: $(cat "$E2E_WORK/store.log")"
 e2e_wait 40 says "Cuenta guardada. La contraseña no se pudo guardar en el almacén de secretos (el almacén de secretos del escritorio no respondió): se recuerda solo hasta que se cierre el organizador." \
     || e2e_fail "the window did not say the store gave no answer: see $dump"
