@@ -3,6 +3,7 @@
 #include "core/settingnames.h"
 #include "core/settings.h"
 #include "exchange/commandline.h"
+#include "platform/abruptexit.h"
 #include "platform/clock.h"
 #include "platform/desktopshell.h"
 #include "platform/registry.h"
@@ -129,5 +130,9 @@ int main(int argc, char* argv[])
     varen::platform::TerminationSignals signals;
     QObject::connect(&signals, &varen::platform::TerminationSignals::terminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
+    // The display going away ends the program from inside Qt (exit() when its X11 connection
+    // breaks), past the end of the event loop: what an orderly end keeps is kept then too.
+    const varen::platform::AbruptExitGuard keepWhenTheDisplayGoes(
+        [&app] { QMetaObject::invokeMethod(&app, "aboutToQuit", Qt::DirectConnection); });
     return app.exec();
 }
