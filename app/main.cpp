@@ -13,6 +13,7 @@
 #include "platform/windowsfolders.h"
 #include "platform/windowsystem.h"
 #include "shell/appicon.h"
+#include "shell/filehandoff.h"
 #include "shell/firstpaint.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmwelcome.h"
@@ -83,10 +84,20 @@ int main(int argc, char* argv[])
         return answerHelpOrVersion(QCoreApplication::arguments());
     }
     // An unknown option is told before the display is opened: without one the toolkit would abort.
-    if (const auto ours = varen::shell::readProgramOptions(varen::shell::withoutToolkitOptions(arguments));
-        ours.request == varen::shell::ProgramOptions::Request::Unknown) {
+    const auto ours = varen::shell::readProgramOptions(varen::shell::withoutToolkitOptions(arguments));
+    if (ours.request == varen::shell::ProgramOptions::Request::Unknown) {
         QCoreApplication app(argc, argv);
         return tellUnknownOption(ours.unknown);
+    }
+    // For the same reason, files to open where no window can be shown go to the organiser open on
+    // this root (as with a display), or are refused.
+    if (!ours.files.isEmpty() && !varen::platform::windowsCanBeShown(QProcessEnvironment::systemEnvironment(), arguments)) {
+        QCoreApplication app(argc, argv);
+        QStringList files;
+        for (const QString& file : ours.files)
+            files << QFileInfo(file).absoluteFilePath();
+        QTextStream err(stderr);
+        return varen::shell::handFilesWithoutDisplay(files, err);
     }
 
     varen::platform::choosePreferredWindowSystem(arguments);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/windowsystem.h"
 
+#include <algorithm>
+
 namespace varen::platform {
 
 QString preferredWindowSystem(const QProcessEnvironment& environment, const QStringList& arguments)
@@ -22,6 +24,18 @@ void choosePreferredWindowSystem(const QStringList& arguments)
     const QString chosen = preferredWindowSystem(QProcessEnvironment::systemEnvironment(), arguments);
     if (!chosen.isEmpty())
         qputenv("QT_QPA_PLATFORM", chosen.toUtf8());
+}
+
+bool windowsCanBeShown(const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    const bool platformGiven = std::any_of(arguments.begin(), arguments.end(), [&](const QString& argument) {
+        const bool alone = argument == QStringLiteral("-platform") || argument == QStringLiteral("--platform");
+        return (alone && &argument != &arguments.last()) || argument.startsWith(QStringLiteral("-platform="))
+            || argument.startsWith(QStringLiteral("--platform="));
+    });
+    return platformGiven || !environment.value(QStringLiteral("DISPLAY")).isEmpty()
+        || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+        || !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
 }
 
 } // namespace varen::platform

@@ -13,6 +13,10 @@ namespace varen::platform {
 // when the user chose one (QT_QPA_PLATFORM, or -platform among the arguments).
 QString preferredWindowSystem(const QProcessEnvironment& environment, const QStringList& arguments);
 
+// Whether a window could be shown: a display to connect to (DISPLAY, WAYLAND_DISPLAY), or a
+// platform chosen that needs none (QT_QPA_PLATFORM=offscreen ...). Without one the toolkit aborts.
+bool windowsCanBeShown(const QProcessEnvironment& environment, const QStringList& arguments);
+
 // Sets QT_QPA_PLATFORM to that choice, before the application is made.
 void choosePreferredWindowSystem(const QStringList& arguments);
 

@@ -2652,4 +2652,11 @@ Run it at login with this data instead?</translation>
         <translation>«%1» of the server</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::FileHandoff</name>
+    <message>
+        <source>No hay pantalla donde abrir el organizador, ni ninguno abierto en estos datos (%1): no se importó %2.</source>
+        <translation>There is no display to open the organiser on, nor one open on this data (%1): %2 was not imported.</translation>
+    </message>
+</context>
 </TS>

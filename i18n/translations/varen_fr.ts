@@ -2652,4 +2652,11 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>«%1» du serveur</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::FileHandoff</name>
+    <message>
+        <source>No hay pantalla donde abrir el organizador, ni ninguno abierto en estos datos (%1): no se importó %2.</source>
+        <translation>Il n&apos;y a pas d&apos;écran où ouvrir l&apos;organiseur, ni aucun ouvert sur ces données (%1) : %2 n&apos;a pas été importé.</translation>
+    </message>
+</context>
 </TS>

@@ -2652,4 +2652,11 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>«%1» del server</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::FileHandoff</name>
+    <message>
+        <source>No hay pantalla donde abrir el organizador, ni ninguno abierto en estos datos (%1): no se importó %2.</source>
+        <translation>Non c&apos;è uno schermo dove aprire l&apos;organizer, né uno aperto su questi dati (%1): %2 non è stato importato.</translation>
+    </message>
+</context>
 </TS>

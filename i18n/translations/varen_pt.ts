@@ -2652,4 +2652,11 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>«%1» do servidor</translation>
     </message>
 </context>
+<context>
+    <name>varen::shell::FileHandoff</name>
+    <message>
+        <source>No hay pantalla donde abrir el organizador, ni ninguno abierto en estos datos (%1): no se importó %2.</source>
+        <translation>Não há ecrã onde abrir o organizador, nem nenhum aberto com estes dados (%1): %2 não foi importado.</translation>
+    </message>
+</context>
 </TS>

@@ -72,6 +72,15 @@ e2e_wait_exit "$E2E_PID" 20 || e2e_fail "the second start did not end while the 
 e2e_wait 20 report_shown "$program" "Import Contacts (vCard)" || e2e_fail "the open organiser did not import the contacts"
 grep -q '\[ANA PEREZ\]' "$page" || e2e_fail "the contact is not in the notebook's page A"
 
+# --- Without a display (a terminal of a session elsewhere): handed to the open organiser as well.
+e2e_press_key "$E2E_FOUND" Return # closes the report
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bea Gil\r\nTEL:555 456\r\nEND:VCARD\r\n' >"$E2E_WORK/bea.vcf"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$varen" "$E2E_WORK/bea.vcf" >"$E2E_WORK/no-display.txt" 2>&1 || status=$?
+((status == 0)) || e2e_fail "a start without a display ended with $status: $(cat "$E2E_WORK/no-display.txt")"
+e2e_wait 20 report_shown "$program" "Import Contacts (vCard)" || e2e_fail "the open organiser did not import what a start without a display handed it"
+e2e_wait 10 grep -q '\[BEA GIL\]' "$VAREN_ROOT/dorvanel/dorvfono/itemB.dat" || e2e_fail "the contact handed without a display is not in page B"
+
 # --- Neither a calendar nor contacts: a message, and nothing changes.
 e2e_press_key "$E2E_FOUND" Return # closes the report
 printf 'Shopping list\r\nbread\r\n' >"$E2E_WORK/list.ics"
@@ -95,4 +104,14 @@ after=$(find "$VAREN_ROOT/dorvanel" "$VAREN_ROOT/backups" -type f -print0 | sort
 wmctrl -i -c "$main_window" || e2e_fail "wmctrl could not close the main window"
 e2e_wait_exit "$opener" 15 || e2e_fail "varen still runs 15 s after its window was closed"
 ((E2E_STATUS == 0)) || e2e_fail "varen, started by xdg-open, ended with status $E2E_STATUS"
-echo "PASS: a calendar and contacts opened with the organiser were imported, closed and open, and a list was refused"
+
+# --- Without a display and with no organiser open: said, status 2, and nothing changes.
+before=$(find "$VAREN_ROOT/dorvanel" -type f -print0 | sort -z | xargs -0 sha256sum)
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$varen" "$calendar" >"$E2E_WORK/no-display.txt" 2>&1 || status=$?
+((status == 2)) || e2e_fail "a start without a display nor an organiser open ended with $status: $(cat "$E2E_WORK/no-display.txt")"
+grep -q "There is no display to open the organiser on" "$E2E_WORK/no-display.txt" \
+    || e2e_fail "a start without a display did not say why, in the root's language: $(cat "$E2E_WORK/no-display.txt")"
+after=$(find "$VAREN_ROOT/dorvanel" -type f -print0 | sort -z | xargs -0 sha256sum)
+[[ $before == "$after" ]] || e2e_fail "a start without a display changed the data"
+echo "PASS: a calendar and contacts opened with the organiser were imported, closed and open, with and without a display, and a list was refused"

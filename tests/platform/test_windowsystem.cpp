@@ -34,4 +34,30 @@ TEST(WindowSystem, X11ThroughXWaylandOnAWaylandDesktopUnlessTheUserChose)
     }
 }
 
+// Without a display the toolkit aborts: files given to open are handed over instead.
+TEST(WindowSystem, WindowsCanBeShownWithADisplayOrAPlatformThatNeedsNone)
+{
+    const struct {
+        std::initializer_list<std::pair<const char*, const char*>> variables;
+        QStringList arguments;
+        bool expected;
+    } cases[] = {
+        {{}, {"varen", "cumples.ics"}, false},
+        {{{"DISPLAY", ""}, {"XDG_SESSION_TYPE", "tty"}}, {"varen"}, false},
+        {{}, {"varen", "-platform"}, false}, // no name after it
+        {{{"DISPLAY", ":0"}}, {"varen"}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, {"varen"}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, {"varen"}, true},
+        {{}, {"varen", "-platform", "offscreen", "a.ics"}, true},
+        {{}, {"varen", "--platform=offscreen"}, true},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        for (const auto& [name, value] : c.variables)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        EXPECT_EQ(varen::platform::windowsCanBeShown(environment, c.arguments), c.expected)
+            << c.arguments.join(u' ').toStdString();
+    }
+}
+
 } // namespace
