@@ -3,6 +3,7 @@
 
 #include "core/textcodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,12 +18,14 @@ TextFileReading readTextFile(const QString& path, qint64 largestBytes)
     reading.fileSize = info.size();
     if (info.isFile() && info.size() > largestBytes) {
         reading.status = TextFileReading::Status::TooLarge;
+        reading.error = QCoreApplication::translate("varen::core::TextFile", "pasa de %1 bytes").arg(largestBytes);
         return reading;
     }
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         reading.status = TextFileReading::Status::Unreadable;
-        reading.error = info.isFile() ? file.errorString() : QStringLiteral("not a file");
+        reading.error = info.isFile() ? file.errorString()
+                                      : QCoreApplication::translate("varen::core::TextFile", "no es un archivo de datos");
         return reading;
     }
     const QByteArray bytes = file.read(largestBytes + 1);
@@ -32,6 +35,8 @@ TextFileReading readTextFile(const QString& path, qint64 largestBytes)
         return reading;
     }
     reading.status = decodesExactly(bytes) ? TextFileReading::Status::Read : TextFileReading::Status::Undecodable;
+    if (reading.status == TextFileReading::Status::Undecodable)
+        reading.error = QCoreApplication::translate("varen::core::TextFile", "dice ser UTF-8 y no lo es del todo");
     reading.text = decodeText(bytes);
     return reading;
 }

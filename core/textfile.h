@@ -17,7 +17,7 @@ struct TextFileReading {
     };
     Status status = Status::Missing;
     QString text;  // file line breaks (CR LF)
-    QString error; // why it could not be read
+    QString error; // why it was not read exactly, for the user; empty when it was
     qint64 fileSize = 0;
 
     bool readExactly() const { return status == Status::Missing || status == Status::Read; }

@@ -2659,4 +2659,19 @@ Run it at login with this data instead?</translation>
         <translation>There is no display to open the organiser on, nor one open on this data (%1): %2 was not imported.</translation>
     </message>
 </context>
+<context>
+    <name>varen::core::TextFile</name>
+    <message>
+        <source>pasa de %1 bytes</source>
+        <translation>it is over %1 bytes</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>it is not a data file</translation>
+    </message>
+    <message>
+        <source>dice ser UTF-8 y no lo es del todo</source>
+        <translation>it claims to be UTF-8 and is not quite</translation>
+    </message>
+</context>
 </TS>

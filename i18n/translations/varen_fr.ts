@@ -2659,4 +2659,19 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Il n&apos;y a pas d&apos;écran où ouvrir l&apos;organiseur, ni aucun ouvert sur ces données (%1) : %2 n&apos;a pas été importé.</translation>
     </message>
 </context>
+<context>
+    <name>varen::core::TextFile</name>
+    <message>
+        <source>pasa de %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>ce n&apos;est pas un fichier de données</translation>
+    </message>
+    <message>
+        <source>dice ser UTF-8 y no lo es del todo</source>
+        <translation>il se dit UTF-8 et ne l&apos;est pas tout à fait</translation>
+    </message>
+</context>
 </TS>

@@ -2659,4 +2659,19 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Non c&apos;è uno schermo dove aprire l&apos;organizer, né uno aperto su questi dati (%1): %2 non è stato importato.</translation>
     </message>
 </context>
+<context>
+    <name>varen::core::TextFile</name>
+    <message>
+        <source>pasa de %1 bytes</source>
+        <translation>supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>non è un file di dati</translation>
+    </message>
+    <message>
+        <source>dice ser UTF-8 y no lo es del todo</source>
+        <translation>dice di essere UTF-8 e non lo è del tutto</translation>
+    </message>
+</context>
 </TS>

@@ -2659,4 +2659,19 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Não há ecrã onde abrir o organizador, nem nenhum aberto com estes dados (%1): %2 não foi importado.</translation>
     </message>
 </context>
+<context>
+    <name>varen::core::TextFile</name>
+    <message>
+        <source>pasa de %1 bytes</source>
+        <translation>passa de %1 bytes</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>não é um ficheiro de dados</translation>
+    </message>
+    <message>
+        <source>dice ser UTF-8 y no lo es del todo</source>
+        <translation>diz ser UTF-8 e não o é de todo</translation>
+    </message>
+</context>
 </TS>
