@@ -2,6 +2,7 @@
 #include "core/textfile.h"
 
 #include "core/textcodec.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,11 +22,10 @@ TextFileReading readTextFile(const QString& path, qint64 largestBytes)
         reading.error = QCoreApplication::translate("varen::core::TextFile", "pasa de %1 bytes").arg(largestBytes);
         return reading;
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const QString refused = platform::openRegularFile(file, path); !refused.isEmpty()) {
         reading.status = TextFileReading::Status::Unreadable;
-        reading.error = info.isFile() ? file.errorString()
-                                      : QCoreApplication::translate("varen::core::TextFile", "no es un archivo de datos");
+        reading.error = refused;
         return reading;
     }
     const QByteArray bytes = file.read(largestBytes + 1);

@@ -2,6 +2,7 @@
 #include "notetools/noteedit.h"
 
 #include "core/textcodec.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -17,9 +18,9 @@ QString noteDateStamp(const QString& selectedDate, bool monthFirst)
 InsertedFile readFileToInsert(const QString& path)
 {
     InsertedFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    QFile file;
+    if (const QString refused = platform::openRegularFile(file, path); !refused.isEmpty()) {
+        result.error = refused;
         return result;
     }
     // Four bytes a character at most, and a little more to see that the file goes on.

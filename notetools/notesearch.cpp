@@ -4,6 +4,7 @@
 #include "calendar/notefile.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
+#include "platform/regularfile.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -84,10 +85,10 @@ const QByteArray utf8Bom("\xEF\xBB\xBF");
 std::optional<qsizetype> findInNoteFile(const QString& path, const QString& foldedTerm, const QByteArray& foldedTermBytes,
                                         bool termFitsCodePage)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > calendar::largestNoteFileBytes)
+    QFile file;
+    if (!platform::openRegularFile(file, path).isEmpty() || file.size() > calendar::largestNoteFileBytes)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(calendar::largestNoteFileBytes);
     if (bytes.startsWith(utf8Bom)) {
         const QString text = varen::core::decodeText(bytes);
         const qsizetype at = findFolded(foldedForSearch(text), foldedTerm);

@@ -2666,12 +2666,15 @@ Run it at login with this data instead?</translation>
         <translation>it is over %1 bytes</translation>
     </message>
     <message>
-        <source>no es un archivo de datos</source>
-        <translation>it is not a data file</translation>
-    </message>
-    <message>
         <source>dice ser UTF-8 y no lo es del todo</source>
         <translation>it claims to be UTF-8 and is not quite</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::RegularFile</name>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>it is not a data file</translation>
     </message>
 </context>
 </TS>

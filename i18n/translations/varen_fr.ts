@@ -2666,12 +2666,15 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>il dépasse %1 octets</translation>
     </message>
     <message>
-        <source>no es un archivo de datos</source>
-        <translation>ce n&apos;est pas un fichier de données</translation>
-    </message>
-    <message>
         <source>dice ser UTF-8 y no lo es del todo</source>
         <translation>il se dit UTF-8 et ne l&apos;est pas tout à fait</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::RegularFile</name>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>ce n&apos;est pas un fichier de données</translation>
     </message>
 </context>
 </TS>

@@ -2666,12 +2666,15 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>supera i %1 byte</translation>
     </message>
     <message>
-        <source>no es un archivo de datos</source>
-        <translation>non è un file di dati</translation>
-    </message>
-    <message>
         <source>dice ser UTF-8 y no lo es del todo</source>
         <translation>dice di essere UTF-8 e non lo è del tutto</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::RegularFile</name>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>non è un file di dati</translation>
     </message>
 </context>
 </TS>

@@ -2666,12 +2666,15 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>passa de %1 bytes</translation>
     </message>
     <message>
-        <source>no es un archivo de datos</source>
-        <translation>não é um ficheiro de dados</translation>
-    </message>
-    <message>
         <source>dice ser UTF-8 y no lo es del todo</source>
         <translation>diz ser UTF-8 e não o é de todo</translation>
+    </message>
+</context>
+<context>
+    <name>varen::platform::RegularFile</name>
+    <message>
+        <source>no es un archivo de datos</source>
+        <translation>não é um ficheiro de dados</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace varen::notetools;
 using varen::test::writeBytes;
 
@@ -122,6 +124,27 @@ TEST_F(NoteSearchFolder, UnreadableAndOddFilesHoldNoMatchAndDoNotStopTheScan)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->fileIndex, 0);
     EXPECT_EQ(found->matchStart, 1);
+}
+
+// A named pipe or a link to a device among the notes is no note: the search neither waits on it
+// nor reads it without end, counts it as not searched, and finds the real notes around it.
+TEST_F(NoteSearchFolder, PipesAndDevicesAmongTheNotesAreSkippedWithoutWaiting)
+{
+    note("20250101.dat", "the term first");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder() + QStringLiteral("20250102.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder() + QStringLiteral("20250103.dat")));
+    note("20250104.dat", "the term again");
+    const QStringList notes{QStringLiteral("20250101.dat"), QStringLiteral("20250102.dat"), QStringLiteral("20250103.dat"),
+                            QStringLiteral("20250104.dat")};
+    NoteSearch search;
+    search.setSearchText(QStringLiteral("term"));
+    const auto first = search.fullSearch(folder(), notes);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->fileIndex, 0);
+    const auto next = search.nextMatch(QStringLiteral("the term first"), folder(), notes);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->fileIndex, 3);
+    EXPECT_EQ(search.unsearchedNotes(), 2) << "the pipe and the device";
 }
 
 TEST_F(NoteSearchFolder, ANoteTooLargeToOpenIsNeverFoundAndIsCounted)

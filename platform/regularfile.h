@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace varen::platform {
+
+// Opens a file for reading only when it is a regular file (after links are followed), without
+// ever waiting: a named pipe, a socket or a device (a link to /dev/zero) in a data folder is data
+// of no one's, and opening or reading one could block or never end. Empty when `file` is open;
+// else why not, for the user.
+QString openRegularFile(QFile& file, const QString& path);
+
+} // namespace varen::platform
