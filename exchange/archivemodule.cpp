@@ -13,7 +13,12 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace varen::exchange {
 
@@ -72,6 +77,39 @@ bool allowedPath(const QString& path, const QStringList& topFolders)
     return topFolders.contains(parts.first());
 }
 
+// Opens a file only when it is a regular one, without ever waiting (a named pipe with no writer
+// would block the open, a device would never end). This module links nothing of the program's,
+// so it does here what platform/regularfile does for the program.
+struct Opening {
+    enum class Outcome { Opened, NotData, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString error; // why it failed
+};
+
+Opening openRegularFile(QFile& file, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all: it is no data either.
+        if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return {Opening::Outcome::NotData, {}};
+        return {Opening::Outcome::Failed, QString::fromLocal8Bit(std::strerror(error))};
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {Opening::Outcome::NotData, {}};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {Opening::Outcome::Failed, file.errorString()};
+    }
+    return {Opening::Outcome::Opened, {}};
+}
+
 PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
 {
     PackedSnapshot packed;
@@ -98,10 +136,15 @@ PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
             if (info.isDir()) {
                 items.append({relative, true, {}});
             } else {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly)) {
+                QFile file;
+                const Opening opened = openRegularFile(file, path);
+                if (opened.outcome == Opening::Outcome::NotData) {
+                    packed.skipped << QDir::toNativeSeparators(path);
+                    continue;
+                }
+                if (opened.outcome == Opening::Outcome::Failed) {
                     packed.error = QCoreApplication::translate("varen::exchange::SnapshotArchive", "No se puede leer %1: %2")
-                                       .arg(QDir::toNativeSeparators(path), file.errorString());
+                                       .arg(QDir::toNativeSeparators(path), opened.error);
                     return packed;
                 }
                 const QByteArray bytes = file.readAll();

@@ -179,7 +179,7 @@ bool BackupKeeper::tookSnapshotToday() const
 BackupOutcome BackupKeeper::dailySnapshot()
 {
     if (tookSnapshotToday())
-        return {true, {}, {}};
+        return {true, {}, {}, {}};
     BackupOutcome outcome = take(SnapshotReason::Daily);
     if (outcome.ok)
         prune();
@@ -200,6 +200,7 @@ BackupOutcome BackupKeeper::take(SnapshotReason reason)
         outcome.error = packed.error;
         return outcome;
     }
+    outcome.skipped = packed.skipped;
     const QDateTime now = clock_.now();
     int sequence = 1;
     while (QFileInfo::exists(folder() + snapshotFileName(now, reason, sequence)))

@@ -44,8 +44,9 @@ QStringList dailySnapshotsToKeep(const QList<SnapshotInfo>& daily);
 
 struct BackupOutcome {
     bool ok = false;
-    QString fileName; // the snapshot written, if any
-    QString error;    // for the user, when not ok
+    QString fileName;    // the snapshot written, if any
+    QString error;       // for the user, when not ok
+    QStringList skipped; // no one's data, left out of the snapshot (a pipe, a socket, a device)
 };
 
 // The snapshots of one data root: the data folder and the settings hives, kept in "backups" beside

@@ -1635,6 +1635,10 @@ Run it at login with this data instead?</translation>
         <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
         <translation>Another command-line request is using this data (%1): wait until it ends and try again.</translation>
     </message>
+    <message>
+        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
+        <translation>Left out of the backup (not a data file): %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

@@ -1635,6 +1635,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
         <translation>Une autre requête de la ligne de commande utilise ces données (%1) : attendez qu&apos;elle finisse et réessayez.</translation>
     </message>
+    <message>
+        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
+        <translation>Laissé hors de la sauvegarde (ce n&apos;est pas un fichier de données) : %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

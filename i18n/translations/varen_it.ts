@@ -1635,6 +1635,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
         <translation>Un&apos;altra richiesta della riga di comando sta usando questi dati (%1): attendete che finisca e riprovate.</translation>
     </message>
+    <message>
+        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
+        <translation>Lasciato fuori dalla copia (non è un file di dati): %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

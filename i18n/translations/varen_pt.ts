@@ -1635,6 +1635,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>Otra petición de la línea de órdenes está usando estos datos (%1): espere a que termine y vuelva a intentarlo.</source>
         <translation>Outro pedido da linha de comandos está a usar estes dados (%1): espere que termine e tente novamente.</translation>
     </message>
+    <message>
+        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
+        <translation>Deixado fora da cópia (não é um ficheiro de dados): %1</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::SnapshotArchive</name>

@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace varen;
@@ -78,6 +84,37 @@ TEST_F(Backups, RestoreBringsBackADataFolderDeletedByHand)
     EXPECT_EQ(readBytes(root_.file(QStringLiteral("registry/HKCU.reg"))), QByteArray("REGEDIT4\r\n"));
     // No working folder of the restore is left beside the snapshots.
     EXPECT_EQ(QDir(keeper().folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Only regular files are data: a named pipe, a socket and a link to a device among the notes are
+// never opened (a pipe would wait for ever, a device never end); the snapshot lists them and holds
+// the real data, which it restores.
+TEST_F(Backups, PipesSocketsAndDevicesAreLeftOutAndListed)
+{
+    const QMap<QString, QByteArray> before = dataOf(root_.path());
+    const QString notes = root_.file(QStringLiteral("dorvanel/dorvnota/"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes + QStringLiteral("20261214.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), notes + QStringLiteral("20261215.dat")));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(notes + QStringLiteral("20261216.dat"));
+    ASSERT_LT(static_cast<size_t>(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), static_cast<size_t>(socketPath.size()));
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const exchange::BackupOutcome taken = keeper().dailySnapshot();
+    ::close(listening);
+    ASSERT_TRUE(taken.ok) << taken.error.toStdString();
+    ASSERT_EQ(taken.skipped.size(), 3) << taken.skipped.join(u'|').toStdString();
+    for (const char* day : {"20261214.dat", "20261215.dat", "20261216.dat"})
+        EXPECT_TRUE(taken.skipped.join(u'|').contains(QString::fromLatin1(day))) << day;
+
+    ASSERT_TRUE(QDir(root_.file(QStringLiteral("dorvanel"))).removeRecursively());
+    clock_.set(clock_.now().addSecs(60));
+    const exchange::BackupOutcome restored = keeper().restore(taken.fileName);
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_EQ(dataOf(root_.path()), before);
 }
 
 // The snapshot's data as a restore stages it, beside the snapshots.
