@@ -64,9 +64,11 @@ time_run()
 {
     local start end line="" attempt
     for attempt in 1 2 3; do
-        start=$(e2e_now)
+        e2e_clock
+        start=$E2E_NOW
         { read -r line || true; } < <(exec "$@" 2>"$E2E_WORK/run.log")
-        end=$(e2e_now)
+        e2e_clock
+        end=$E2E_NOW
         wait "$!" 2>/dev/null || true
         [[ $line == shown ]] && break
         # A loaded machine may keep the display from answering in time: that run is not counted.
