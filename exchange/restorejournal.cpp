@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "exchange/backupkeeper.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,8 +45,9 @@ core::WriteOutcome writeRestoreJournal(const QString& backupsFolder, const Resto
 
 std::optional<RestoreJournal> readRestoreJournal(const QString& backupsFolder)
 {
-    QFile file(backupsFolder + journalName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read at every start: a pipe or a device in its place must not hold the start up.
+    QFile file;
+    if (!platform::openRegularFile(file, backupsFolder + journalName).isEmpty())
         return std::nullopt;
     const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n');
     if (lines.value(0) != journalHeading)
