@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/syncstate.h"
 
+#include "platform/regularfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace varen::sync {
@@ -26,19 +29,21 @@ QString damaged(int line)
 SyncStateReading readSyncState(const QString& path)
 {
     SyncStateReading reading;
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return reading;
     reading.status = SyncStateReading::Status::Damaged;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = file.errorString();
+    // A pipe or a device in its place is no state: opened without waiting, and never read.
+    QFile file;
+    if (const QString refused = platform::openRegularFile(file, path); !refused.isEmpty()) {
+        reading.error = refused;
         return reading;
     }
     if (file.size() > largestSyncStateBytes) {
         reading.error = QCoreApplication::translate("varen::sync::SyncState", "es demasiado grande");
         return reading;
     }
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = file.read(largestSyncStateBytes).split('\n');
     if (lines.isEmpty() || lines[0].trimmed() != header) {
         reading.error = damaged(1);
         return reading;

@@ -3,7 +3,11 @@
 
 #include "../support/temproot.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +62,15 @@ TEST(SyncState, AnAbsentFileIsAFirstSyncAndADamagedOneIsToldAndReadAsNone)
         EXPECT_FALSE(read.error.isEmpty());
         EXPECT_TRUE(read.state.items.isEmpty());
     }
+    // A named pipe or a link to a device in its place: told as damaged at once, never waited on.
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(readSyncState(path).status, SyncStateReading::Status::Damaged);
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    const SyncStateReading device = readSyncState(path);
+    EXPECT_EQ(device.status, SyncStateReading::Status::Damaged);
+    EXPECT_FALSE(device.error.isEmpty());
 }
 
 } // namespace
