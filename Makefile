@@ -14,7 +14,7 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 	fonts-liberation2 xvfb openbox wmctrl xdotool imagemagick poppler-utils x11-utils trayer \
 	desktop-file-utils appstream dpkg-dev fakeroot lintian xdg-utils file \
 	libarchive-dev libical-dev calcurse abook radicale xandikos python3-caldav vdirsyncer khal khard qtkeychain-qt6-dev gnome-keyring dbus python3-dbus python3-gi dunst at-spi2-core python3-pyatspi weston xwayland qt6-wayland \
-	clang clang-format libclang-rt-14-dev lld
+	clang clang-format libclang-rt-14-dev lld faketime
 
 PREFIX ?= /usr/local
 

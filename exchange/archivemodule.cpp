@@ -7,14 +7,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -110,6 +111,49 @@ Opening openRegularFile(QFile& file, const QString& path)
     return {Opening::Outcome::Opened, {}};
 }
 
+QString notDataReason()
+{
+    return QCoreApplication::translate("varen::exchange::SnapshotArchive",
+                                       "no es un archivo de datos (una tubería, una conexión o un dispositivo)");
+}
+
+// A name a snapshot can carry: one that reads as text and back to the same bytes. Another name
+// would be stored as a different one, so it is left out and told instead.
+bool nameKeepsItsBytes(const QByteArray& raw) { return QFile::encodeName(QFile::decodeName(raw)) == raw; }
+
+// Everything beneath a folder, by full path, in the order of the names (the same data gives the
+// same archive). Links to folders are listed, not followed. Names that would not come back as
+// they are go to `oddNames`; false with `error` when a folder cannot be read.
+bool listBeneath(const QByteArray& folder, QStringList& found, QStringList& oddNames, QString& error)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) {
+        error = QCoreApplication::translate("varen::exchange::SnapshotArchive", "No se puede leer %1: %2")
+                    .arg(QDir::toNativeSeparators(QFile::decodeName(folder)), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (nameKeepsItsBytes(name))
+            names << name;
+        else
+            oddNames << QFile::decodeName(folder + '/' + name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const QByteArray& name : names) {
+        const QByteArray path = folder + '/' + name;
+        found << QFile::decodeName(path);
+        struct stat status {};
+        if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && !listBeneath(path, found, oddNames, error))
+            return false;
+    }
+    return true;
+}
+
 PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
 {
     PackedSnapshot packed;
@@ -122,12 +166,14 @@ PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
         times.append(QFileInfo(topPath).lastModified().toSecsSinceEpoch());
         if (!QFileInfo(topPath).isDir())
             continue;
-        QDirIterator walk(topPath, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
         QStringList found;
-        while (walk.hasNext())
-            found << walk.next();
-        found.sort(); // the same data gives the same archive
+        QStringList oddNames;
+        if (!listBeneath(QFile::encodeName(topPath), found, oddNames, packed.error))
+            return packed;
+        for (const QString& path : oddNames)
+            packed.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                    + QCoreApplication::translate("varen::exchange::SnapshotArchive",
+                                                  "su nombre no es texto válido y no se podría devolver igual");
         for (const QString& path : found) {
             const QFileInfo info(path);
             const QString relative = root.relativeFilePath(path);
@@ -139,7 +185,7 @@ PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
                 QFile file;
                 const Opening opened = openRegularFile(file, path);
                 if (opened.outcome == Opening::Outcome::NotData) {
-                    packed.skipped << QDir::toNativeSeparators(path);
+                    packed.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + notDataReason();
                     continue;
                 }
                 if (opened.outcome == Opening::Outcome::Failed) {

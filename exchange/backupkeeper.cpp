@@ -49,6 +49,20 @@ const QString replacedName = QStringLiteral(".replaced");
 
 bool isOlderThanAWeek(const SnapshotInfo& info, QDate today) { return info.taken.date().daysTo(today) > 7; }
 
+// Moves the folders a restore replaced from its hidden working folder to one in sight beside the
+// snapshots, "set-aside-YYYYMMDD-hhmmss", named in `where`.
+bool keepInSight(const QString& replaced, const QString& backupsFolder, const QDateTime& now, QString& where)
+{
+    const QString stem = backupsFolder + QStringLiteral("set-aside-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = stem;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = stem + u'-' + QString::number(n);
+    if (!QDir().rename(replaced, target))
+        return false;
+    where = QDir::toNativeSeparators(target);
+    return true;
+}
+
 // Writes every entry under a new folder, stopping at the first failure.
 core::WriteOutcome stage(const QList<SnapshotEntry>& entries, const QString& folder, const QStringList& tops)
 {
@@ -179,7 +193,7 @@ bool BackupKeeper::tookSnapshotToday() const
 BackupOutcome BackupKeeper::dailySnapshot()
 {
     if (tookSnapshotToday())
-        return {true, {}, {}, {}};
+        return {true, {}, {}, {}, {}};
     BackupOutcome outcome = take(SnapshotReason::Daily);
     if (outcome.ok)
         prune();
@@ -357,13 +371,20 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
                             .arg(error, before.fileName);
         return outcome;
     }
-    // Done: what is set aside is in the snapshot taken before. The journal goes last, so that a
-    // start after a crash in between still says the restore was finished.
-    QDir(replaced).removeRecursively();
+    // Done: what is set aside is in the snapshot taken before, unless that snapshot left something
+    // out (a pipe, a name that is not text): then the earlier folders are kept whole, in sight, and
+    // the user is told where. The journal goes last, so that a start after a crash in between
+    // still says the restore was finished.
+    if (before.skipped.isEmpty())
+        QDir(replaced).removeRecursively();
+    else if (!keepInSight(replaced, folder(), clock_.now(), outcome.setAside))
+        outcome.setAside = QDir::toNativeSeparators(replaced);
     QDir(staging).removeRecursively();
     removeRestoreJournal(folder());
     outcome.ok = true;
     outcome.fileName = before.fileName;
+    if (!outcome.setAside.isEmpty())
+        outcome.skipped = before.skipped;
     return outcome;
 }
 

@@ -46,7 +46,8 @@ struct BackupOutcome {
     bool ok = false;
     QString fileName;    // the snapshot written, if any
     QString error;       // for the user, when not ok
-    QStringList skipped; // no one's data, left out of the snapshot (a pipe, a socket, a device)
+    QStringList skipped; // left out of the snapshot, "path: why"
+    QString setAside;    // after a restore: where what the snapshot before it could not hold was kept
 };
 
 // The snapshots of one data root: the data folder and the settings hives, kept in "backups" beside

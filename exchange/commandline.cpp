@@ -92,10 +92,7 @@ int backup(const core::DataPaths& paths, QTextStream& out, QTextStream& err)
     }
     keeper.prune();
     for (const QString& path : taken.skipped)
-        err << QCoreApplication::translate("varen::exchange::CommandLine",
-                                           "Se dejó fuera de la copia (no es un archivo de datos): %1")
-                   .arg(path)
-            << Qt::endl;
+        err << QCoreApplication::translate("varen::exchange::CommandLine", "Se dejó fuera de la copia: %1").arg(path) << Qt::endl;
     out << QDir::toNativeSeparators(keeper.folder() + taken.fileName) << Qt::endl;
     return 0;
 }

@@ -12,7 +12,11 @@ namespace varen::exchange {
 
 ExchangeCommands::ExchangeCommands(core::Environment& environment, core::MainWindowAccess& window, QAction* backupsItem,
                                    QObject* parent)
-    : QObject(parent), environment_(environment), window_(window), backupsItem_(backupsItem)
+    : QObject(parent),
+      environment_(environment),
+      window_(window),
+      backupsItem_(backupsItem),
+      dailySnapshots_(environment.paths, environment.clock)
 {
     applyCaption();
     // Installing a language sends the main window a language change: the item's caption follows.
@@ -44,7 +48,19 @@ bool ExchangeCommands::snapshotBefore(SnapshotReason reason)
                                      tr("No se pudo hacer la copia de seguridad previa, así que no se ha cambiado nada:")
                                          + QStringLiteral("\r\n\r\n") + taken.error,
                                      {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
+    else if (!taken.skipped.isEmpty())
+        environment_.dialogs.message(window_.mainWindow(), leftOutOfSnapshotMessage(taken.skipped), {}, core::MessageButtons::Ok,
+                                     core::MessageIcon::Information);
     return taken.ok;
+}
+
+void ExchangeCommands::minuteTick()
+{
+    const DailySnapshotNotice notice = dailySnapshots_.takeWhenDue();
+    if (notice.kind != DailySnapshotNotice::Kind::None)
+        environment_.dialogs.message(window_.mainWindow(), notice.text, {}, core::MessageButtons::Ok,
+                                     notice.kind == DailySnapshotNotice::Kind::Failed ? core::MessageIcon::Exclamation
+                                                                                      : core::MessageIcon::Information);
 }
 
 void ExchangeCommands::openBackups()
@@ -82,10 +98,15 @@ void ExchangeCommands::restoreSnapshot(const QString& fileName)
         return;
     }
     window_.readDataAgain();
-    environment_.dialogs.message(parent,
-                                 tr("Se volvió a la copia del %1.").arg(when) + QStringLiteral("\r\n\r\n")
-                                     + tr("Los datos de antes están en la copia %1.").arg(restored.fileName),
-                                 tr("Copias de Seguridad"), core::MessageButtons::Ok, core::MessageIcon::Information);
+    QString told = tr("Se volvió a la copia del %1.").arg(when) + QStringLiteral("\r\n\r\n")
+        + tr("Los datos de antes están en la copia %1.").arg(restored.fileName);
+    if (!restored.setAside.isEmpty())
+        told += QStringLiteral("\r\n\r\n")
+            + tr("Esa copia no pudo guardar lo que sigue; las carpetas de antes, con ello, están enteras en %1:")
+                  .arg(restored.setAside)
+            + QStringLiteral("\r\n") + restored.skipped.join(QStringLiteral("\r\n"));
+    environment_.dialogs.message(parent, told, tr("Copias de Seguridad"), core::MessageButtons::Ok,
+                                 core::MessageIcon::Information);
 }
 
 } // namespace varen::exchange

@@ -4,6 +4,7 @@
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
 #include "exchange/backupkeeper.h"
+#include "exchange/dailysnapshots.h"
 #include "exchange/frmcopias.h"
 
 #include <QObject>
@@ -25,6 +26,9 @@ public:
     // the change must not go ahead.
     bool snapshotBefore(SnapshotReason reason);
 
+    // The main window's minute: when the day has turned, the new day's snapshot is taken.
+    void minuteTick();
+
     void openBackups();
     // Asks, keeps the open day, snapshots the present data, restores and reads the data again.
     void restoreSnapshot(const QString& fileName);
@@ -42,6 +46,7 @@ private:
     core::MainWindowAccess& window_;
     QAction* backupsItem_;
     QPointer<frmCopias> window_copias_;
+    DailySnapshots dailySnapshots_;
 };
 
 } // namespace varen::exchange

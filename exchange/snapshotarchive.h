@@ -22,13 +22,14 @@ struct PackedSnapshot {
     bool ok = false;
     QByteArray archive;
     QString error;
-    QStringList skipped; // what is no one's data and was left out (a pipe, a socket, a device), by path
+    QStringList skipped; // what was left out, "path: why" (a pipe, a socket, a device; a name that is not text)
 };
 
 // Packs the named folders of the root with everything beneath them; a folder that does not exist
 // is packed empty, so that restoring it gives an empty folder. A file that cannot be read fails the
 // whole snapshot: a snapshot holds everything or is not made. Only regular files are data: named
-// pipes, sockets and devices (or links to them) are never opened, and are listed in `skipped`.
+// pipes, sockets and devices (or links to them) are never opened, and are listed in `skipped`, as
+// are names that are not valid text (they could not come back under the same name).
 PackedSnapshot packSnapshot(const QString& rootFolder, const QStringList& topFolders);
 
 struct UnpackedSnapshot {

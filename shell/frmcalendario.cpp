@@ -98,6 +98,7 @@ frmCalendario::frmCalendario(Environment& environment, QWidget* parent)
     Timer3->setInterval(60000);
     connect(Timer3, &QTimer::timeout, dayKeeper_, &calendar::DayKeeper::minuteTick);
     connect(Timer3, &QTimer::timeout, reminders_, &reminders::ReminderCommands::minuteTick);
+    connect(Timer3, &QTimer::timeout, exchange_, &exchange::ExchangeCommands::minuteTick);
     Timer3->start();
 }
 

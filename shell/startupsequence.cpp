@@ -4,7 +4,7 @@
 #include "core/formregistry.h"
 #include "core/settingnames.h"
 #include "core/storagenotices.h"
-#include "exchange/backupkeeper.h"
+#include "exchange/dailysnapshots.h"
 #include "exchange/restorejournal.h"
 #include "platform/controllibraries.h"
 #include "platform/privatefolder.h"
@@ -93,10 +93,11 @@ bool StartupSequence::startupInitialize()
     }
 
     // The day's first start keeps a snapshot of the data before anything is changed.
-    const exchange::BackupOutcome snapshot = exchange::BackupKeeper::forPaths(environment_->paths, clock_).dailySnapshot();
-    if (!snapshot.ok)
-        dialogs_.message(nullptr, exchange::dailySnapshotFailureMessage(snapshot.error), {}, MessageButtons::Ok,
-                         MessageIcon::Exclamation);
+    const exchange::DailySnapshotNotice snapshot = exchange::DailySnapshots(environment_->paths, clock_).takeWhenDue();
+    if (snapshot.kind != exchange::DailySnapshotNotice::Kind::None)
+        dialogs_.message(nullptr, snapshot.text, {}, MessageButtons::Ok,
+                         snapshot.kind == exchange::DailySnapshotNotice::Kind::Failed ? MessageIcon::Exclamation
+                                                                                      : MessageIcon::Information);
 
     platform::installControlLibraries(windows.systemDir);
     const QStringList missing = missingControlLibraries(environment_->paths.systemDir);

@@ -1596,6 +1596,10 @@ Run it at login with this data instead?</translation>
         <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
         <translation>The backup before the import could not be made; nothing was imported: %1</translation>
     </message>
+    <message>
+        <source>La copia de seguridad se hizo sin esto:</source>
+        <translation>The backup was made without these:</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1636,8 +1640,8 @@ Run it at login with this data instead?</translation>
         <translation>Another command-line request is using this data (%1): wait until it ends and try again.</translation>
     </message>
     <message>
-        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
-        <translation>Left out of the backup (not a data file): %1</translation>
+        <source>Se dejó fuera de la copia: %1</source>
+        <translation>Left out of the backup: %1</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1665,14 @@ Run it at login with this data instead?</translation>
     <message>
         <source>la copia ocupa más de %1 MB al descomprimirla</source>
         <translation>the backup takes more than %1 MB unpacked</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos (una tubería, una conexión o un dispositivo)</source>
+        <translation>not a data file (a pipe, a socket or a device)</translation>
+    </message>
+    <message>
+        <source>su nombre no es texto válido y no se podría devolver igual</source>
+        <translation>its name is not valid text and could not be given back unchanged</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1917,10 @@ Run it at login with this data instead?</translation>
     <message>
         <source>Los datos de antes están en la copia %1.</source>
         <translation>The data from before is in the backup %1.</translation>
+    </message>
+    <message>
+        <source>Esa copia no pudo guardar lo que sigue; las carpetas de antes, con ello, están enteras en %1:</source>
+        <translation>That backup could not hold what follows; the earlier folders, with it, are kept whole in %1:</translation>
     </message>
 </context>
 <context>

@@ -1596,6 +1596,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
         <translation>La sauvegarde préalable n&apos;a pas pu être faite ; rien n&apos;a été importé : %1</translation>
     </message>
+    <message>
+        <source>La copia de seguridad se hizo sin esto:</source>
+        <translation>La sauvegarde a été faite sans ceci :</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1636,8 +1640,8 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <translation>Une autre requête de la ligne de commande utilise ces données (%1) : attendez qu&apos;elle finisse et réessayez.</translation>
     </message>
     <message>
-        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
-        <translation>Laissé hors de la sauvegarde (ce n&apos;est pas un fichier de données) : %1</translation>
+        <source>Se dejó fuera de la copia: %1</source>
+        <translation>Laissé hors de la sauvegarde : %1</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1665,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>la copia ocupa más de %1 MB al descomprimirla</source>
         <translation>la copie occupe plus de %1 Mo une fois décompressée</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos (una tubería, una conexión o un dispositivo)</source>
+        <translation>n&apos;est pas un fichier de données (un tube, un socket ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>su nombre no es texto válido y no se podría devolver igual</source>
+        <translation>son nom n&apos;est pas un texte valide et ne pourrait pas être rendu tel quel</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1917,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>Los datos de antes están en la copia %1.</source>
         <translation>Les données d&apos;avant sont dans la sauvegarde %1.</translation>
+    </message>
+    <message>
+        <source>Esa copia no pudo guardar lo que sigue; las carpetas de antes, con ello, están enteras en %1:</source>
+        <translation>Cette sauvegarde n&apos;a pas pu contenir ce qui suit ; les dossiers d&apos;avant, avec cela, sont conservés entiers dans %1 :</translation>
     </message>
 </context>
 <context>

@@ -1596,6 +1596,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
         <translation>Non è stato possibile fare la copia preventiva; non è stato importato nulla: %1</translation>
     </message>
+    <message>
+        <source>La copia de seguridad se hizo sin esto:</source>
+        <translation>La copia di sicurezza è stata fatta senza questo:</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1636,8 +1640,8 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <translation>Un&apos;altra richiesta della riga di comando sta usando questi dati (%1): attendete che finisca e riprovate.</translation>
     </message>
     <message>
-        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
-        <translation>Lasciato fuori dalla copia (non è un file di dati): %1</translation>
+        <source>Se dejó fuera de la copia: %1</source>
+        <translation>Lasciato fuori dalla copia: %1</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1665,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>la copia ocupa más de %1 MB al descomprimirla</source>
         <translation>la copia occupa più di %1 MB una volta decompressa</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos (una tubería, una conexión o un dispositivo)</source>
+        <translation>non è un file di dati (una pipe, un socket o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>su nombre no es texto válido y no se podría devolver igual</source>
+        <translation>il suo nome non è un testo valido e non potrebbe essere restituito uguale</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1917,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>Los datos de antes están en la copia %1.</source>
         <translation>I dati di prima sono nella copia %1.</translation>
+    </message>
+    <message>
+        <source>Esa copia no pudo guardar lo que sigue; las carpetas de antes, con ello, están enteras en %1:</source>
+        <translation>Quella copia non ha potuto contenere quanto segue; le cartelle di prima, con questo, sono conservate intere in %1:</translation>
     </message>
 </context>
 <context>

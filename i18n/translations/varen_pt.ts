@@ -1596,6 +1596,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>No se pudo hacer la copia de seguridad previa; no se importó nada: %1</source>
         <translation>Não foi possível fazer a cópia de segurança prévia; nada foi importado: %1</translation>
     </message>
+    <message>
+        <source>La copia de seguridad se hizo sin esto:</source>
+        <translation>A cópia de segurança foi feita sem isto:</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::CommandLine</name>
@@ -1636,8 +1640,8 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <translation>Outro pedido da linha de comandos está a usar estes dados (%1): espere que termine e tente novamente.</translation>
     </message>
     <message>
-        <source>Se dejó fuera de la copia (no es un archivo de datos): %1</source>
-        <translation>Deixado fora da cópia (não é um ficheiro de dados): %1</translation>
+        <source>Se dejó fuera de la copia: %1</source>
+        <translation>Deixado fora da cópia: %1</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1665,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>la copia ocupa más de %1 MB al descomprimirla</source>
         <translation>a cópia ocupa mais de %1 MB ao descomprimi-la</translation>
+    </message>
+    <message>
+        <source>no es un archivo de datos (una tubería, una conexión o un dispositivo)</source>
+        <translation>não é um ficheiro de dados (um pipe, um socket ou um dispositivo)</translation>
+    </message>
+    <message>
+        <source>su nombre no es texto válido y no se podría devolver igual</source>
+        <translation>o seu nome não é texto válido e não poderia ser devolvido igual</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1917,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>Los datos de antes están en la copia %1.</source>
         <translation>Os dados de antes estão na cópia %1.</translation>
+    </message>
+    <message>
+        <source>Esa copia no pudo guardar lo que sigue; las carpetas de antes, con ello, están enteras en %1:</source>
+        <translation>Essa cópia não pôde guardar o que se segue; as pastas de antes, com isso, estão inteiras em %1:</translation>
     </message>
 </context>
 <context>

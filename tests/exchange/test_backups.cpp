@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/backupkeeper.h"
+#include "exchange/dailysnapshots.h"
 #include "exchange/restorejournal.h"
 #include "exchange/snapshotarchive.h"
 
+#include "../support/calendarroot.h"
 #include "../support/filesizelimit.h"
 #include "../support/scripted.h"
 #include "../support/temproot.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -115,6 +118,36 @@ TEST_F(Backups, PipesSocketsAndDevicesAreLeftOutAndListed)
     const exchange::BackupOutcome restored = keeper().restore(taken.fileName);
     ASSERT_TRUE(restored.ok) << restored.error.toStdString();
     EXPECT_EQ(dataOf(root_.path()), before);
+}
+
+// A name that is not valid text cannot come back under the same name, so the snapshot lists it
+// rather than drop it without a word; a restore over it keeps the earlier folders whole, in sight,
+// and says where.
+TEST_F(Backups, NamesThatAreNotTextAreListedAndKeptAsideByARestore)
+{
+    const QByteArray oddName = QFile::encodeName(root_.file(QStringLiteral("dorvanel/dorvfono/"))) + "caf\xe9.dat";
+    {
+        const int fd = ::open(oddName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "[ANA]", 5), 5);
+        ::close(fd);
+    }
+    const exchange::BackupOutcome taken = keeper().dailySnapshot();
+    ASSERT_TRUE(taken.ok) << taken.error.toStdString();
+    ASSERT_EQ(taken.skipped.size(), 1) << taken.skipped.join(u'|').toStdString();
+    EXPECT_TRUE(taken.skipped.first().contains(QStringLiteral("caf"))) << taken.skipped.first().toStdString();
+
+    clock_.set(clock_.now().addSecs(60));
+    const exchange::BackupOutcome restored = keeper().restore(taken.fileName);
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_EQ(restored.skipped, taken.skipped) << "the restore says what its own snapshot could not hold";
+    ASSERT_FALSE(restored.setAside.isEmpty());
+    EXPECT_FALSE(restored.setAside.contains(QStringLiteral("/."))) << "kept in sight, not hidden";
+    const QByteArray keptAt = QFile::encodeName(restored.setAside) + "/dorvanel/dorvfono/caf\xe9.dat";
+    struct stat status {};
+    ASSERT_EQ(::stat(keptAt.constData(), &status), 0) << keptAt.constData();
+    EXPECT_EQ(status.st_size, 5);
+    EXPECT_NE(::stat(oddName.constData(), &status), 0) << "the restored folder is the snapshot's";
 }
 
 // The snapshot's data as a restore stages it, beside the snapshots.
@@ -240,6 +273,61 @@ TEST_F(Backups, OneDailySnapshotADayAndSnapshotsBeforeChangesBesideIt)
     EXPECT_EQ(names,
               QStringList({"snapshot-20261214-000100-daily.tar.gz", "snapshot-20261213-093000-deleteall-2.tar.gz",
                            "snapshot-20261213-093000-deleteall.tar.gz", "snapshot-20261213-083000-daily.tar.gz"}));
+}
+
+// A program left running takes the new day's snapshot when the day turns, once; a day whose
+// snapshot fails is told once, not at every minute after.
+TEST_F(Backups, TheRunningProgramTakesEachDaysSnapshotOnceWhenTheDayTurns)
+{
+    const core::DataPaths paths = test::dataFoldersUnder(root_.path());
+    exchange::DailySnapshots daily(paths, clock_);
+    const auto dailyNames = [&] {
+        QStringList names;
+        for (const exchange::SnapshotInfo& info : keeper().snapshots())
+            if (info.reason == SnapshotReason::Daily)
+                names << info.fileName;
+        return names;
+    };
+    EXPECT_EQ(daily.takeWhenDue().kind, exchange::DailySnapshotNotice::Kind::None);
+    for (int minute = 0; minute < 3; ++minute) {
+        clock_.set(clock_.now().addSecs(60));
+        EXPECT_EQ(daily.takeWhenDue().kind, exchange::DailySnapshotNotice::Kind::None);
+    }
+    EXPECT_EQ(dailyNames(), QStringList{"snapshot-20261213-083000-daily.tar.gz"});
+
+    clock_.set(QDateTime(QDate(2026, 12, 14), QTime(0, 0, 30)));
+    EXPECT_EQ(daily.takeWhenDue().kind, exchange::DailySnapshotNotice::Kind::None);
+    clock_.set(clock_.now().addSecs(60));
+    daily.takeWhenDue();
+    EXPECT_EQ(dailyNames(), QStringList({"snapshot-20261214-000030-daily.tar.gz", "snapshot-20261213-083000-daily.tar.gz"}));
+
+    // A day whose snapshot cannot be taken: told at the turn, then not again that day.
+    ASSERT_TRUE(QDir(keeper().folder()).removeRecursively());
+    writeBytes(root_.file(QStringLiteral("backups")), "a file where the folder should be");
+    clock_.set(QDateTime(QDate(2026, 12, 15), QTime(0, 0, 10)));
+    const exchange::DailySnapshotNotice failed = daily.takeWhenDue();
+    EXPECT_EQ(failed.kind, exchange::DailySnapshotNotice::Kind::Failed);
+    EXPECT_TRUE(failed.text.contains(QStringLiteral("backups"))) << failed.text.toStdString();
+    clock_.set(clock_.now().addSecs(60));
+    EXPECT_EQ(daily.takeWhenDue().kind, exchange::DailySnapshotNotice::Kind::None);
+}
+
+// What a snapshot left out is told when it is first seen, not at every day's snapshot after.
+TEST_F(Backups, WhatTheDailySnapshotLeftOutIsToldOnceWhileItStaysTheSame)
+{
+    const QString notes = root_.file(QStringLiteral("dorvanel/dorvnota/"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes + QStringLiteral("20261214.dat")).constData(), 0600), 0);
+    exchange::DailySnapshots daily(test::dataFoldersUnder(root_.path()), clock_);
+    const exchange::DailySnapshotNotice first = daily.takeWhenDue();
+    EXPECT_EQ(first.kind, exchange::DailySnapshotNotice::Kind::LeftOut);
+    EXPECT_TRUE(first.text.contains(QStringLiteral("20261214.dat"))) << first.text.toStdString();
+    clock_.set(clock_.now().addDays(1));
+    EXPECT_EQ(daily.takeWhenDue().kind, exchange::DailySnapshotNotice::Kind::None);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes + QStringLiteral("20261215.dat")).constData(), 0600), 0);
+    clock_.set(clock_.now().addDays(1));
+    const exchange::DailySnapshotNotice changed = daily.takeWhenDue();
+    EXPECT_EQ(changed.kind, exchange::DailySnapshotNotice::Kind::LeftOut);
+    EXPECT_TRUE(changed.text.contains(QStringLiteral("20261215.dat"))) << changed.text.toStdString();
 }
 
 TEST_F(Backups, PruningOverAYearKeepsSevenDaysFourWeeksAndTwelveMonths)
