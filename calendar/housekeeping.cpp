@@ -51,6 +51,8 @@ QStringList deleteNotesBefore(const QString& notesFolder, const QString& todayKe
 
 QStringList deleteAllNotes(const QString& notesFolder) { return removeAll(notesFolder, core::listDataFiles(notesFolder)); }
 
+bool agendaMaintenanceOn(const QString& stored) { return stored.isEmpty() || stored == QStringLiteral("1"); }
+
 QStringList agendaMaintenance(const QString& agendaFolder, const QString& todayKey)
 {
     QStringList before;

@@ -14,6 +14,9 @@ QStringList deleteNotesBefore(const QString& notesFolder, const QString& todayKe
 QStringList deleteAllNotes(const QString& notesFolder);
 // Deletes the agendas dated before today, walking the sorted list up to the first that is not.
 QStringList agendaMaintenance(const QString& agendaFolder, const QString& todayKey);
+// Whether the agenda clean-up runs at each start, by its stored setting: on when it holds "1", or
+// nothing (the first start's default).
+bool agendaMaintenanceOn(const QString& stored);
 
 // A date typed by the user, read day first, then month, then year, whatever the locale.
 struct TypedDate {

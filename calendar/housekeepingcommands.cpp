@@ -75,7 +75,7 @@ bool HousekeepingCommands::applyAgendaMaintenance()
     const QString stored = environment_.settings.read(core::setting::agendaMaintenance);
     if (stored.isEmpty())
         environment_.settings.write(core::setting::agendaMaintenance, QStringLiteral("1"));
-    const bool maintain = stored.isEmpty() || stored == QStringLiteral("1");
+    const bool maintain = agendaMaintenanceOn(stored);
     if (maintain)
         agendaMaintenance(environment_.paths.agendaFolder, todayKey());
     return maintain;

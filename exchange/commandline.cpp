@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/commandline.h"
 
+#include "calendar/housekeeping.h"
 #include "core/datafolders.h"
 #include "core/settingnames.h"
 #include "core/settings.h"
@@ -211,8 +212,13 @@ int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out
     const ImportText input = standard ? readStandardInput(in) : readImportFile(file);
     const platform::SystemClock clock;
     const BeforeImportWrites snapshot = snapshotBeforeImport(paths, clock);
-    if (option == QStringLiteral("--import-ical"))
-        return tell(importCalendar(paths, input, snapshot), out, err);
+    if (option == QStringLiteral("--import-ical")) {
+        ExchangeReport report = importCalendar(paths, input, snapshot);
+        platform::Registry registry(root.registryFolder);
+        if (report.ok && calendar::agendaMaintenanceOn(core::SettingsStore(registry).read(core::setting::agendaMaintenance)))
+            tellAgendaCleanup(report, QDate::currentDate());
+        return tell(report, out, err);
+    }
     if (option == QStringLiteral("--import-vcard"))
         return tell(importContacts(paths.contactsFolder, input, snapshot), out, err);
     return commandMisused;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/fileexchangecommands.h"
 
+#include "calendar/housekeeping.h"
 #include "core/formregistry.h"
+#include "core/settingnames.h"
+#include "core/settings.h"
 #include "core/waitcursor.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/icalendar.h"
@@ -180,6 +183,9 @@ std::optional<ExchangeReport> FileExchangeCommands::runImport(const ImportText& 
             ? importCalendar(environment_.paths, input, snapshot, progress.callback(), environment_.clock.now())
             : importContacts(environment_.paths.contactsFolder, input, snapshot, progress.callback());
     }
+    if (report.ok && kind == ImportKind::Calendar
+        && calendar::agendaMaintenanceOn(environment_.settings.read(core::setting::agendaMaintenance)))
+        tellAgendaCleanup(report, environment_.clock.today());
     if (report.ok)
         window_.readDataAgain();
     return report;

@@ -108,11 +108,25 @@ bool isDayFile(const QString& name)
 {
     return name.size() == 12 && calendar::allDigits(QStringView(name).left(8)) && dayOfFile(name).isValid();
 }
-// libical writes dates up to the year 3000 only; an item of a later year is neither taken in nor
-// written out (where it would become a date of nothing).
+// The years an item may have: libical writes dates up to the year 3000 only, and no screen of the
+// calendar reaches a year before 1000 (going to a date takes four digits). An item outside them is
+// neither taken in nor written out (where it would become a date of nothing), and is listed.
+constexpr int firstCalendarYear = 1000;
 constexpr int lastCalendarYear = 3000;
-bool calendarCanWrite(QDate day) { return day.isValid() && day.year() <= lastCalendarYear; }
+bool calendarCanWrite(QDate day) { return day.isValid() && day.year() >= firstCalendarYear && day.year() <= lastCalendarYear; }
 QString noValidDate() { return QCoreApplication::translate("varen::exchange::ICalendar", "sin fecha válida"); }
+// Why a day cannot be taken in or written out; empty when it can.
+QString dateRefusal(QDate day)
+{
+    if (calendarCanWrite(day))
+        return {};
+    if (!day.isValid())
+        return noValidDate();
+    return QCoreApplication::translate("varen::exchange::ICalendar", "el año %1 está fuera de los del calendario (%2 a %3)")
+        .arg(day.year())
+        .arg(firstCalendarYear)
+        .arg(lastCalendarYear);
+}
 QString agendaNotExact()
 {
     return QCoreApplication::translate("varen::exchange::ICalendar",
@@ -334,9 +348,10 @@ public:
 private:
     bool beyondTheCalendar(QDate day, const QString& origin)
     {
-        if (calendarCanWrite(day))
+        const QString refusal = dateRefusal(day);
+        if (refusal.isEmpty())
             return false;
-        report_.skipped << origin + QStringLiteral(": ") + noValidDate();
+        report_.skipped << origin + QStringLiteral(": ") + refusal;
         return true;
     }
 
@@ -641,9 +656,13 @@ void importForeignEvent(icalcomponent* event, DataChanges& changes, ExchangeRepo
     bool zoneKnown = true;
     const QDateTime from = localMoment(start, &zoneKnown);
     const QString origin = QStringLiteral("«%1» (%2)").arg(shortened(text.title), tellDay(from.date()));
-    if (!calendarCanWrite(from.date())) {
+    if (!from.date().isValid()) {
         report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: la fecha de comienzo no es válida")
                               .arg(shortened(text.title));
+        return;
+    }
+    if (const QString refusal = dateRefusal(from.date()); !refusal.isEmpty()) {
+        report.skipped << origin + QStringLiteral(": ") + refusal;
         return;
     }
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
@@ -715,7 +734,7 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
     const QString origin
         = QStringLiteral("«%1» (%2)").arg(shortened(summary.isEmpty() ? description : summary), tellDay(at.date()));
     if (icaltime_is_null_time(start) || !calendarCanWrite(at.date())) {
-        report.skipped << origin + QStringLiteral(": ") + noValidDate();
+        report.skipped << origin + QStringLiteral(": ") + (icaltime_is_null_time(start) ? noValidDate() : dateRefusal(at.date()));
         return;
     }
     if (kind == QStringLiteral("agenda")) {
@@ -769,9 +788,10 @@ void buildCalendarItems(const core::DataPaths& paths, const QDateTime& stamp, co
                               .arg(QDir::toNativeSeparators(path), why);
     };
     auto beyondTheCalendar = [&](const QString& path) {
-        if (calendarCanWrite(dayOfFile(QFileInfo(path).fileName())))
+        const QString refusal = dateRefusal(dayOfFile(QFileInfo(path).fileName()));
+        if (refusal.isEmpty())
             return false;
-        report.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + noValidDate();
+        report.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + refusal;
         return true;
     };
 
@@ -1105,6 +1125,21 @@ core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QStrin
     return {
         false,
         QCoreApplication::translate("varen::exchange::ICalendar", "%1 no se pudo borrar").arg(QDir::toNativeSeparators(path))};
+}
+
+void tellAgendaCleanup(ExchangeReport& report, QDate today)
+{
+    const QString todayKey = calendar::dateKey(today);
+    for (const QString& key : std::as_const(report.placed)) {
+        // "agenda/YYYYMMDD/hhmm"
+        if (!key.startsWith(QStringLiteral("agenda/")) || QStringView(key).mid(7, 8) >= todayKey)
+            continue;
+        const QDate day = dayOfFile(key.mid(7, 8));
+        report.changed << QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "Agenda del %1 a las %2: es un día pasado; el Mantenimiento de "
+                                                      "Agenda lo borrará al próximo arranque (Herramientas, Configuración)")
+                              .arg(tellDay(day), key.mid(16, 4).insert(2, u':'));
+    }
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,

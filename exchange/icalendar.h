@@ -104,4 +104,8 @@ inline ExchangeReport importCalendar(const core::DataPaths& paths, const QString
     return importCalendar(paths, readImportFile(file));
 }
 
+// With the agenda clean-up on, the agendas of days before today are deleted at the next start:
+// the import's report lists which of the slots it filled go then, so nothing goes without a word.
+void tellAgendaCleanup(ExchangeReport& report, QDate today);
+
 } // namespace varen::exchange

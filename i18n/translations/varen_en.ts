@@ -1887,6 +1887,14 @@ Run it at login with this data instead?</translation>
         <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
         <translation>its hour already held text: it was put apart, at %1</translation>
     </message>
+    <message>
+        <source>Agenda del %1 a las %2: es un día pasado; el Mantenimiento de Agenda lo borrará al próximo arranque (Herramientas, Configuración)</source>
+        <translation>Agenda of %1 at %2: a past day; Maintenance of Agenda will delete it at the next start (Tools, Configuration)</translation>
+    </message>
+    <message>
+        <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
+        <translation>the year %1 is outside the calendar&apos;s years (%2 to %3)</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

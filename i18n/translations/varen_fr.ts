@@ -1887,6 +1887,14 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
         <translation>son heure avait déjà du texte : il a été noté à part, à %1</translation>
     </message>
+    <message>
+        <source>Agenda del %1 a las %2: es un día pasado; el Mantenimiento de Agenda lo borrará al próximo arranque (Herramientas, Configuración)</source>
+        <translation>Agenda du %1 à %2 : jour passé ; l&apos;Entretien de l&apos;Agenda l&apos;effacera au prochain démarrage (Outils, Configuration)</translation>
+    </message>
+    <message>
+        <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
+        <translation>l&apos;année %1 est hors des années du calendrier (%2 à %3)</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1887,6 +1887,14 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
         <translation>la sua ora aveva già del testo: è stato annotato a parte, alle %1</translation>
     </message>
+    <message>
+        <source>Agenda del %1 a las %2: es un día pasado; el Mantenimiento de Agenda lo borrará al próximo arranque (Herramientas, Configuración)</source>
+        <translation>Agenda del %1 alle %2: è un giorno passato; la Manutenzione dell&apos;Agenda lo cancellerà al prossimo avvio (Attrezzi, Configurazione)</translation>
+    </message>
+    <message>
+        <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
+        <translation>l&apos;anno %1 è fuori dagli anni del calendario (da %2 a %3)</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1887,6 +1887,14 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>su hora ya tenía texto: se anotó aparte, a las %1</source>
         <translation>a sua hora já tinha texto: foi anotado à parte, às %1</translation>
     </message>
+    <message>
+        <source>Agenda del %1 a las %2: es un día pasado; el Mantenimiento de Agenda lo borrará al próximo arranque (Herramientas, Configuración)</source>
+        <translation>Agenda de %1 às %2: é um dia passado; a Manutenção da Agenda apagá-lo-á no próximo arranque (Ferramentas, Configuração)</translation>
+    </message>
+    <message>
+        <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
+        <translation>o ano %1 está fora dos anos do calendário (%2 a %3)</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -177,6 +177,25 @@ TEST(CommandLine, ADashIsStandardOutputForExportsAndStandardInputForImports)
     EXPECT_FALSE(QDir(to.file(QStringLiteral("backups"))).entryList({QStringLiteral("*-import.tar.gz")}).isEmpty());
 }
 
+// The agenda clean-up (on unless turned off) deletes past days' agendas at the next start: an
+// import says which of the slots it filled go then.
+TEST(CommandLine, AnImportListsThePastSlotsTheAgendaCleanUpWillDelete)
+{
+    const QByteArray calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                                "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20200102T090000\r\nSUMMARY:Pasado\r\nEND:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+    for (const bool cleanUp : {true, false}) {
+        test::TempRoot root;
+        if (!cleanUp)
+            test::writeBytes(root.file(QStringLiteral("registry/HKCU.reg")),
+                             "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dorvanel\\4720581936604172853019264\\VarenCalendar]"
+                             "\r\n\"AgendaMantener\"=\"0\"\r\n");
+        const CommandRun imported = run({QStringLiteral("--import-ical"), QStringLiteral("-")}, calendar);
+        ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+        EXPECT_EQ(imported.out.contains(QStringLiteral("02/01/2020")), cleanUp) << cleanUp << ": " << imported.out.toStdString();
+    }
+}
+
 TEST(CommandLine, RefusesWhileTheOrganiserIsOpenOnTheRoot)
 {
     test::TempRoot root;

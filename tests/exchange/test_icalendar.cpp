@@ -429,6 +429,44 @@ TEST_F(ICalendar, ANoteOfAYearTheCalendarCannotWriteIsToldNotWrittenAsNoDate)
     EXPECT_FALSE(written.contains("00000000"));
 }
 
+// A day no screen of the calendar reaches (before the year 1000) or that no calendar file can hold
+// (after 3000) is refused with its year, never written where nothing would show it.
+TEST_F(ICalendar, ItemsOfYearsTheCalendarCannotShowAreRefusedAndListed)
+{
+    const exchange::ExchangeReport imported
+        = import(ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:00010101T090000\r\nSUMMARY:Antiguo\r\nEND:VEVENT\r\n"
+                     "BEGIN:VJOURNAL\r\nUID:2\r\nDTSTART;VALUE=DATE:09991231\r\nSUMMARY:Diario viejo\r\nEND:VJOURNAL\r\n"
+                     "BEGIN:VEVENT\r\nUID:3\r\nDTSTART:10000101T093000\r\nSUMMARY:Primero\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nUID:4\r\nDTSTART:30011231T100000\r\nSUMMARY:Lejano\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+    EXPECT_EQ(slot("10000101", 7), QStringLiteral("Primero")) << "the first year the calendar shows is taken";
+    for (const char* day : {"00010101", "09991231", "30011231"}) {
+        EXPECT_FALSE(QFileInfo::exists(paths_.agendaFolder + QString::fromLatin1(day) + QStringLiteral(".dat"))) << day;
+        EXPECT_FALSE(QFileInfo::exists(paths_.notesFolder + QString::fromLatin1(day) + QStringLiteral(".dat"))) << day;
+    }
+    const QString told = imported.skipped.join(u'\n');
+    for (const char* listed : {"Antiguo", "Diario viejo", "Lejano", " 1 ", " 999 ", " 3001 "})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(listed))) << listed << " is told: " << told.toStdString();
+}
+
+// With the agenda clean-up on, what an import puts in the agendas of past days would go at the
+// next start: each such slot is listed, and those of today and later are not.
+TEST_F(ICalendar, SlotsOfPastDaysAreListedAsTheCleanUpWillDeleteThem)
+{
+    exchange::ExchangeReport imported
+        = import(ics("BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20261212T090000\r\nSUMMARY:Ayer\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20261213T180000\r\nSUMMARY:Hoy\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nUID:3\r\nDTSTART:20261101T103000\r\nSUMMARY:Noviembre\r\nEND:VEVENT\r\n"
+                     "BEGIN:VJOURNAL\r\nUID:4\r\nDTSTART;VALUE=DATE:20261201\r\nSUMMARY:Nota pasada\r\nEND:VJOURNAL\r\n"));
+    ASSERT_TRUE(imported.ok) << imported.error.toStdString();
+    const QStringList before = imported.changed;
+    exchange::tellAgendaCleanup(imported, stamp_.date());
+    const QStringList added = imported.changed.mid(before.size());
+    ASSERT_EQ(added.size(), 2) << added.join(u'|').toStdString();
+    EXPECT_TRUE(added.join(u'|').contains(QStringLiteral("12/12/2026 a las 09:00"))) << added.join(u'|').toStdString();
+    EXPECT_TRUE(added.join(u'|').contains(QStringLiteral("01/11/2026 a las 10:30"))) << added.join(u'|').toStdString();
+}
+
 TEST_F(ICalendar, ATimeZoneNoRealZoneHasIsLeftOutAndItsItemsStillComeIn)
 {
     // Rules libical would work out change by change up to the item's moment, for ever; each
