@@ -3,6 +3,7 @@
 
 #include "core/metafile.h"
 #include "core/metafilepainter.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,8 +27,8 @@ QString tr(const char* text) { return QCoreApplication::translate("varen::core::
 PictureReader::PictureReader(const QString& path) : reader_(path)
 {
     reader_.setAutoTransform(true);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, path).isEmpty())
         return;
     if (!Metafile::looksLikeMetafile(file.peek(32)))
         return;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot archives through libarchive, built as a module of its own: libarchive and the
 // libraries it brings are loaded the first time a snapshot is taken or read, not at every start.
+// It builds in the program's one opener of data files (platform/regularfile), as it links nothing
+// of the program's.
 
 #include "exchange/snapshotarchive.h"
 #include "platform/outcome.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,10 +19,8 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace varen::exchange {
 
@@ -76,39 +77,6 @@ bool allowedPath(const QString& path, const QStringList& topFolders)
         if (part.isEmpty() || part == QStringLiteral(".") || part == QStringLiteral(".."))
             return false;
     return topFolders.contains(parts.first());
-}
-
-// Opens a file only when it is a regular one, without ever waiting (a named pipe with no writer
-// would block the open, a device would never end). This module links nothing of the program's,
-// so it does here what platform/regularfile does for the program.
-struct Opening {
-    enum class Outcome { Opened, NotData, Failed };
-    Outcome outcome = Outcome::Failed;
-    QString error; // why it failed
-};
-
-Opening openRegularFile(QFile& file, const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        // A socket cannot be opened at all: it is no data either.
-        if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-            return {Opening::Outcome::NotData, {}};
-        return {Opening::Outcome::Failed, QString::fromLocal8Bit(std::strerror(error))};
-    }
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return {Opening::Outcome::NotData, {}};
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {Opening::Outcome::Failed, file.errorString()};
-    }
-    return {Opening::Outcome::Opened, {}};
 }
 
 QString notDataReason()
@@ -183,14 +151,15 @@ PackedSnapshot pack(const QString& rootFolder, const QStringList& topFolders)
                 items.append({relative, true, {}});
             } else {
                 QFile file;
-                const Opening opened = openRegularFile(file, path);
-                if (opened.outcome == Opening::Outcome::NotData) {
+                bool notData = false;
+                const QString refused = platform::openRegularFile(file, path, &notData);
+                if (notData) {
                     packed.skipped << QDir::toNativeSeparators(path) + QStringLiteral(": ") + notDataReason();
                     continue;
                 }
-                if (opened.outcome == Opening::Outcome::Failed) {
+                if (!refused.isEmpty()) {
                     packed.error = QCoreApplication::translate("varen::exchange::SnapshotArchive", "No se puede leer %1: %2")
-                                       .arg(QDir::toNativeSeparators(path), opened.error);
+                                       .arg(QDir::toNativeSeparators(path), refused);
                     return packed;
                 }
                 const QByteArray bytes = file.readAll();

@@ -5,6 +5,7 @@
 #include "exchange/restorejournal.h"
 #include "exchange/snapshotarchive.h"
 #include "platform/privatefolder.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -281,8 +282,9 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
             = QCoreApplication::translate("varen::exchange::BackupKeeper", "%1 no es una copia de los datos").arg(fileName);
         return outcome;
     }
-    QFile file(folder() + fileName);
-    if (file.size() > largestUnpackedSnapshot) {
+    QFile file;
+    const QString refused = platform::openRegularFile(file, folder() + fileName);
+    if (refused.isEmpty() && file.size() > largestUnpackedSnapshot) {
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
                                                     "La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.")
                             .arg(fileName,
@@ -291,12 +293,12 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
                                      .arg(largestUnpackedSnapshot / (1024 * 1024)));
         return outcome;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!refused.isEmpty()) {
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede leer la copia %1: %2")
-                            .arg(fileName, file.errorString());
+                            .arg(fileName, refused);
         return outcome;
     }
-    const UnpackedSnapshot unpacked = unpackSnapshot(file.readAll(), keptFolders());
+    const UnpackedSnapshot unpacked = unpackSnapshot(file.read(largestUnpackedSnapshot + 1), keptFolders());
     file.close();
     if (!unpacked.ok) {
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",

@@ -3,6 +3,7 @@
 
 #include "core/textcodec.h"
 #include "exchange/exchangereport.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ ImportText readImportFile(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     read.shown = shown;
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    if (!info.exists()) {
         read.error = QCoreApplication::translate("varen::exchange::ImportFile", "No existe el archivo %1").arg(shown);
         return read;
     }
@@ -44,12 +45,12 @@ ImportText readImportFile(const QString& path)
         read.error = tooLargeToImport(shown, info.size());
         return read;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = unreadable(shown, file.errorString());
+    QFile file;
+    if (const QString refused = platform::openRegularFile(file, path); !refused.isEmpty()) {
+        read.error = unreadable(shown, refused);
         return read;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(largestImportBytes + 1); // a file that grew is still refused
     if (file.error() != QFileDevice::NoError) {
         read.error = unreadable(shown, file.errorString());
         return read;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/autostart.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -29,8 +31,8 @@ bool autostartEntryIsFor(const QString& root)
 
 std::optional<QString> autostartEntryRoot()
 {
-    QFile entry(autostartEntryPath());
-    if (!entry.open(QIODevice::ReadOnly))
+    QFile entry;
+    if (!openRegularFile(entry, autostartEntryPath()).isEmpty())
         return std::nullopt;
     for (const QString& line : QString::fromUtf8(entry.read(64 * 1024)).split(u'\n')) {
         const QString trimmed = line.trimmed();

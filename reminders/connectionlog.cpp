@@ -3,12 +3,15 @@
 
 #include "core/textcodec.h"
 #include "platform/descriptorwrite.h"
+#include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace varen::reminders {
@@ -42,15 +45,25 @@ core::WriteOutcome appendToConnectionLog(const QString& logPath, const QStringLi
         return {true, {}};
     QByteArray logStart;
     {
-        QFile existing(logPath);
-        if (existing.open(QIODevice::ReadOnly))
+        QFile existing;
+        if (platform::openRegularFile(existing, logPath).isEmpty())
             logStart = existing.read(utf8Mark.size());
     }
     // Only ever appended to, one write a line: the lines already there are never rewritten, and a
     // folder that cannot take a new file still lets the log grow.
-    const int fd = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // O_NONBLOCK and a regular file only: a named pipe in the log's place would hold the program
+    // until something read it.
+    const int fd = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0)
         return {false, failure(logPath, errno)};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {false,
+                QStringLiteral("%1: %2").arg(
+                    QDir::toNativeSeparators(logPath),
+                    QCoreApplication::translate("varen::platform::RegularFile", "no es un archivo de datos"))};
+    }
     core::WriteOutcome outcome{true, {}};
     for (const QString& line : lines) {
         const QByteArray bytes = lineBytes(line, logStart);

@@ -8,6 +8,7 @@
 #include "i18n/translations.h"
 #include "platform/autostart.h"
 #include "platform/privatefolder.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,14 +50,17 @@ bool unlistableFolder(const QString& folder)
 // A file that is there but cannot be read (no permission, or a folder in its place).
 bool unreadableFile(const QString& path)
 {
-    QFile file(path);
-    return QFileInfo::exists(path) && !file.open(QIODevice::ReadOnly);
+    QFile file;
+    return QFileInfo::exists(path) && !platform::openRegularFile(file, path).isEmpty();
 }
+
+// A settings hive is far smaller; more is no hive of ours.
+constexpr qint64 largestHiveBytes = 16 * 1024 * 1024;
 
 QByteArray contentsOf(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file;
+    return platform::openRegularFile(file, path).isEmpty() ? file.read(largestHiveBytes) : QByteArray();
 }
 
 // Deletes every file not named in keep; returns nothing, failures are seen in what stays.

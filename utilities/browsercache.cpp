@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utilities/browsercache.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -114,8 +116,8 @@ QStringList cachedAddresses(const QString& cacheHome)
     auto take = [&addresses](const QString& folder, const QStringList& patterns, auto reader) {
         QDirIterator files(folder, patterns, QDir::Files | QDir::Hidden);
         while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
+            QFile file;
+            if (!platform::openRegularFile(file, files.next()).isEmpty())
                 continue;
             if (const auto address = reader(file); address && address->startsWith(QStringLiteral("http")))
                 addresses << *address;
