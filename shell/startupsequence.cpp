@@ -6,6 +6,8 @@
 #include "core/storagenotices.h"
 #include "exchange/dailysnapshots.h"
 #include "exchange/restorejournal.h"
+#include "i18n/language.h"
+#include "i18n/translations.h"
 #include "platform/controllibraries.h"
 #include "platform/privatefolder.h"
 #include "platform/windowsfolders.h"
@@ -55,6 +57,10 @@ bool StartupSequence::startupInitialize()
 {
     const platform::WindowsFolders windows = platform::windowsFolders();
     platform::ensurePrivateFolder(windows.drive);
+    // What the start tells before the main window (a restore finished, a snapshot's notice) is
+    // told in the language the user chose on this root.
+    if (const QString stored = settings_.read(core::setting::language); !stored.isEmpty())
+        i18n::installLanguage(i18n::spokenLanguage(stored, QLocale::system()));
     instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"), "window");
     if (!instanceLock_->acquired()) {
         // The organiser is open on this root: it imports what this start was given.
