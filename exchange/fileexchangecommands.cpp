@@ -138,7 +138,7 @@ void FileExchangeCommands::importOpenedFiles(const QStringList& paths)
     QStringList lines;
     for (const QString& path : paths) {
         const ImportText input = readImportFile(path);
-        const std::optional<ImportKind> kind = input.ok ? importKindOf(input.text) : std::nullopt;
+        const std::optional<ImportKind> kind = input.ok ? importKindOf(input) : std::nullopt;
         if (!kind) {
             const QString why = input.ok ? tr("%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).")
                                                .arg(QDir::toNativeSeparators(path))

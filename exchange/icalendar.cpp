@@ -9,6 +9,7 @@
 #include "core/filehelpers.h"
 #include "core/textcodec.h"
 #include "core/textfile.h"
+#include "exchange/calendarpieces.h"
 #include "exchange/importfile.h"
 #include "exchange/recurrences.h"
 #include "reminders/alarmfile.h"
@@ -1127,6 +1128,58 @@ core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QStrin
         QCoreApplication::translate("varen::exchange::ICalendar", "%1 no se pudo borrar").arg(QDir::toNativeSeparators(path))};
 }
 
+// Items parsed at once: few enough that a batch takes little room, enough that the time zones
+// parsed again before each batch cost little.
+constexpr qsizetype itemsParsedAtOnce = 256;
+
+// The zones of a calendar as text again, less those no real zone has (which are told).
+QByteArray plausibleZonesOf(const QList<QByteArrayView>& zones, ExchangeReport& report)
+{
+    if (zones.isEmpty())
+        return {};
+    ComponentPtr calendar(icalparser_parse_string(calendarOfPieces(zones, {}).constData()));
+    if (!calendar)
+        return {};
+    dropImpossibleZones(calendar.get(), report);
+    QByteArray kept;
+    for (icalcomponent* zone : componentsOf(calendar.get()))
+        if (icalcomponent_isa(zone) == ICAL_VTIMEZONE_COMPONENT)
+            kept += icalText(zone);
+    return kept;
+}
+
+// One item of a calendar, of this program or another, into the day files.
+void importItem(icalcomponent* item, const core::DataPaths& paths, DataChanges& changes, ExchangeReport& report,
+                const ForeignEvents& foreign)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(item);
+    // What libical could not read in an item is told, not guessed at.
+    for (const QString& error : errorsOf(item))
+        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: %2")
+                              .arg(shortened(textOf(icalcomponent_get_summary(item))), shortened(error));
+    const QString own = kindOf(item);
+    if (!own.isEmpty() && (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT))
+        importOwnItem(item, own, paths, changes, report);
+    else if (kind == ICAL_VEVENT_COMPONENT)
+        importForeignEvent(item, changes, report, foreign);
+    else if (kind == ICAL_VJOURNAL_COMPONENT) {
+        bool zoneKnown = true;
+        const QDateTime day = localMoment(icalcomponent_get_dtstart(item), &zoneKnown);
+        const QString summary = textOf(icalcomponent_get_summary(item)).trimmed();
+        const QString description = textOf(icalcomponent_get_description(item)).trimmed();
+        const QString origin = QStringLiteral("«%1»").arg(shortened(summary.isEmpty() ? description : summary));
+        // A day the calendar cannot hold is told by the note's own check.
+        changes.addToNote(day.date(),
+                          summary.isEmpty() || description.startsWith(summary) ? description : summary + u'\n' + description,
+                          origin);
+    } else {
+        const QString summary = textOf(icalcomponent_get_summary(item));
+        report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",
+                                                      "%1 «%2»: el calendario no tiene dónde ponerlo")
+                              .arg(textOf(icalcomponent_kind_to_string(kind)), shortened(summary));
+    }
+}
+
 void tellAgendaCleanup(ExchangeReport& report, QDate today)
 {
     const QString todayKey = calendar::dateKey(today);
@@ -1143,22 +1196,17 @@ void tellAgendaCleanup(ExchangeReport& report, QDate today)
 }
 
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before,
-                              const ExchangeProgress& progress, const QDateTime& now, SlotTaken whenTaken)
+                              const ExchangeProgress& progress, const QDateTime& now, SlotTaken whenTaken,
+                              const ImportCancelled& cancelled)
 {
     ExchangeReport report;
-    const std::optional<QString> text = importText(input, report);
-    if (!text)
+    if (!importReady(input, report))
         return report;
 
-    icalerror_set_errors_are_fatal(0);
-    ComponentPtr root(icalparser_parse_string(utf8(*text).constData()));
-    QList<icalcomponent*> calendars;
-    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
-        calendars << root.get();
-    else if (root)
-        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
-             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-            calendars << c;
+    // The text is cut into its items and parsed a batch at a time: parsed whole, a large calendar
+    // takes many times its size.
+    const QByteArray bytes = input.asUtf8();
+    const QList<CalendarPieces> calendars = cutCalendars(bytes);
     if (calendars.isEmpty()) {
         report.error = QCoreApplication::translate("varen::exchange::ICalendar", "%1 no contiene ningún calendario (iCalendar).")
                            .arg(input.shown);
@@ -1167,44 +1215,45 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
     if (before && !before(report))
         return report;
 
+    icalerror_set_errors_are_fatal(0);
+    qsizetype total = 0;
+    for (const CalendarPieces& calendar : calendars)
+        total += calendar.items.size();
+    qsizetype done = 0;
     DataChanges changes(paths, report, whenTaken);
     ForeignEvents foreign{paths, now, now.date().addYears(-1), now.date().addYears(2), {}};
-    for (icalcomponent* calendar : calendars) {
-        dropImpossibleZones(calendar, report);
+    for (const CalendarPieces& calendar : calendars) {
+        // The calendar's zones, less those no real zone has, go before each batch of its items.
+        const QByteArray zones = plausibleZonesOf(calendar.zones, report);
+        const QList<QByteArrayView> zonePieces{QByteArrayView(zones)};
         // The times of repeating events that an item of their own stands for (moved, changed or
-        // cancelled there): the repeating event leaves them out.
-        for (icalcomponent* item : componentsOf(calendar))
-            if (icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY))
-                foreign.replaced.insert(occurrenceKey(textOf(icalcomponent_get_uid(item)), icalproperty_get_recurrenceid(id)));
-        for (icalcomponent* item : componentsOf(calendar)) {
-            const icalcomponent_kind kind = icalcomponent_isa(item);
-            if (kind == ICAL_VTIMEZONE_COMPONENT)
-                continue;
-            // What libical could not read in an item is told, not guessed at.
-            for (const QString& error : errorsOf(item))
-                report.skipped << QCoreApplication::translate("varen::exchange::ICalendar", "«%1»: %2")
-                                      .arg(shortened(textOf(icalcomponent_get_summary(item))), shortened(error));
-            const QString own = kindOf(item);
-            if (!own.isEmpty() && (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT))
-                importOwnItem(item, own, paths, changes, report);
-            else if (kind == ICAL_VEVENT_COMPONENT)
-                importForeignEvent(item, changes, report, foreign);
-            else if (kind == ICAL_VJOURNAL_COMPONENT) {
-                bool zoneKnown = true;
-                const QDateTime day = localMoment(icalcomponent_get_dtstart(item), &zoneKnown);
-                const QString summary = textOf(icalcomponent_get_summary(item)).trimmed();
-                const QString description = textOf(icalcomponent_get_description(item)).trimmed();
-                const QString origin = QStringLiteral("«%1»").arg(shortened(summary.isEmpty() ? description : summary));
-                // A day the calendar cannot hold is told by the note's own check.
-                changes.addToNote(
-                    day.date(),
-                    summary.isEmpty() || description.startsWith(summary) ? description : summary + u'\n' + description, origin);
-            } else {
-                const QString summary = textOf(icalcomponent_get_summary(item));
-                report.skipped << QCoreApplication::translate("varen::exchange::ICalendar",
-                                                              "%1 «%2»: el calendario no tiene dónde ponerlo")
-                                      .arg(textOf(icalcomponent_kind_to_string(kind)), shortened(summary));
+        // cancelled there): the repeating event leaves them out. Only items that name one are read.
+        QList<QByteArrayView> replacing;
+        for (const QByteArrayView item : calendar.items)
+            if (hasProperty(item, "RECURRENCE-ID"))
+                replacing << item;
+        for (qsizetype first = 0; first < replacing.size(); first += itemsParsedAtOnce) {
+            ComponentPtr batch(
+                icalparser_parse_string(calendarOfPieces(zonePieces, replacing.mid(first, itemsParsedAtOnce)).constData()));
+            for (icalcomponent* item : componentsOf(batch.get()))
+                if (icalproperty* id = icalcomponent_get_first_property(item, ICAL_RECURRENCEID_PROPERTY))
+                    foreign.replaced.insert(
+                        occurrenceKey(textOf(icalcomponent_get_uid(item)), icalproperty_get_recurrenceid(id)));
+        }
+        for (qsizetype first = 0; first < calendar.items.size(); first += itemsParsedAtOnce) {
+            if (cancelled && cancelled()) {
+                report.error
+                    = QCoreApplication::translate("varen::exchange::ICalendar", "Importación cancelada: no se importó nada.");
+                return report;
             }
+            const QList<QByteArrayView> pieces = calendar.items.mid(first, itemsParsedAtOnce);
+            ComponentPtr batch(icalparser_parse_string(calendarOfPieces(zonePieces, pieces).constData()));
+            for (icalcomponent* item : componentsOf(batch.get()))
+                if (icalcomponent_isa(item) != ICAL_VTIMEZONE_COMPONENT)
+                    importItem(item, paths, changes, report, foreign);
+            done += pieces.size();
+            if (progress)
+                progress(int(done), int(total));
         }
     }
     changes.write(progress);

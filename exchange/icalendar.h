@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace varen::exchange {
@@ -95,10 +96,13 @@ core::WriteOutcome removeCalendarItem(const core::DataPaths& paths, const QStrin
 // a taken minute is left out; whatever is left out, or placed only in part, is listed.
 // With `NextFreeSlot` (the sync's choice), an event whose slot already holds other text goes, with
 // its time before it, into the next free slot of its day instead, so that it stays an item apart.
+// A large file is read a few hundred items at a time; `cancelled`, asked between them, stops the
+// import before it writes anything (the report's error says so).
 enum class SlotTaken { Join, NextFreeSlot };
+using ImportCancelled = std::function<bool()>;
 ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& input, const BeforeImportWrites& before = {},
                               const ExchangeProgress& progress = {}, const QDateTime& now = QDateTime::currentDateTime(),
-                              SlotTaken whenTaken = SlotTaken::Join);
+                              SlotTaken whenTaken = SlotTaken::Join, const ImportCancelled& cancelled = {});
 inline ExchangeReport importCalendar(const core::DataPaths& paths, const QString& file)
 {
     return importCalendar(paths, readImportFile(file));

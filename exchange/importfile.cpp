@@ -11,9 +11,47 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace varen::exchange {
 
 namespace {
+
+// Whether the bytes are UTF-8 throughout (no overlong forms, no surrogates), checked without
+// decoding them: a large calendar is not held as text beside its bytes to find out.
+bool isUtf8(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = uchar(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t point = 0;
+        if ((lead & 0xe0) == 0xc0)
+            length = 2, point = lead & 0x1f;
+        else if ((lead & 0xf0) == 0xe0)
+            length = 3, point = lead & 0x0f;
+        else if ((lead & 0xf8) == 0xf0)
+            length = 4, point = lead & 0x07;
+        else
+            return false;
+        if (i + length > bytes.size())
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = uchar(bytes[i + k]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3f);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < least[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
+            return false;
+        i += length;
+    }
+    return true;
+}
 
 QString tooLargeToImport(const QString& shown, qint64 size)
 {
@@ -66,7 +104,7 @@ ImportText readImportBytes(const QByteArray& bytes, const QString& shown)
         read.error = tooLargeToImport(shown, bytes.size());
         return read;
     }
-    if (bytes.trimmed().isEmpty()) {
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return QChar::isSpace(uchar(c)); })) {
         read.error = QCoreApplication::translate("varen::exchange::ImportFile", "%1 está vacío.").arg(shown);
         return read;
     }
@@ -80,9 +118,9 @@ ImportText readImportBytes(const QByteArray& bytes, const QString& shown)
         return read;
     } else {
         const QByteArray body = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        read.text = utf8.decode(body);
-        if (utf8.hasError()) {
+        if (isUtf8(body)) {
+            read.utf8 = body;
+        } else {
             read.text = core::fromWindows1252(body);
             read.notice = QCoreApplication::translate("varen::exchange::ImportFile",
                                                       "%1 no está en UTF-8: se leyó como Windows-1252 (Europa occidental).")
@@ -95,18 +133,31 @@ ImportText readImportBytes(const QByteArray& bytes, const QString& shown)
 
 std::optional<QString> importText(const ImportText& read, ExchangeReport& report)
 {
+    if (!importReady(read, report))
+        return std::nullopt;
+    return read.decoded();
+}
+
+bool importReady(const ImportText& read, ExchangeReport& report)
+{
     if (!read.ok) {
         report.error = read.error;
-        return std::nullopt;
+        return false;
     }
     if (!read.notice.isEmpty())
         report.changed << read.notice;
-    return read.text;
+    return true;
 }
 
 ExportWriter fileWriter(const QString& file)
 {
     return [file](const QByteArray& bytes) { return core::writeFileAtomically(file, bytes); };
+}
+
+std::optional<ImportKind> importKindOf(const ImportText& input)
+{
+    constexpr qsizetype start = 64 * 1024; // the first line, after any blank ones
+    return importKindOf(input.utf8.isEmpty() ? input.text.left(start) : QString::fromUtf8(input.utf8.left(start)));
 }
 
 std::optional<ImportKind> importKindOf(const QString& text)

@@ -1895,6 +1895,10 @@ Run it at login with this data instead?</translation>
         <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
         <translation>the year %1 is outside the calendar&apos;s years (%2 to %3)</translation>
     </message>
+    <message>
+        <source>Importación cancelada: no se importó nada.</source>
+        <translation>Import cancelled: nothing was imported.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

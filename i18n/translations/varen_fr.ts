@@ -1895,6 +1895,10 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
         <translation>l&apos;année %1 est hors des années du calendrier (%2 à %3)</translation>
     </message>
+    <message>
+        <source>Importación cancelada: no se importó nada.</source>
+        <translation>Importation annulée : rien n&apos;a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1895,6 +1895,10 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
         <translation>l&apos;anno %1 è fuori dagli anni del calendario (da %2 a %3)</translation>
     </message>
+    <message>
+        <source>Importación cancelada: no se importó nada.</source>
+        <translation>Importazione annullata: non è stato importato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

@@ -1895,6 +1895,10 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>el año %1 está fuera de los del calendario (%2 a %3)</source>
         <translation>o ano %1 está fora dos anos do calendário (%2 a %3)</translation>
     </message>
+    <message>
+        <source>Importación cancelada: no se importó nada.</source>
+        <translation>Importação cancelada: nada foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::ExchangeCommands</name>

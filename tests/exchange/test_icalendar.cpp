@@ -4,6 +4,7 @@
 #include "calendar/notefile.h"
 #include "contacts/anniversaryfile.h"
 #include "core/textcodec.h"
+#include "exchange/calendarpieces.h"
 #include "exchange/icalendar.h"
 #include "exchange/importfile.h"
 #include "reminders/alarmfile.h"
@@ -551,3 +552,32 @@ TEST(CalendarObjects, AnEditGoesOverTheServersVersionKeepingWhatThisProgramDoesN
         contentLines(*exchange::withEventSummary(untitled, QStringLiteral("Nuevo"))).contains(QStringLiteral("SUMMARY:Nuevo")));
     EXPECT_FALSE(exchange::withEventSummary("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", QStringLiteral("x")));
 }
+
+namespace {
+
+// The cutting that lets a large calendar be parsed a batch at a time: each outer component of
+// each calendar is a piece whole (its alarms within it), zones apart, whatever the letter case.
+TEST(CalendarPieces, EachCalendarIsCutIntoItsZonesAndItsItems)
+{
+    const QByteArray text = "junk before\r\n"
+                            "begin:vcalendar\r\nVERSION:2.0\r\n"
+                            "BEGIN:VTIMEZONE\r\nTZID:X\r\nBEGIN:STANDARD\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+                            "BEGIN:VEVENT\r\nUID:1\r\nBEGIN:VALARM\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+                            "Begin:VTodo\nUID:2\nEnd:VTodo\n"
+                            "END:VCALENDAR\r\n"
+                            "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:3\r\nRECURRENCE-ID:20261214T090000\r\nSUMMARY:cut";
+    const QList<exchange::CalendarPieces> calendars = exchange::cutCalendars(text);
+    ASSERT_EQ(calendars.size(), 2);
+    ASSERT_EQ(calendars[0].zones.size(), 1);
+    EXPECT_TRUE(calendars[0].zones[0].startsWith("BEGIN:VTIMEZONE") && calendars[0].zones[0].endsWith("END:VTIMEZONE\r\n"));
+    ASSERT_EQ(calendars[0].items.size(), 2);
+    EXPECT_EQ(calendars[0].items[0], QByteArrayView("BEGIN:VEVENT\r\nUID:1\r\nBEGIN:VALARM\r\nEND:VALARM\r\nEND:VEVENT\r\n"));
+    EXPECT_EQ(calendars[0].items[1], QByteArrayView("Begin:VTodo\nUID:2\nEnd:VTodo\n"));
+    ASSERT_EQ(calendars[1].items.size(), 1) << "an item cut short by the end of the file is still one";
+    EXPECT_TRUE(exchange::hasProperty(calendars[1].items[0], "recurrence-id"));
+    EXPECT_FALSE(exchange::hasProperty(calendars[0].items[0], "RECURRENCE-ID"));
+
+    EXPECT_TRUE(exchange::cutCalendars("BEGIN:VCARD\r\nEND:VCARD\r\n").isEmpty());
+}
+
+} // namespace
