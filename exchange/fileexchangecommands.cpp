@@ -14,9 +14,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace varen::exchange {
 
@@ -133,11 +135,9 @@ void FileExchangeCommands::exportContactsFile() { exportTo(ImportKind::Contacts)
 void FileExchangeCommands::importOpenedFiles(const QStringList& paths)
 {
     window_.restoreWindow();
-    QString lastTitle;
-    QStringList files;
-    QStringList lines;
+    QList<PendingImport> pending;
     for (const QString& path : paths) {
-        const ImportText input = readImportFile(path);
+        ImportText input = readImportFile(path);
         const std::optional<ImportKind> kind = input.ok ? importKindOf(input) : std::nullopt;
         if (!kind) {
             const QString why = input.ok ? tr("%1 no es un calendario (iCalendar) ni una libreta de contactos (vCard).")
@@ -147,48 +147,118 @@ void FileExchangeCommands::importOpenedFiles(const QStringList& paths)
                                          {}, core::MessageButtons::Ok, core::MessageIcon::Exclamation);
             continue;
         }
-        const std::optional<ExchangeReport> report = runImport(input, *kind);
-        if (!report)
-            break;
-        lastTitle = title(*kind, true);
-        files << QDir::toNativeSeparators(path);
-        if (paths.size() > 1) // each file's lines under its name
-            lines << QDir::toNativeSeparators(path) + u':';
-        lines << reportLines(*report);
+        pending.append({path, std::move(input), *kind});
     }
-    if (!files.isEmpty())
-        showReport(lastTitle, files.join(QStringLiteral(", ")), lines);
+    startImports(std::move(pending), paths.size() > 1);
 }
 
 void FileExchangeCommands::importFrom(const QString& path, const ImportText& input, ImportKind kind)
 {
-    if (const std::optional<ExchangeReport> report = runImport(input, kind))
-        showReport(title(kind, true), QDir::toNativeSeparators(path), reportLines(*report));
+    startImports({{path, input, kind}}, false);
 }
 
-std::optional<ExchangeReport> FileExchangeCommands::runImport(const ImportText& input, ImportKind kind)
+void FileExchangeCommands::startImports(QList<PendingImport> pending, bool severalFiles)
 {
-    // What is on screen is stored first: the import may add to the open day, which is then shown
-    // as the files hold it. A day that cannot be stored keeps the user where they are.
-    if (!window_.keepOpenDay())
-        return std::nullopt;
-    if (kind == ImportKind::Contacts && !notebookClosed())
-        return std::nullopt;
-    const BeforeImportWrites snapshot = snapshotBeforeImport(environment_.paths, environment_.clock);
-    ExchangeReport report;
-    {
-        const core::WaitCursor hourglass;
-        ProgressShown progress(window_.progressBar());
-        report = kind == ImportKind::Calendar
-            ? importCalendar(environment_.paths, input, snapshot, progress.callback(), environment_.clock.now())
-            : importContacts(environment_.paths.contactsFolder, input, snapshot, progress.callback());
+    if (pending.isEmpty())
+        return;
+    if (run_) { // files handed over while an import runs wait their turn
+        run_->severalFiles = true;
+        run_->queue.append(std::move(pending));
+        return;
     }
+    run_.emplace();
+    run_->queue = std::move(pending);
+    run_->severalFiles = severalFiles;
+    importNext();
+}
+
+void FileExchangeCommands::importNext()
+{
+    if (run_->queue.isEmpty()) {
+        const ImportRun finished = *std::exchange(run_, std::nullopt);
+        if (!finished.files.isEmpty())
+            showReport(finished.lastTitle, finished.files.join(QStringLiteral(", ")), finished.lines);
+        return;
+    }
+    PendingImport next = run_->queue.takeFirst();
+    // What is on screen is stored first: the import may add to the open day, which is then shown
+    // as the files hold it. A day that cannot be stored keeps the user where they are, and the
+    // files still waiting are not imported.
+    if (!window_.keepOpenDay() || (next.kind == ImportKind::Contacts && !notebookClosed())) {
+        run_->queue.clear();
+        importNext();
+        return;
+    }
+    showImportProgress(title(next.kind, true));
+    const auto cancelled = cancelled_;
+    const ExchangeProgress progress = [this, shown = std::make_shared<int>(-1)](int done, int total) {
+        const int percent = total > 0 ? int(qint64(done) * 100 / total) : 0;
+        if (std::exchange(*shown, percent) == percent)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, percent] {
+                if (progress_)
+                    progress_->setValue(percent);
+            },
+            Qt::QueuedConnection);
+    };
+    const core::DataPaths paths = environment_.paths;
+    const BeforeImportWrites snapshot = snapshotBeforeImport(paths, environment_.clock);
+    const QDateTime now = environment_.clock.now();
+    const ImportKind kind = next.kind;
+    const QString path = next.path;
+    work_.run(
+        this,
+        [paths, input = std::move(next.input), kind, snapshot, progress, now, cancelled] {
+            return kind == ImportKind::Calendar ? importCalendar(paths, input, snapshot, progress, now, SlotTaken::Join,
+                                                                 [cancelled] { return cancelled->load(); })
+                                                : importContacts(paths.contactsFolder, input, snapshot, progress);
+        },
+        [this, kind, path](ExchangeReport report) { importDone(path, kind, std::move(report)); });
+}
+
+void FileExchangeCommands::importDone(const QString& path, ImportKind kind, ExchangeReport report)
+{
+    if (progress_)
+        progress_->deleteLater();
     if (report.ok && kind == ImportKind::Calendar
         && calendar::agendaMaintenanceOn(environment_.settings.read(core::setting::agendaMaintenance)))
         tellAgendaCleanup(report, environment_.clock.today());
     if (report.ok)
         window_.readDataAgain();
-    return report;
+    run_->lastTitle = title(kind, true);
+    run_->files << QDir::toNativeSeparators(path);
+    if (run_->severalFiles) // each file's lines under its name
+        run_->lines << QDir::toNativeSeparators(path) + u':';
+    run_->lines << reportLines(report);
+    importNext();
+}
+
+void FileExchangeCommands::showImportProgress(const QString& caption)
+{
+    cancelled_->store(false);
+    // Modal to the whole program: nothing can be typed into the data the import is writing,
+    // while the windows still repaint.
+    progress_ = new QProgressDialog(tr("Importando…"), tr("Cancelar"), 0, 100, window_.mainWindow());
+    progress_->setWindowTitle(caption);
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setValue(0);
+    progress_->show();
+    const auto cancelled = cancelled_;
+    connect(progress_, &QProgressDialog::canceled, this, [this, cancelled] {
+        cancelled->store(true);
+        if (progress_)
+            progress_->setLabelText(tr("Cancelando…"));
+    });
+}
+
+FileExchangeCommands::~FileExchangeCommands()
+{
+    cancelled_->store(true); // an import still running stops before it writes, and is waited for
 }
 
 void FileExchangeCommands::exportTo(ImportKind kind)

@@ -1220,6 +1220,8 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
     for (const CalendarPieces& calendar : calendars)
         total += calendar.items.size();
     qsizetype done = 0;
+    // One bar for both steps: reading the items, then writing the day files (a tenth of it).
+    const qsizetype writingShare = total / 10 + 1;
     DataChanges changes(paths, report, whenTaken);
     ForeignEvents foreign{paths, now, now.date().addYears(-1), now.date().addYears(2), {}};
     for (const CalendarPieces& calendar : calendars) {
@@ -1253,10 +1255,15 @@ ExchangeReport importCalendar(const core::DataPaths& paths, const ImportText& in
                     importItem(item, paths, changes, report, foreign);
             done += pieces.size();
             if (progress)
-                progress(int(done), int(total));
+                progress(int(done), int(total + writingShare));
         }
     }
-    changes.write(progress);
+    if (progress)
+        changes.write([&](int written, int files) {
+            progress(int(total + writingShare * written / std::max(files, 1)), int(total + writingShare));
+        });
+    else
+        changes.write({});
     report.ok = true;
     return report;
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/backgroundwork.h"
 #include "core/environment.h"
 #include "core/mainwindowaccess.h"
 #include "sync/accountsync.h"
-#include "sync/backgroundwork.h"
 #include "sync/frmsincronizar.h"
 #include "sync/syncrun.h"
 
@@ -97,7 +97,7 @@ private:
     QString lastStatus_; // what the last piece of work said, for a window opened later
     QStringList lastTold_;
     QList<QPointer<QWidget>> heldWindows_;
-    BackgroundWork work_; // last: it ends first, waiting for a piece that still runs
+    core::BackgroundWork work_{QStringLiteral("varen-sync")}; // last: it ends first, waiting for a piece that still runs
 };
 
 } // namespace varen::sync

@@ -2152,6 +2152,18 @@ Run it at login with this data instead?</translation>
         <source>No se ha importado nada.</source>
         <translation>Nothing was imported.</translation>
     </message>
+    <message>
+        <source>Importando…</source>
+        <translation>Importing…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelling…</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::frmInforme</name>

@@ -2152,6 +2152,18 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
         <source>No se ha importado nada.</source>
         <translation>Rien n&apos;a été importé.</translation>
     </message>
+    <message>
+        <source>Importando…</source>
+        <translation>Importation…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Annulation…</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::frmInforme</name>

@@ -2152,6 +2152,18 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
         <source>No se ha importado nada.</source>
         <translation>Non è stato importato nulla.</translation>
     </message>
+    <message>
+        <source>Importando…</source>
+        <translation>Importazione…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Annullamento…</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::frmInforme</name>

@@ -2152,6 +2152,18 @@ Executá-lo no início com estes dados em vez disso?</translation>
         <source>No se ha importado nada.</source>
         <translation>Nada foi importado.</translation>
     </message>
+    <message>
+        <source>Importando…</source>
+        <translation>A importar…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>A cancelar…</translation>
+    </message>
 </context>
 <context>
     <name>varen::exchange::frmInforme</name>

@@ -4,6 +4,7 @@
 #include "exchange/fileexchangecommands.h"
 #include "exchange/frminforme.h"
 
+#include "../support/calendarroot.h"
 #include "../support/mainwindow.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace varen;
@@ -32,6 +35,13 @@ QStringList reportShown(const Fixture& f)
     if (!report || !report->isVisible())
         return {};
     return report->txtInforme->toPlainText().split(u'\n');
+}
+
+// An import runs off the window's thread: its report comes once it has ended.
+QStringList reportOnceDone(const Fixture& f)
+{
+    QTest::qWaitFor([&] { return !reportShown(f).isEmpty(); }, 20000);
+    return reportShown(f);
 }
 
 int snapshotsOf(const Fixture& f, exchange::SnapshotReason reason)
@@ -81,18 +91,48 @@ private Q_SLOTS:
         Fixture::type(f.note(), QStringLiteral("escrito"));
         f.dialogs.files << f.paths.contactsFolder + QStringLiteral("../in.ics");
         f.action("mnuImportarIcal")->trigger();
+        QVERIFY(commandsOf(f).importProgress() && commandsOf(f).importProgress()->isModal());
+        const QStringList report = reportOnceDone(f);
 
         const QString stored = core::decodeText(test::readBytes(f.noteFile("20261212")));
         QVERIFY2(stored.startsWith(QStringLiteral("escrito")), qPrintable(stored));
         QVERIFY2(stored.contains(QStringLiteral("Importado")), qPrintable(stored));
         QCOMPARE(f.note()->toPlainText(), QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        const QStringList report = reportShown(f);
         QVERIFY2(report.size() == 2 && report.at(0).startsWith(QStringLiteral("Omitido: VTODO «Pagar luz»")),
                  qPrintable(report.join(u'|')));
         QCOMPARE(report.at(1), QStringLiteral("Hecho: 1"));
         QCOMPARE(commandsOf(f).reportWindow()->windowTitle(), QStringLiteral("Importar Calendario (iCalendar)"));
         QCOMPARE(snapshotsOf(f, exchange::SnapshotReason::Import), 1);
         QVERIFY(!f.window->progressBar()->isVisible());
+        QTRY_VERIFY(!commandsOf(f).importProgress());
+    }
+
+    // A large calendar: the window keeps painting behind a modal progress box, and Cancel stops the
+    // import before it writes anything.
+    void aLargeImportCanBeCancelledAndThenWritesNothing()
+    {
+        Fixture f;
+        QByteArray calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Otro//ES\r\n";
+        for (int i = 0; i < 20000; ++i)
+            calendar += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+                + "\r\nDTSTART:" + QDate(2027, 1, 1).addDays(i % 900).toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                + "T090000\r\nSUMMARY:Evento " + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+        calendar += "END:VCALENDAR\r\n";
+        const QString in = f.paths.contactsFolder + QStringLiteral("../large.ics");
+        test::writeBytes(in, calendar);
+        f.load();
+        const QMap<QString, QByteArray> before = test::calendarFiles(f.paths);
+        f.dialogs.files << in;
+        f.action("mnuImportarIcal")->trigger();
+        QPointer<QProgressDialog> progress = commandsOf(f).importProgress();
+        QVERIFY(progress && progress->isVisible() && progress->windowModality() == Qt::ApplicationModal);
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        const QStringList report = reportOnceDone(f);
+        QVERIFY2(report.size() == 1 && report.first().contains(QStringLiteral("cancelada")), qPrintable(report.join(u'|')));
+        QCOMPARE(test::calendarFiles(f.paths), before);
+        QTRY_VERIFY(!progress);
     }
 
     void anExportTakesTheOpenDayAsTypedAndTellsHowManyWentAcross()
@@ -148,11 +188,12 @@ private Q_SLOTS:
         QVERIFY(notebook && notebook->isVisible());
         f.dialogs.files << in;
         f.action("mnuImportarVcard")->trigger();
+        const QStringList report = reportOnceDone(f);
 
         QVERIFY(!notebook || !notebook->isVisible());
         const QString page = core::decodeText(test::readBytes(f.paths.contactsFolder + QStringLiteral("itemA.dat")));
         QVERIFY2(page.contains(QStringLiteral("[ANA PÉREZ]")) && page.contains(QStringLiteral("555 123")), qPrintable(page));
-        QCOMPARE(reportShown(f), QStringList{QStringLiteral("Hecho: 1")});
+        QCOMPARE(report, QStringList{QStringLiteral("Hecho: 1")});
     }
 
     void whatCannotBeImportedChangesNothingAndSaysWhy_data()
@@ -191,8 +232,8 @@ private Q_SLOTS:
         test::writeBytes(in, "\r\n" + contactsFile);
         f.load();
         commandsOf(f).importOpenedFiles({in});
+        QCOMPARE(reportOnceDone(f), QStringList{QStringLiteral("Hecho: 1")});
         QCOMPARE(commandsOf(f).reportWindow()->windowTitle(), QStringLiteral("Importar Contactos (vCard)"));
-        QCOMPARE(reportShown(f), QStringList{QStringLiteral("Hecho: 1")});
     }
 };
 

@@ -4,9 +4,9 @@
 // run on, which never makes the window wait.
 #include "calendar/agendafile.h"
 #include "calendar/notefile.h"
+#include "core/backgroundwork.h"
 #include "exchange/backupkeeper.h"
 #include "platform/clock.h"
-#include "sync/backgroundwork.h"
 #include "sync/davdiscovery.h"
 #include "sync/syncrun.h"
 
@@ -216,7 +216,7 @@ TEST_F(SyncRunTest, ASyncKeepsASnapshotOnlyBeforeChangingSomethingHereAndAFailed
 TEST(BackgroundWork, RunsOffTheCallersThreadOneAtATimeAndHandsTheResultBack)
 {
     QObject receiver;
-    BackgroundWork work;
+    core::BackgroundWork work(QStringLiteral("test"));
     QThread* ranOn = nullptr;
     QThread* handedOn = nullptr;
     int result = 0;
@@ -255,7 +255,7 @@ TEST(BackgroundWork, EndingStopsARequestThatWouldWaitLong)
     bool handedBack = false;
     {
         QObject receiver;
-        BackgroundWork work;
+        core::BackgroundWork work(QStringLiteral("test"));
         ASSERT_TRUE(work.run(
             &receiver,
             [&] {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sync/backgroundwork.h"
+#include "core/backgroundwork.h"
 
-namespace varen::sync {
+namespace varen::core {
 
-BackgroundWork::BackgroundWork() : worker_(new QObject)
+BackgroundWork::BackgroundWork(const QString& threadName) : worker_(new QObject)
 {
-    thread_.setObjectName(QStringLiteral("varen-sync"));
+    thread_.setObjectName(threadName);
     worker_->moveToThread(&thread_);
 }
 
@@ -17,4 +17,4 @@ BackgroundWork::~BackgroundWork()
     delete worker_; // its thread has ended: nothing runs on it any more
 }
 
-} // namespace varen::sync
+} // namespace varen::core

@@ -7,16 +7,17 @@
 
 #include <utility>
 
-namespace varen::sync {
+namespace varen::core {
 
-// Work that waits on a server, run one piece at a time on a thread of its own so that no window
-// waits for it; its result is handed back on the thread of `receiver`, unless the receiver is gone.
-// Whatever the work makes that needs a thread (a DavClient, a secret-store job) it makes itself,
-// so that it belongs to the thread that uses it. Ended with the object: a piece still running is
-// asked to stop at its next request (DavClient looks), and waited for.
+// Long work (a sync waiting on a server, a large import), run one piece at a time on a thread of
+// its own so that no window waits for it; its result is handed back on the thread of `receiver`,
+// unless the receiver is gone. Whatever the work makes that needs a thread (a DavClient, a
+// secret-store job) it makes itself, so that it belongs to the thread that uses it. Ended with the
+// object: a piece still running is asked to stop (isInterruptionRequested: DavClient looks at its
+// next request), and waited for.
 class BackgroundWork final {
 public:
-    BackgroundWork();
+    explicit BackgroundWork(const QString& threadName);
     ~BackgroundWork();
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
@@ -55,4 +56,4 @@ private:
     bool busy_ = false;
 };
 
-} // namespace varen::sync
+} // namespace varen::core
