@@ -5,6 +5,7 @@
 #include "core/formregistry.h"
 #include "core/settingnames.h"
 #include "core/settings.h"
+#include "core/titlebar.h"
 #include "core/waitcursor.h"
 #include "exchange/backupkeeper.h"
 #include "exchange/icalendar.h"
@@ -242,6 +243,7 @@ void FileExchangeCommands::showImportProgress(const QString& caption)
     // while the windows still repaint.
     progress_ = new QProgressDialog(tr("Importando…"), tr("Cancelar"), 0, 100, window_.mainWindow());
     progress_->setWindowTitle(caption);
+    progress_->setMinimumWidth(core::titleBarWidth(caption)); // the whole title shows
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);
