@@ -57,10 +57,6 @@ bool StartupSequence::startupInitialize()
 {
     const platform::WindowsFolders windows = platform::windowsFolders();
     platform::ensurePrivateFolder(windows.drive);
-    // What the start tells before the main window (a restore finished, a snapshot's notice) is
-    // told in the language the user chose on this root.
-    if (const QString stored = settings_.read(core::setting::language); !stored.isEmpty())
-        i18n::installLanguage(i18n::spokenLanguage(stored, QLocale::system()));
     instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"), "window");
     if (!instanceLock_->acquired()) {
         // The organiser is open on this root: it imports what this start was given.
@@ -98,6 +94,12 @@ bool StartupSequence::startupInitialize()
         }
     }
 
+    // The settings are read once the data is whole (a restore may have brought them back) and its
+    // folders usable; what the start tells from here on speaks the root's language.
+    reportDamagedSettings();
+    if (const QString stored = settings_.read(core::setting::language); !stored.isEmpty())
+        i18n::installLanguage(i18n::spokenLanguage(stored, QLocale::system()));
+
     // The day's first start keeps a snapshot of the data before anything is changed.
     const exchange::DailySnapshotNotice snapshot = exchange::DailySnapshots(environment_->paths, clock_).takeWhenDue();
     if (snapshot.kind != exchange::DailySnapshotNotice::Kind::None)
@@ -117,7 +119,6 @@ bool StartupSequence::startupInitialize()
     notesIndex_ = DataFolderIndex::shared(environment_->paths.notesFolder);
     notesIndex_->refreshInBackground();
     keptAside_ = cleanLeftoverWritesBesideNotes(environment_->paths, settingsFolder);
-    reportDamagedSettings();
     return true;
 }
 
