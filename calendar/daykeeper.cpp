@@ -360,7 +360,18 @@ void DayKeeper::deleteCurrentNote()
         Q_EMIT notesExist(false);
 }
 
-void DayKeeper::minuteTick() { keepOpenNote(); }
+void DayKeeper::minuteTick() { keepOpenNoteInPlace(); }
+
+void DayKeeper::keepOpenNoteInPlace()
+{
+    // A re-marked grid would take the open day's commands (delete, save as, send) away while its
+    // note still holds text: the marks are drawn when the user next moves.
+    day_.suppressMarking = true;
+    const auto failure = storeNote();
+    day_.suppressMarking = false;
+    if (failure)
+        reportWriteFailure(failure->file, failure->error);
+}
 
 i18n::LenguaEntry DayKeeper::lengua(int numero)
 {

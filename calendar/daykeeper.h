@@ -40,6 +40,9 @@ public:
     void closeDay();
     void saveNoteIfDirty(); // a modified note stored (an emptied one deleted)
     void deleteCurrentNote();
+    // Stores the open note while the user stays on the day (the minute's autosave, before an
+    // export or a sync): the grid is not re-marked, so the day's commands keep their state.
+    void keepOpenNoteInPlace();
     void minuteTick(); // autosave of a modified note
     // Each keeps what changed (an emptied note deleted, a modified one saved; a changed agenda
     // stored, or its file dropped when emptied) and tells the user of any failure; what failed

@@ -22,7 +22,7 @@ const QString openAction = QStringLiteral("default"); // also what a click on th
 DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {}
 
 void DesktopNotifications::notify(const QString& summary, const QString& body, const QString& openLabel,
-                                  std::function<void()> open)
+                                  std::function<void()> open, Urgency urgency)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -36,9 +36,11 @@ void DesktopNotifications::notify(const QString& summary, const QString& body, c
     const QStringList actions = open ? QStringList{openAction, openLabel} : QStringList{};
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("net.dorvanel.Varen"));
-    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    const bool critical = urgency == Urgency::Critical;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(critical ? 2 : 1));
+    // A critical notice never expires (0): it waits, with its action, until it is answered.
     call << QCoreApplication::applicationName() << uint(0) << QStringLiteral("net.dorvanel.Varen") << summary
-         << body.toHtmlEscaped() << actions << hints << int(-1);
+         << body.toHtmlEscaped() << actions << hints << int(critical ? 0 : -1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, open = std::move(open)](QDBusPendingCallWatcher* done) {
         const QDBusPendingReply<uint> reply = *done;

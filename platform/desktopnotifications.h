@@ -14,7 +14,8 @@ class DesktopNotifications final : public QObject, public Notifications {
     Q_OBJECT
 public:
     explicit DesktopNotifications(QObject* parent = nullptr);
-    void notify(const QString& summary, const QString& body, const QString& openLabel, std::function<void()> open) override;
+    void notify(const QString& summary, const QString& body, const QString& openLabel, std::function<void()> open,
+                Urgency urgency) override;
 
 private Q_SLOTS:
     void actionInvoked(uint id, const QString& action);

@@ -24,6 +24,19 @@ QString editorAlarmContent(const TypedMoment& due, const QString& message)
     return content;
 }
 
+QString alarmMessage(const QString& content)
+{
+    const QString text = QString(content).remove(u'\r');
+    const qsizetype blank = text.indexOf(QStringLiteral("\n\n"));
+    // The first line is the moment: "YYYY-MM-DD", TAB, "hh:mm".
+    if (blank > 0 && text.left(text.indexOf(u'\n')).contains(u'\t')) {
+        const QString message = text.mid(blank + 2).trimmed();
+        if (!message.isEmpty())
+            return message;
+    }
+    return text.trimmed();
+}
+
 QString alarmText(const QString& folder, const QString& name)
 {
     const core::TextFileReading reading = core::readTextFile(folder + name, largestAlarmBytes);

@@ -12,6 +12,10 @@ namespace varen::reminders {
 // typed (file line breaks), with no line end after it; spaces at the end of the whole are dropped.
 QString editorAlarmContent(const TypedMoment& due, const QString& message);
 
+// The message of an alarm's content: what follows the editor's date, time and empty line, or the
+// whole content (trimmed) when it is not laid out so.
+QString alarmMessage(const QString& content);
+
 // The text an alarm shows: its content, or, when the file cannot be read as text, the moment it
 // was due, so that it still rings and says when.
 QString alarmText(const QString& folder, const QString& name);

@@ -88,7 +88,7 @@ void frmAlarma::cleanUpPastAlarms(core::Environment& environment, core::MainWind
     // They are seen once before they go: an alarm of a day gone by never rings.
     const QString heading = tr("Estas alarmas vencieron mientras el programa estaba cerrado:");
     const QString summary = missedAlarmsSummary(missed, missedAlarmsShown);
-    environment.notifications.notify(heading, summary, {}, nullptr);
+    environment.notifications.notify(heading, summary, {}, nullptr, platform::Notifications::Urgency::Normal);
     environment.dialogs.message(mainWindow.mainWindow(), heading + QStringLiteral("\r\n\r\n") + summary, tr("ALARMA"),
                                 core::MessageButtons::Ok, core::MessageIcon::Information);
     for (const MissedAlarm& alarm : missed)

@@ -3,6 +3,7 @@
 
 #include "core/formregistry.h"
 #include "core/settingnames.h"
+#include "reminders/alarmfile.h"
 #include "reminders/alarmmonitor.h"
 #include "reminders/frmalarma.h"
 #include "reminders/frmavisoalarma.h"
@@ -106,10 +107,14 @@ void ReminderCommands::showNotice(const QString& text, const QString& time)
     core::bringToFront(notice_);
     // The desktop's notices too, for a user whose eyes are elsewhere; choosing it there brings
     // this notice forward.
-    environment_.notifications.notify(tr("Alarma de las %1").arg(time), text, tr("Mostrar"), [this] {
-        if (notice_)
-            core::bringToFront(notice_);
-    });
+    // Critical, so that it waits until it is answered; it says the alarm's message alone.
+    environment_.notifications.notify(
+        tr("Alarma de las %1").arg(time), alarmMessage(text), tr("Mostrar"),
+        [this] {
+            if (notice_)
+                core::bringToFront(notice_);
+        },
+        platform::Notifications::Urgency::Critical);
 }
 
 void ReminderCommands::closeNotice()

@@ -127,7 +127,7 @@ void frmCalendario::showDeleteNoteAvailable(bool available)
 
 bool frmCalendario::keepOpenDay()
 {
-    dayKeeper_->keepOpenNote();
+    dayKeeper_->keepOpenNoteInPlace();
     dayKeeper_->keepOpenAgenda();
     return !dayKeeper_->openDay().noteDirty && !dayKeeper_->openDay().agendaDirty;
 }

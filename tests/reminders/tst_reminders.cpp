@@ -307,7 +307,8 @@ private Q_SLOTS:
         QCOMPARE(f.notifications.sent.size(), 2);
         const test::RecordingNotifications::Notice& sent = f.notifications.sent.last();
         QVERIFY2(sent.summary.contains(QStringLiteral("09:30")), qPrintable(sent.summary));
-        QVERIFY(sent.body.contains(QStringLiteral("Caf\u00e9 with Ana")));
+        QCOMPARE(sent.body, QStringLiteral("Caf\u00e9 with Ana"));          // the message alone, not the file's date and time
+        QCOMPARE(sent.urgency, platform::Notifications::Urgency::Critical); // it waits until it is answered
         QVERIFY(sent.open);
         notice->showMinimized();
         sent.open();

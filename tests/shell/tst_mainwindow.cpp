@@ -412,6 +412,28 @@ private Q_SLOTS:
         QVERIFY(enabled(f, {"mnuImpreAgen", "mnuAcita"}));
     }
 
+    // The minute's autosave and an export store the open note while the user stays on the day:
+    // the day's commands keep their state, as the note still holds text.
+    void storingTheOpenNoteInPlaceLeavesTheDaysCommandsAsTheyWere()
+    {
+        Fixture f;
+        f.load();
+        f.openDay(12);
+        Fixture::type(f.note(), QStringLiteral("typed"));
+        const auto dayCommandsEnabled = [&] {
+            f.prepare("mnuArchivo");
+            return enabled(f, {"mnuGuardar", "mnuBorrar", "mnuNotaMail", "mnuImprimir"})
+                && f.window->toolbarButton(3)->isEnabled();
+        };
+        QVERIFY(dayCommandsEnabled());
+        f.window->dayKeeper().minuteTick();
+        QCOMPARE(test::readBytes(f.noteFile("20261212")), QByteArray("typed"));
+        QVERIFY2(dayCommandsEnabled(), "after the minute's autosave");
+        Fixture::type(f.note(), QStringLiteral(" more"));
+        QVERIFY(f.window->keepOpenDay());
+        QVERIFY2(dayCommandsEnabled(), "after the open day was kept for an export or a sync");
+    }
+
     void theEditMenuFollowsTheTabAndTheSelection()
     {
         Fixture f;

@@ -79,10 +79,12 @@ public:
         QString body;
         QString openLabel;
         std::function<void()> open;
+        Urgency urgency = Urgency::Normal;
     };
-    void notify(const QString& summary, const QString& body, const QString& openLabel, std::function<void()> open) override
+    void notify(const QString& summary, const QString& body, const QString& openLabel, std::function<void()> open,
+                Urgency urgency) override
     {
-        sent << Notice{summary, body, openLabel, std::move(open)};
+        sent << Notice{summary, body, openLabel, std::move(open), urgency};
     }
     QList<Notice> sent;
 };
