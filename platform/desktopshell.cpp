@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktopshell.h"
 
+#include "platform/schemehandler.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,15 @@ bool DesktopShell::start(const QString& program, const QStringList& arguments)
     return !program.isEmpty() && QProcess::startDetached(program, arguments, QDir::homePath());
 }
 
-bool DesktopShell::openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }
+bool DesktopShell::openAddress(const QUrl& address)
+{
+    if (!address.isValid())
+        return false;
+    // A browser is always found (xdg-open falls back on the known ones); a mail program only when
+    // the desktop names one.
+    if (address.scheme() == QStringLiteral("mailto") && !desktopHandlesScheme(address.scheme()))
+        return false;
+    return QDesktopServices::openUrl(address);
+}
 
 } // namespace varen::platform
