@@ -87,7 +87,7 @@ void InstanceChannel::accept()
             if (socket->isOpen()) // not when it was cut off
                 *received += socket->readAll();
             socket->deleteLater();
-            if (const std::optional<QStringList> files = filesOf(*received); files && !files->isEmpty())
+            if (const std::optional<QStringList> files = filesOf(*received))
                 Q_EMIT filesReceived(*files);
         });
     }

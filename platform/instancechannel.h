@@ -30,6 +30,7 @@ public:
     static constexpr qint64 largestMessageBytes = 1024 * 1024;
 
 Q_SIGNALS:
+    // Empty when the start was given no file: it only asks the open organiser to come forward.
     void filesReceived(const QStringList& files);
 
 private:

@@ -59,12 +59,11 @@ bool StartupSequence::startupInitialize()
     platform::ensurePrivateFolder(windows.drive);
     instanceLock_ = std::make_unique<platform::SingleInstanceLock>(windows.drive + QStringLiteral("varen.lock"), "window");
     if (!instanceLock_->acquired()) {
-        // The organiser is open on this root: it imports what this start was given.
-        if (!filesToOpen_.isEmpty()) {
-            const platform::WriteOutcome handed = platform::sendFilesToInstance(windows.drive, filesToOpen_);
-            if (!handed.ok)
-                dialogs_.message(nullptr, handed.error, {}, MessageButtons::Ok, MessageIcon::Exclamation);
-        }
+        // The organiser is open on this root: it comes forward, and imports what this start was
+        // given. (A request from the command line holds the root without listening: nothing comes.)
+        const platform::WriteOutcome handed = platform::sendFilesToInstance(windows.drive, filesToOpen_);
+        if (!handed.ok && !filesToOpen_.isEmpty())
+            dialogs_.message(nullptr, handed.error, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     // Later starts hand their files over here. Without the channel the organiser works as before;
@@ -186,10 +185,14 @@ void StartupSequence::showMainWindow()
 
 void StartupSequence::openFiles(const QStringList& files)
 {
-    if (mainWindow_ && mainWindow_->isVisible())
+    if (mainWindow_) { // shown, minimized or in the tray: it comes forward
         mainWindow_->importOpenedFiles(files);
-    else
-        filesToOpen_ << files; // the language is still being chosen
+        core::bringToFront(mainWindow_);
+        return;
+    }
+    filesToOpen_ << files; // the language is still being chosen
+    if (welcome_)
+        core::bringToFront(welcome_);
 }
 
 } // namespace varen::shell

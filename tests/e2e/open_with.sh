@@ -4,7 +4,8 @@
 # the organiser's menu entry chosen as the default for text/calendar and text/vcard):
 # - with the organiser closed, it starts, imports the calendar and shows what came in;
 # - with it open, a second start hands the file to it and ends, and the open one imports it;
-# - a file that is neither is refused with a message and changes nothing.
+# - a file that is neither is refused with a message and changes nothing;
+# - started again with nothing to open, it brings the open window forward.
 #
 # Usage: open_with.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -100,6 +101,13 @@ e2e_screenshot "$E2E_FOUND" "$out/open_with_refused.png"
 e2e_press_key "$E2E_FOUND" Return
 after=$(find "$VAREN_ROOT/dorvanel" "$VAREN_ROOT/backups" -type f -print0 | sort -z | xargs -0 sha256sum)
 [[ $before == "$after" ]] || e2e_fail "refusing the list changed the data"
+
+# --- Started again with nothing to open: the open organiser, minimized, comes to the front.
+xdotool windowminimize --sync "$main_window" || e2e_fail "xdotool could not minimize the main window"
+e2e_spawn varen-again "$varen"
+e2e_wait_exit "$E2E_PID" 20 || e2e_fail "the start without a file did not end while the organiser was open"
+in_front() { e2e_window_viewable "$main_window" && [[ $(xdotool getactivewindow 2>/dev/null) == "$main_window" ]]; }
+e2e_wait 10 in_front || e2e_fail "starting the organiser again did not bring its open window to the front"
 
 wmctrl -i -c "$main_window" || e2e_fail "wmctrl could not close the main window"
 e2e_wait_exit "$opener" 15 || e2e_fail "varen still runs 15 s after its window was closed"

@@ -55,6 +55,9 @@ TEST(InstanceChannel, HandsTheFilesToTheOpenOrganiserOfTheSameRoot)
     const QStringList files{QStringLiteral("/home/ana/cumpleaños.ics"), QStringLiteral("/tmp/con espacio\n y línea.vcf")};
     ASSERT_TRUE(platform::sendFilesToInstance(root.path(), files).ok);
     EXPECT_EQ(receiver.waitForFiles(), QList<QStringList>{files});
+    // A start given no file asks the open organiser to come forward: an empty list arrives.
+    ASSERT_TRUE(platform::sendFilesToInstance(root.path(), {}).ok);
+    EXPECT_EQ(receiver.waitForFiles(2), (QList<QStringList>{files, {}}));
 
     // Another root has another channel: nobody listens there.
     test::TempRoot other;
