@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace varen::calendar {
 
 using core::px;
@@ -59,6 +61,11 @@ void AgendaPage::makeSlots()
                 Q_EMIT agendaChanged();
         });
         connect(slot, &SlotBox::doubleClicked, this, [this, k] { Q_EMIT slotDoubleClicked(k); });
+        connect(slot, &SlotBox::focused, this, [this, k] { bringIntoView(k); });
+        connect(slot, &SlotBox::stepped, this, [this, k](int step) {
+            if (const int next = k + step; next >= 0 && next < agendaSlotCount)
+                Text15[next]->setFocus(Qt::OtherFocusReason);
+        });
         Text15[k] = slot;
     }
     loading_ = false;
@@ -175,6 +182,24 @@ void AgendaPage::placeSlots()
         Text15[k]->setGeometry(px(795) + 6, top, width() - px(795) - 8 - scrollBarWidth, px(230));
     }
     VScroll1->setGeometry(width() - scrollBarWidth, 0, scrollBarWidth, height());
+}
+
+void AgendaPage::bringIntoView(int slot)
+{
+    const int listHeight = px(slotPitchTwips) * (agendaSlotCount - 1) + px(240);
+    const int travel = std::max(0, listHeight - height());
+    if (travel == 0 || VScroll1->maximum() <= 0)
+        return;
+    const int offset = travel * VScroll1->value() / VScroll1->maximum();
+    const int top = px(slotPitchTwips * slot);
+    const int wanted = std::min(std::max(offset, top + px(230) - height()), top);
+    if (wanted == offset)
+        return;
+    // placeSlots rounds the offset down: going down, the first value that reaches the wanted
+    // offset; going up, the last that does not pass it.
+    const int maximum = VScroll1->maximum();
+    const int value = wanted > offset ? (wanted * maximum + travel - 1) / travel : wanted * maximum / travel;
+    VScroll1->setValue(std::clamp(value, 0, maximum));
 }
 
 void AgendaPage::showEvent(QShowEvent* event)

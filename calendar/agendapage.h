@@ -49,6 +49,8 @@ private:
     void applyScrolling();
     void recolourLabels();
     void placeSlots();
+    // Scrolls the list so that the slot stands whole on the page (the keyboard reached it).
+    void bringIntoView(int slot);
 
     std::array<QLabel*, agendaSlotCount> Label115{}; // slot time labels, red while the slot holds text
     std::array<SlotBox*, agendaSlotCount> Text15{};  // the half-hour slot boxes, 06:00 to 23:30

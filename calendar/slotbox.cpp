@@ -3,6 +3,8 @@
 
 #include "calendar/agendafile.h"
 
+#include <QKeyEvent>
+
 namespace varen::calendar {
 
 SlotBox::SlotBox(QWidget* parent) : QLineEdit(parent)
@@ -24,6 +26,21 @@ void SlotBox::keepMarkersOut()
         - static_cast<int>(typed.left(cursorPosition()).size() - slotTextFilter(typed.left(cursorPosition())).size());
     setText(kept);
     setCursorPosition(caret);
+}
+
+void SlotBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT stepped(event->key() == Qt::Key_Up ? -1 : 1);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SlotBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    Q_EMIT focused();
 }
 
 void SlotBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -14,9 +14,13 @@ public:
 
 Q_SIGNALS:
     void doubleClicked();
+    void stepped(int slots); // Up (-1) or Down (+1): the keyboard goes to the slot above or below
+    void focused();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void keepMarkersOut();

@@ -71,7 +71,8 @@ void NoteBox::keyPressEvent(QKeyEvent* event)
 {
     // Tab is typed into the note; Ctrl+Tab and Ctrl+Shift+Tab leave it, as in other editors.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && event->modifiers().testFlag(Qt::ControlModifier)) {
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        // QWidget's own: QPlainTextEdit's refuses to move while Tab is typed into the text.
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
         return;
     }
     const bool addsText = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete

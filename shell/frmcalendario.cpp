@@ -246,6 +246,8 @@ void frmCalendario::buildTabStrip(QWidget* client)
     TabStrip1->setDrawBase(false);
     TabStrip1->setGeometry(px(150), px(tabStripTop), px(4170), TabStrip1->sizeHint().height());
     connect(TabStrip1, &QTabBar::tabBarClicked, this, &frmCalendario::tabClicked);
+    // The arrow keys on the focused strip turn the page as a click does.
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmCalendario::tabClicked);
 
     // Both pages lie exactly over the strip's client area; the page in front is the one seen.
     const QRect pageArea(px(150), TabStrip1->geometry().bottom() + 1, px(4170), px(1290));
@@ -313,6 +315,8 @@ void frmCalendario::wireCommands()
     on("mnuSolAge", [this] { chooseFrontTab(QStringLiteral("1")); });
 
     connect(toolbarButtons_[0], &QAction::triggered, this, [this] { grid_->goToToday(); });
+    // Today from the keyboard too, wherever the focus is in the window.
+    toolbarButtons_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(toolbarButtons_[1], &QAction::triggered, this, [this] {
         restoreFromTray();
         setAlwaysOnTop(!alwaysOnTop());

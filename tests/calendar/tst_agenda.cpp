@@ -50,6 +50,37 @@ private Q_SLOTS:
         QTRY_COMPARE(spoken(f.note()), QStringLiteral("Note of the day"));
     }
 
+    // Up and Down walk the slots from the keyboard, and the list scrolls so that the slot with
+    // the focus stands whole on the page.
+    void upAndDownWalkTheSlotsAndTheListFollows()
+    {
+        Fixture f;
+        f.load();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.openDay(13);
+        showAgenda(f);
+        slot(f, 0)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), slot(f, 0));
+        QWidget* page = slot(f, 0)->parentWidget();
+        const auto standsWhole = [&](int k) {
+            const QRect shown = slot(f, k)->geometry();
+            return shown.top() >= 0 && shown.bottom() <= page->height();
+        };
+        for (int k = 1; k < 36; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), slot(f, k));
+            QVERIFY2(standsWhole(k), qPrintable(QString::number(k)));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), slot(f, 35)); // the last stays
+        for (int k = 34; k >= 0; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), slot(f, k));
+            QVERIFY2(standsWhole(k), qPrintable(QString::number(k)));
+        }
+    }
+
     void theSlotsShowTheirTimesAndTheirTexts()
     {
         Fixture f;

@@ -209,6 +209,16 @@ private Q_SLOTS:
                                         QStringLiteral("Command9")};
         QCOMPARE(names.mid(0, expectedStart.size()), expectedStart);
         QVERIFY2(names.contains(QStringLiteral("Text1")), qPrintable(names.join(u' ')));
+        // Ctrl+Tab and Ctrl+Shift+Tab leave the note, where Tab is typed; Shift+Tab comes back.
+        QWidget* note = f.window->findChild<QWidget*>(QStringLiteral("Text1"));
+        note->setFocus();
+        QTest::keyClick(note, Qt::Key_Tab, Qt::ControlModifier);
+        QWidget* after = QApplication::focusWidget();
+        QVERIFY2(after && after != note, "Ctrl+Tab left the note");
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), note);
+        QTest::keyClick(note, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(QApplication::focusWidget() != note, "Ctrl+Shift+Tab left the note");
         // Below the grid's row, each control stands lower than the one before it, or on its right.
         for (qsizetype i = expectedStart.size(); i < visited.size(); ++i) {
             const QPoint before = visited[i - 1]->mapTo(f.window.get(), QPoint(0, 0));
@@ -454,6 +464,39 @@ private Q_SLOTS:
         QVERIFY(disabled(f, {"mnuBuscar", "mnuFecha", "mnuPegar", "mnuCortar", "mnuCopiar", "mnuSeleccionar", "mnuOrtogra"}));
         f.prepare("mnuSkin");
         QVERIFY(disabled(f, {"mnuTipo", "mnuFondo"}));
+    }
+
+    // Ctrl+T goes back to today's month from anywhere in the window, the note included.
+    void ctrlTGoesToToday()
+    {
+        Fixture f;
+        f.load();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+        QTest::mouseClick(f.window->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+        QCOMPARE(f.grid()->displayedMonth(), 2);
+        QWidget* note = f.window->findChild<QWidget*>(QStringLiteral("Text1"));
+        note->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(f.grid()->displayedMonth(), 12);
+        QCOMPARE(f.grid()->yearNumber(), 2026);
+    }
+
+    // The arrow keys on the focused tab strip turn the page, as a click does.
+    void theArrowKeysOnTheTabStripTurnThePage()
+    {
+        Fixture f;
+        f.load();
+        f.openDay(12);
+        auto* tabs = f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QWidget* note = f.window->findChild<QWidget*>(QStringLiteral("Text1"));
+        QCOMPARE(f.window->frontTab(), QStringLiteral("1"));
+        QVERIFY(!note->isVisibleTo(f.window.get()));
+        QTest::keyClick(tabs, Qt::Key_Left);
+        QCOMPARE(f.window->frontTab(), QStringLiteral("0"));
+        QVERIFY(note->isVisibleTo(f.window.get()));
     }
 
     void theStoredFrontTabPutsTheAgendaInFrontWithTheFirstTabSelected()
