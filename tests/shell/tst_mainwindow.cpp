@@ -466,6 +466,32 @@ private Q_SLOTS:
         QVERIFY(disabled(f, {"mnuTipo", "mnuFondo"}));
     }
 
+    // The Edit menu's keys follow the state of the moment they are pressed, not the one of the
+    // last time the menu was opened: with the schedule in front, Ctrl+D adds no date to the note.
+    void theEditKeysFollowTheStateAtTheKeystroke()
+    {
+        Fixture f;
+        f.load();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.openDay(14);
+        f.prepare("mnuEdicion");
+        QVERIFY(f.action("mnuFecha")->isEnabled());
+        clickTab(f, 1);
+        QLineEdit* slot = f.window->findChild<QLineEdit*>(QStringLiteral("Text15(0)"));
+        slot->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), slot);
+        QTest::keyClick(slot, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!f.action("mnuFecha")->isEnabled());
+        QCOMPARE(f.note()->toPlainText(), QString());
+        // Back on the note, the key adds the date without the menu being opened.
+        clickTab(f, 0);
+        f.note()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.note()));
+        QTest::keyClick(f.note(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY2(!f.note()->toPlainText().isEmpty(), "Ctrl+D added the date");
+    }
+
     // Ctrl+T goes back to today's month from anywhere in the window, the note included.
     void ctrlTGoesToToday()
     {
