@@ -2,6 +2,7 @@
 #include "core/qtdialogs.h"
 
 #include "core/colors.h"
+#include "core/focusreturn.h"
 #include "core/titlebar.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ QPushButton* addColourButton(QFontDialog& dialog, quint32& colour)
     };
     paint();
     QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &colour, paint] {
+        const FocusReturn back(&dialog);
         const QColor chosen = QColorDialog::getColor(colorFromNumber(colour), &dialog);
         if (chosen.isValid()) {
             colour = numberFromColor(chosen);
@@ -121,6 +123,7 @@ QPushButton* addColourButton(QFontDialog& dialog, quint32& colour)
 MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString& title, MessageButtons buttons,
                                  MessageIcon icon)
 {
+    const FocusReturn back(parent);
     QMessageBox box(standardIcon(icon), title.isEmpty() ? applicationTitle_ : title, text, standardButtons(buttons), parent);
     if (buttons == MessageButtons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
@@ -138,6 +141,7 @@ MessageAnswer QtDialogs::message(QWidget* parent, const QString& text, const QSt
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const FocusReturn back(parent);
     QInputDialog box(parent);
     box.setWindowTitle(title.isEmpty() ? applicationTitle_ : title);
     box.setLabelText(prompt);
@@ -151,6 +155,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter)
 {
+    const FocusReturn back(parent);
     const QString chosen
         = QFileDialog::getOpenFileName(parent, title.isEmpty() ? applicationTitle_ : title, {}, qtFileFilter(filter));
     return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
@@ -159,6 +164,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
                                            const QString& suggestedPath)
 {
+    const FocusReturn back(parent);
     const QString chosen
         = QFileDialog::getSaveFileName(parent, title.isEmpty() ? applicationTitle_ : title, suggestedPath, qtFileFilter(filter));
     return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
@@ -166,6 +172,7 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title
 
 std::optional<quint32> QtDialogs::color(QWidget* parent, quint32 initial)
 {
+    const FocusReturn back(parent);
     const QColor chosen = QColorDialog::getColor(colorFromNumber(initial), parent);
     return chosen.isValid() ? std::optional(numberFromColor(chosen)) : std::nullopt;
 }
@@ -189,6 +196,7 @@ std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& ini
         }
     start.setUnderline(initial.underline);
     start.setStrikeOut(initial.strikeOut);
+    const FocusReturn back(parent);
     QFontDialog dialog(start, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog); // the colour button needs Qt's own dialog
     quint32 colour = initial.color;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/momentboxes.h"
 
+#include "core/focusreturn.h"
 #include "core/twips.h"
 
 #include <QDialog>
@@ -120,8 +121,10 @@ ProgramActivation::ProgramActivation(QWidget* window, std::function<void()> acti
         previousFocus_ = focused;
         if (!focused || focused != window_->windowHandle() || !from)
             return;
-        // A message box closing gives the focus back; that is no coming back to the window.
-        if (qobject_cast<QDialog*>(QWidget::find(from->winId())))
+        // A box closing gives the focus back (through the main window, under some window
+        // managers); that is no coming back to the window.
+        const bool fromBox = core::focusReturnedFromBox(window_);
+        if (fromBox || qobject_cast<QDialog*>(QWidget::find(from->winId())))
             return;
         activated_();
     });

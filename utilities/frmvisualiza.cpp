@@ -72,7 +72,8 @@ frmVisualiza::frmVisualiza(core::Environment& environment, std::function<QString
     });
 
     full_ = new frmImagen;
-    connect(full_, &frmImagen::backToBrowser, this, [this] { core::showAbove(this); });
+    // Back from the full view, the browser has the focus again: keys go on to its list.
+    connect(full_, &frmImagen::backToBrowser, this, [this] { core::bringToFront(this); });
 
     connect(Drive1, &QComboBox::activated, this, &frmVisualiza::chooseDrive);
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {

@@ -81,6 +81,9 @@ full=$E2E_WINDOW
 e2e_screenshot "$full" "$out/viewers_full_view.png"
 timeout 5 xdotool windowactivate --sync "$full" >/dev/null 2>&1 || true
 xdotool key Escape
+# Back from the full view, the viewer has the focus again (not the main window behind it).
+viewer_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$viewer" ]]; }
+e2e_wait 5 viewer_active || e2e_fail "after Esc in the full view the focus went to $(xdotool getactivewindow getwindowname 2>/dev/null)"
 
 # The web-site launcher: Enter opens the checked row and keeps the rows.
 NET_OPEN_SIZE="549x274" # 8235 x 4110 twips
