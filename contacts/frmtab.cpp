@@ -5,6 +5,7 @@
 #include "core/atomicfile.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
+#include "core/fixedbackground.h"
 #include "core/formregistry.h"
 #include "core/picturereader.h"
 #include "core/settingnames.h"
@@ -42,12 +43,11 @@ const QString baseCaption = QStringLiteral("Varen's Phone Notebook");
 
 QChar letterOf(int page) { return QChar(u'A' + page); }
 
-// Light yellow while the box can be used; a disabled box keeps the style's disabled look.
-QPalette yellow(QPalette palette)
+// Light yellow while the box can be used, with text that reads on it whatever the desktop's
+// colours; a disabled box keeps the style's disabled look.
+void makeYellow(QWidget* box)
 {
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Base, core::colorFromNumber(core::lightYellowNumber));
-    return palette;
+    core::setFixedBackground(box, core::colorFromNumber(core::lightYellowNumber), QPalette::Base, core::DisabledLook::Style);
 }
 
 // The fields in the order of the window's two columns, with their labels: box k shows value k.
@@ -150,7 +150,7 @@ void frmTab::buildControls()
         list->setObjectName(QStringLiteral("itemA(%1)").arg(page));
         list->setGeometry(px(120), listTop, px(4300), px(1250));
         list->setFont(listFont);
-        list->setPalette(yellow(list->palette()));
+        makeYellow(list);
         list->setMouseTracking(true);
         list->hide();
         connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { selectContact(list->row(item)); });
@@ -206,7 +206,7 @@ void frmTab::buildControls()
         box->setObjectName(QStringLiteral("texto(%1)").arg(field));
         box->setGeometry(left + px(1680), top, px(2200), px(360));
         box->setFont(fieldFont);
-        box->setPalette(yellow(box->palette()));
+        makeYellow(box);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, field] { fieldEdited(field); });
         texto[field] = box;

@@ -25,16 +25,24 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole background)
 
 } // namespace
 
-void setFixedBackground(QWidget* widget, const QColor& colour, QPalette::ColorRole role)
+void setFixedBackground(QWidget* widget, const QColor& colour, QPalette::ColorRole role, DisabledLook disabled)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    const auto setColour = [&](QPalette::ColorRole which, const QColor& value) {
+        if (disabled == DisabledLook::Fixed) {
+            palette.setColor(which, value);
+            return;
+        }
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, which, value);
+    };
+    setColour(role, colour);
     const QPalette::ColorRole text = textRoleOn(role);
     const QColor desktops = QApplication::palette(widget).color(text);
     const QColor current = palette.color(text);
     if (current == desktops || current == widget->property(givenTextColour).value<QColor>()) {
         const QColor wanted = contrastRatio(desktops, colour) < legibleContrast ? legibleTextOn(colour) : desktops;
-        palette.setColor(text, wanted);
+        setColour(text, wanted);
         widget->setProperty(givenTextColour, wanted);
     }
     widget->setPalette(palette);

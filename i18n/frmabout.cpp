@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/frmabout.h"
 
+#include "core/colors.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
 #include "core/windowplacement.h"
@@ -74,9 +75,17 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
+    // Blue as a link, unless it would not read on the desktop's window (a dark theme): then the
+    // desktop's own link colour, or failing that black or white.
+    QPalette link = label->palette();
+    const QColor window = link.color(QPalette::Window);
+    QColor ink = Qt::blue;
+    if (core::contrastRatio(ink, window) < core::legibleContrast)
+        ink = link.color(QPalette::Link);
+    if (core::contrastRatio(ink, window) < core::legibleContrast)
+        ink = core::legibleTextOn(window);
+    link.setColor(QPalette::WindowText, ink);
+    label->setPalette(link);
     QFont underlined = label->font();
     underlined.setUnderline(true);
     label->setFont(underlined);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/onlinetimer.h"
 
+#include "core/colors.h"
 #include "core/twips.h"
 #include "reminders/connectionlog.h"
 
@@ -36,9 +37,13 @@ onLineTimer::onLineTimer(core::Environment& environment)
     font.setBold(true);
     Text1->setFont(font);
     QPalette dark = Text1->palette();
+    const QColor paper = palette().color(QPalette::Dark);
+    QColor ink = palette().color(QPalette::Light);
+    if (core::contrastRatio(ink, paper) < core::legibleContrast) // white on mid grey does not read
+        ink = core::legibleTextOn(paper);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        dark.setColor(group, QPalette::Base, palette().color(QPalette::Dark));
-        dark.setColor(group, QPalette::Text, palette().color(QPalette::Light));
+        dark.setColor(group, QPalette::Base, paper);
+        dark.setColor(group, QPalette::Text, ink);
     }
     Text1->setPalette(dark);
     Text1->setToolTip(QStringLiteral("Esc para Salir"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/colors.h"
 #include "core/twips.h"
 #include "reminders/clockcommands.h"
 #include "reminders/frmhora.h"
@@ -250,6 +251,11 @@ private Q_SLOTS:
         QCOMPARE(timer->pos(), QPoint(0, -2));
         QCOMPARE(timer->Label1->toolTip(), QStringLiteral("Doble clic para Salir"));
         QCOMPARE(timer->Text1->toolTip(), QStringLiteral("Esc para Salir"));
+        // Its figures read on its dark display (white on mid grey did not).
+        const QPalette display = timer->Text1->palette();
+        QVERIFY(core::contrastRatio(display.color(QPalette::Disabled, QPalette::Text),
+                                    display.color(QPalette::Disabled, QPalette::Base))
+                >= core::legibleContrast);
         const QString log = f.paths.dataRoot + QStringLiteral("logTime.txt");
         QCOMPARE(timer->logPath(), log);
 

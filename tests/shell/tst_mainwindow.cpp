@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +123,8 @@ private Q_SLOTS:
             desktop.setColor(role, colour);
         QApplication::setPalette(desktop);
         Fixture f;
+        // A contact, so that the notebook shows its list and its boxes in use.
+        test::writeBytes(f.paths.contactsFolder + QStringLiteral("itemA.dat"), "[ANA]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=");
         f.load();
         QStringList unreadable;
         QStringList clipped;
@@ -135,7 +138,9 @@ private Q_SLOTS:
                 const auto* label = qobject_cast<QLabel*>(widget);
                 const bool text = (label && !label->text().isEmpty() && label->pixmap().isNull())
                     || qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
-                const bool box = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+                const bool box = (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+                                  || qobject_cast<QListWidget*>(widget))
+                    && widget->isEnabled();
                 if (!text && !box)
                     continue;
                 const QPalette::ColorRole textRole = box ? QPalette::Text : widget->foregroundRole();
@@ -171,6 +176,19 @@ private Q_SLOTS:
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->isVisible() && window != f.window.get())
                     window->close();
+        }
+        // The About window's addresses are in a colour of the program's, which must read too.
+        f.action("mnuAcerca")->trigger();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window->objectName() != QStringLiteral("frmAbout"))
+                continue;
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisibleTo(window) && label->font().underline()
+                    && core::contrastRatio(label->palette().color(QPalette::WindowText),
+                                           window->palette().color(QPalette::Window))
+                        < core::legibleContrast)
+                    unreadable << QStringLiteral("frmAbout/") + label->objectName();
+            window->close();
         }
         unreadable.removeDuplicates();
         clipped.removeDuplicates();
