@@ -182,10 +182,22 @@ void MonthGrid::fillLists(const QStringList& monthNames)
     cmbMes->setCurrentIndex(-1);
     cmbAnio->setCurrentIndex(-1);
     cmbAnio->setEditText(QString());
+    nameLists();
+}
+
+void MonthGrid::nameLists()
+{
     // Named in the organiser's language; a screen reader says the shown month or year after it.
     cmbMes->setAccessibleName(tr("Mes"));
     cmbAnio->setAccessibleName(tr("Año"));
     cmbAnio->lineEdit()->setAccessibleName(tr("Año"));
+}
+
+void MonthGrid::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameLists();
 }
 
 void MonthGrid::setDayFont(const QString& name, const QString& size)
@@ -221,6 +233,7 @@ void MonthGrid::clearGrid()
     for (DayCell* cell : ARRDias) {
         cell->clear();
         cell->setAccessibleName(QString());
+        cell->setAccessibleDescription(QString()); // "open day" belongs to the month it was said in
         QFont font = cell->font();
         if (!dayFontName_.isEmpty())
             font.setFamily(dayFontName_);

@@ -99,6 +99,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -112,7 +113,7 @@ private:
     bool leavingAllowed();
     QDate keyboardDay() const; // where the keys start from: the open day, else today, else the 1st
     void showMonthOf(QDate date);
-    void nameCells();
+    void nameLists(); // the month and year lists' names, in the organiser's language
     void styleCell(int index, const QColor& text, bool bold, bool underline, bool opaque);
 
     core::Environment& environment_;

@@ -67,7 +67,9 @@ frmImprimir::frmImprimir(QWidget* parent)
             accept();
         });
         pictures_[k] = picture;
-        auto* label = new QLabel(QString::fromLatin1(paperFormat(static_cast<Paper>(k + 1)).label), this);
+        const QString paperName = QString::fromLatin1(paperFormat(static_cast<Paper>(k + 1)).label);
+        picture->setAccessibleName(QString(paperName).replace(u'\n', u' ')); // a screen reader says the paper it chooses
+        auto* label = new QLabel(paperName, this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         label->setGeometry(px(left), px(top + 870), px(1620), px(540));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

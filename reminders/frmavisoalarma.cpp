@@ -45,6 +45,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard); // it can be copied
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setToolTip(QStringLiteral("Enter or Esc to Exit !!!"));
+    Text1->setAccessibleName(tr("Texto de la alarma"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(9.75);
     Text1->setFont(font);
@@ -53,7 +54,7 @@ frmAvisoAlarma::frmAvisoAlarma(const QString& alarmText, core::MainWindowAccess&
     yellow.setColor(QPalette::Text, Qt::black);
     Text1->setPalette(yellow);
 
-    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"));
+    Command1 = core::keyOnlyButton(this, QStringLiteral("Command1"), tr("Cerrar"));
     connect(Command1, &QPushButton::clicked, this, &frmAvisoAlarma::dismiss);
 
     Text1->clear();

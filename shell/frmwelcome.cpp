@@ -96,7 +96,11 @@ QString frmWelcome::chosenLanguage() const
     return {};
 }
 
-void frmWelcome::selectEnglish() { optIngles->setChecked(true); }
+void frmWelcome::selectEnglish()
+{
+    optIngles->setChecked(true);
+    optIngles->setFocus(); // the keys and a screen reader start at the checked choice
+}
 
 void frmWelcome::placeCentred() { core::centreOnScreen(this); }
 

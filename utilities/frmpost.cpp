@@ -53,6 +53,7 @@ FrmPost::FrmPost(core::Environment& environment)
     txtPost = new core::NoteBox(client);
     layout->addWidget(txtPost);
     txtPost->setObjectName(QStringLiteral("txtPost"));
+    txtPost->setAccessibleName(tr("Texto de la nota adhesiva"));
     QFont courier(QStringLiteral("Courier"));
     courier.setStyleHint(QFont::Monospace);
     courier.setPointSize(12);

@@ -1344,6 +1344,10 @@ Do you want to save the printout as a PDF file?</translation>
         <source>Color</source>
         <translation>Color</translation>
     </message>
+    <message>
+        <source>Texto de la nota adhesiva</source>
+        <translation>Text of the sticky note</translation>
+    </message>
 </context>
 <context>
     <name>varen::utilities::MemoryLines</name>
@@ -2719,6 +2723,17 @@ Run it at login with this data instead?</translation>
     <message>
         <source>no es un archivo de datos</source>
         <translation>it is not a data file</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmAvisoAlarma</name>
+    <message>
+        <source>Texto de la alarma</source>
+        <translation>Text of the alarm</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

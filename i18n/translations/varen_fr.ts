@@ -1344,6 +1344,10 @@ Voulez-vous enregistrer l&apos;impression dans un fichier PDF ?</translation>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
+    <message>
+        <source>Texto de la nota adhesiva</source>
+        <translation>Texte de la note adhésive</translation>
+    </message>
 </context>
 <context>
     <name>varen::utilities::MemoryLines</name>
@@ -2719,6 +2723,17 @@ L&apos;exécuter au démarrage avec ces données à la place ?</translation>
     <message>
         <source>no es un archivo de datos</source>
         <translation>ce n&apos;est pas un fichier de données</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmAvisoAlarma</name>
+    <message>
+        <source>Texto de la alarma</source>
+        <translation>Texte de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

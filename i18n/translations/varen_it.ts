@@ -1344,6 +1344,10 @@ Vuole salvare la stampa come file PDF?</translation>
         <source>Color</source>
         <translation>Colore</translation>
     </message>
+    <message>
+        <source>Texto de la nota adhesiva</source>
+        <translation>Testo della nota adesiva</translation>
+    </message>
 </context>
 <context>
     <name>varen::utilities::MemoryLines</name>
@@ -2719,6 +2723,17 @@ Avviarla all&apos;accesso con questi dati invece?</translation>
     <message>
         <source>no es un archivo de datos</source>
         <translation>non è un file di dati</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmAvisoAlarma</name>
+    <message>
+        <source>Texto de la alarma</source>
+        <translation>Testo dell&apos;allarme</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -1344,6 +1344,10 @@ Deseja guardar a impressão como arquivo PDF?</translation>
         <source>Color</source>
         <translation>Cor</translation>
     </message>
+    <message>
+        <source>Texto de la nota adhesiva</source>
+        <translation>Texto da nota adesiva</translation>
+    </message>
 </context>
 <context>
     <name>varen::utilities::MemoryLines</name>
@@ -2719,6 +2723,17 @@ Executá-lo no início com estes dados em vez disso?</translation>
     <message>
         <source>no es un archivo de datos</source>
         <translation>não é um ficheiro de dados</translation>
+    </message>
+</context>
+<context>
+    <name>varen::reminders::frmAvisoAlarma</name>
+    <message>
+        <source>Texto de la alarma</source>
+        <translation>Texto do alarme</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

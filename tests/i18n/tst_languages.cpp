@@ -105,6 +105,31 @@ private Q_SLOTS:
         }
     }
 
+    // A screen reader names the month and year lists in the organiser's language, and says
+    // "open day" only of the open day of the month shown.
+    void theListsNamesFollowTheLanguageAndOpenDayGoesWithItsMonth()
+    {
+        Fixture f;
+        f.load();
+        const QWidget* grid = f.window->monthGrid();
+        const auto* years = grid->findChild<QComboBox*>(QStringLiteral("cmbAnio"));
+        QCOMPARE(years->accessibleName(), QStringLiteral("Año"));
+        f.action("mnuIngles")->trigger();
+        QTRY_COMPARE(years->accessibleName(), QStringLiteral("Year"));
+        QCOMPARE(grid->findChild<QComboBox*>(QStringLiteral("cmbMes"))->accessibleName(), QStringLiteral("Month"));
+        f.openDay(12);
+        const auto described = [&] {
+            QStringList said;
+            for (const QWidget* cell : grid->findChildren<QWidget*>())
+                if (!cell->accessibleDescription().isEmpty())
+                    said << cell->accessibleName();
+            return said;
+        };
+        QCOMPARE(described().size(), 1);
+        QTest::mouseClick(grid->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+        QVERIFY2(described().isEmpty(), qPrintable(described().join(u'|')));
+    }
+
     void everyMonthNameShowsWholeWithinTheWindow()
     {
         Fixture f;

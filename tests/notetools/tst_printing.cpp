@@ -26,6 +26,10 @@ void answerPaperWindow(int picture)
     QTimer::singleShot(0, [picture] {
         auto* window = qobject_cast<notetools::frmImprimir*>(QApplication::activeModalWidget());
         QVERIFY2(window, "the paper window is not open");
+        // A screen reader says the paper each picture chooses.
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY2(!window->findChild<QToolButton*>(QStringLiteral("Image%1").arg(k))->accessibleName().isEmpty(),
+                     "a paper is named");
         if (picture == 0)
             QTest::keyClick(window, Qt::Key_Escape);
         else

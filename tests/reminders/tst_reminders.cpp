@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -296,6 +297,9 @@ private Q_SLOTS:
         QVERIFY(notice->width() >= core::titleBarWidth(notice->windowTitle())); // the title shows whole
         // A screen reader announces it as it announces a message box.
         QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::AlertMessage);
+        // Its text has a name.
+        QCOMPARE(QAccessible::queryAccessibleInterface(box<QPlainTextEdit>(notice, "Text1"))->text(QAccessible::Name),
+                 QStringLiteral("Texto de la alarma"));
         QCOMPARE(QAccessible::queryAccessibleInterface(f.window.get())->role(), QAccessible::Window);
         QVERIFY(notice->width() >= 2775 / 15);
         QCOMPARE(notice->height(), 1245 / 15);

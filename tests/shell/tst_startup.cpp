@@ -66,6 +66,7 @@ private Q_SLOTS:
         QVERIFY(welcome);
         QVERIFY(welcome->isVisible());
         QVERIFY(welcome->optIngles->isChecked());
+        QTRY_COMPARE(welcome->focusWidget(), static_cast<QWidget*>(welcome->optIngles)); // the keys start at the checked one
         QVERIFY(!start.startup.mainWindow());
         QVERIFY(welcome->windowFlags() & Qt::WindowStaysOnTopHint);
         // The project's own address and mail, as the build sets them, never a made-up one.

@@ -95,6 +95,7 @@ private Q_SLOTS:
             QCOMPARE(note->minimumSize(), QSize(3225 / 15, 1185 / 15)); // a fixed size: no border to drag
             QCOMPARE(note->maximumSize(), note->minimumSize());
             QVERIFY(note->txtPost->toPlainText().isEmpty());
+            QVERIFY(!note->txtPost->accessibleName().isEmpty()); // a screen reader names the note's text
             QCOMPARE(note->noteColour(), QColor(0, 255, 255));
             QVERIFY(note->mnuFijar->isChecked());
             QVERIFY(note->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
