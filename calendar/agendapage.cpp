@@ -173,9 +173,7 @@ void AgendaPage::placeSlots()
     // The scroll bar's whole range walks the list from the first slot to the last one, so that
     // every slot can be reached whatever the height of the page.
     const int scrollBarWidth = px(255);
-    const int listHeight = px(slotPitchTwips) * (agendaSlotCount - 1) + px(240);
-    const int travel = std::max(0, listHeight - height());
-    const int offset = VScroll1->maximum() > 0 ? travel * VScroll1->value() / VScroll1->maximum() : 0;
+    const int offset = scrollOffset();
     for (int k = 0; k < agendaSlotCount; ++k) {
         const int top = px(slotPitchTwips * k) - offset;
         Label115[k]->setGeometry(2, top, px(795), px(225));
@@ -184,13 +182,23 @@ void AgendaPage::placeSlots()
     VScroll1->setGeometry(width() - scrollBarWidth, 0, scrollBarWidth, height());
 }
 
-void AgendaPage::bringIntoView(int slot)
+int AgendaPage::scrollTravel() const
 {
     const int listHeight = px(slotPitchTwips) * (agendaSlotCount - 1) + px(240);
-    const int travel = std::max(0, listHeight - height());
+    return std::max(0, listHeight - height());
+}
+
+int AgendaPage::scrollOffset() const
+{
+    return VScroll1->maximum() > 0 ? scrollTravel() * VScroll1->value() / VScroll1->maximum() : 0;
+}
+
+void AgendaPage::bringIntoView(int slot)
+{
+    const int travel = scrollTravel();
     if (travel == 0 || VScroll1->maximum() <= 0)
         return;
-    const int offset = travel * VScroll1->value() / VScroll1->maximum();
+    const int offset = scrollOffset();
     const int top = px(slotPitchTwips * slot);
     const int wanted = std::min(std::max(offset, top + px(230) - height()), top);
     if (wanted == offset)

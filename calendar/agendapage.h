@@ -49,6 +49,9 @@ private:
     void applyScrolling();
     void recolourLabels();
     void placeSlots();
+    // How far the list of slots moves over the whole scroll bar, and where the bar has it now.
+    int scrollTravel() const;
+    int scrollOffset() const;
     // Scrolls the list so that the slot stands whole on the page (the keyboard reached it).
     void bringIntoView(int slot);
 

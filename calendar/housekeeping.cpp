@@ -3,6 +3,8 @@
 
 #include "calendar/datekey.h"
 #include "core/filehelpers.h"
+#include "core/settingnames.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,11 @@ QStringList deleteNotesBefore(const QString& notesFolder, const QString& todayKe
 QStringList deleteAllNotes(const QString& notesFolder) { return removeAll(notesFolder, core::listDataFiles(notesFolder)); }
 
 bool agendaMaintenanceOn(const QString& stored) { return stored.isEmpty() || stored == QStringLiteral("1"); }
+
+bool agendaMaintenanceOn(const core::SettingsStore& settings)
+{
+    return agendaMaintenanceOn(settings.read(core::setting::agendaMaintenance));
+}
 
 QStringList agendaMaintenance(const QString& agendaFolder, const QString& todayKey)
 {

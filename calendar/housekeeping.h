@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace varen::core {
+class SettingsStore;
+}
+
 namespace varen::calendar {
 
 // Deletes the notes dated before today (name of 8 digits smaller than today's key, ending in
@@ -17,6 +21,7 @@ QStringList agendaMaintenance(const QString& agendaFolder, const QString& todayK
 // Whether the agenda clean-up runs at each start, by its stored setting: on when it holds "1", or
 // nothing (the first start's default).
 bool agendaMaintenanceOn(const QString& stored);
+bool agendaMaintenanceOn(const core::SettingsStore& settings);
 
 // A date typed by the user, read day first, then month, then year, whatever the locale.
 struct TypedDate {

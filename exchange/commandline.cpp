@@ -215,7 +215,7 @@ int runCommandLine(const QStringList& arguments, QIODevice& in, QTextStream& out
     if (option == QStringLiteral("--import-ical")) {
         ExchangeReport report = importCalendar(paths, input, snapshot);
         platform::Registry registry(root.registryFolder);
-        if (report.ok && calendar::agendaMaintenanceOn(core::SettingsStore(registry).read(core::setting::agendaMaintenance)))
+        if (report.ok && calendar::agendaMaintenanceOn(core::SettingsStore(registry)))
             tellAgendaCleanup(report, QDate::currentDate());
         return tell(report, out, err);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/datafolders.h"
+#include "core/messagebox.h"
 #include "platform/clock.h"
 
 #include <QDate>
@@ -15,6 +16,11 @@ struct DailySnapshotNotice {
     enum class Kind { None, Failed, LeftOut };
     Kind kind = Kind::None;
     QString text;
+
+    core::MessageIcon icon() const
+    {
+        return kind == Kind::Failed ? core::MessageIcon::Exclamation : core::MessageIcon::Information;
+    }
 };
 
 // The day's snapshot of a running program: taken at the first start of a day, and again when the

@@ -58,9 +58,7 @@ void ExchangeCommands::minuteTick()
 {
     const DailySnapshotNotice notice = dailySnapshots_.takeWhenDue();
     if (notice.kind != DailySnapshotNotice::Kind::None)
-        environment_.dialogs.message(window_.mainWindow(), notice.text, {}, core::MessageButtons::Ok,
-                                     notice.kind == DailySnapshotNotice::Kind::Failed ? core::MessageIcon::Exclamation
-                                                                                      : core::MessageIcon::Information);
+        environment_.dialogs.message(window_.mainWindow(), notice.text, {}, core::MessageButtons::Ok, notice.icon());
 }
 
 void ExchangeCommands::openBackups()

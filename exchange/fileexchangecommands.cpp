@@ -3,7 +3,6 @@
 
 #include "calendar/housekeeping.h"
 #include "core/formregistry.h"
-#include "core/settingnames.h"
 #include "core/settings.h"
 #include "core/titlebar.h"
 #include "core/waitcursor.h"
@@ -223,8 +222,7 @@ void FileExchangeCommands::importDone(const QString& path, ImportKind kind, Exch
 {
     if (progress_)
         progress_->deleteLater();
-    if (report.ok && kind == ImportKind::Calendar
-        && calendar::agendaMaintenanceOn(environment_.settings.read(core::setting::agendaMaintenance)))
+    if (report.ok && kind == ImportKind::Calendar && calendar::agendaMaintenanceOn(environment_.settings))
         tellAgendaCleanup(report, environment_.clock.today());
     if (report.ok)
         window_.readDataAgain();

@@ -734,8 +734,8 @@ void importOwnItem(icalcomponent* item, const QString& kind, const core::DataPat
     const QDateTime at = localMoment(start, &zoneKnown);
     const QString origin
         = QStringLiteral("«%1» (%2)").arg(shortened(summary.isEmpty() ? description : summary), tellDay(at.date()));
-    if (icaltime_is_null_time(start) || !calendarCanWrite(at.date())) {
-        report.skipped << origin + QStringLiteral(": ") + (icaltime_is_null_time(start) ? noValidDate() : dateRefusal(at.date()));
+    if (const QString refusal = icaltime_is_null_time(start) ? noValidDate() : dateRefusal(at.date()); !refusal.isEmpty()) {
+        report.skipped << origin + QStringLiteral(": ") + refusal;
         return;
     }
     if (kind == QStringLiteral("agenda")) {

@@ -382,10 +382,11 @@ void frmCalendario::wireCommands()
 
     connect(menus_->menu(QStringLiteral("mnuArchivo")), &QMenu::aboutToShow, this, &frmCalendario::prepareFileMenu);
     connect(menus_->menu(QStringLiteral("mnuEdicion")), &QMenu::aboutToShow, this, &frmCalendario::prepareEditMenu);
+    // Every item of the Edit menu that has a key, as the menu table declares them.
     QList<QAction*> editKeys;
-    for (const char* name : {"mnuDeshacer", "mnuCortar", "mnuCopiar", "mnuPegar", "mnuSeleccionar", "mnuAnular", "mnuOrtogra",
-                             "mnuFecha", "mnuBuscarActual", "mnuBuscar", "mnuBuscarSig"})
-        editKeys << menus_->action(QString::fromLatin1(name));
+    for (QAction* item : menus_->menu(QStringLiteral("mnuEdicion"))->findChildren<QAction*>())
+        if (!item->shortcut().isEmpty())
+            editKeys << item;
     new EditShortcuts(this, noteBox(), editKeys,
                       {menus_->action(QStringLiteral("mnuPegar")), menus_->action(QStringLiteral("mnuSeleccionar")),
                        menus_->action(QStringLiteral("mnuAnular"))},

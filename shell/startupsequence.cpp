@@ -102,9 +102,7 @@ bool StartupSequence::startupInitialize()
     // The day's first start keeps a snapshot of the data before anything is changed.
     const exchange::DailySnapshotNotice snapshot = exchange::DailySnapshots(environment_->paths, clock_).takeWhenDue();
     if (snapshot.kind != exchange::DailySnapshotNotice::Kind::None)
-        dialogs_.message(nullptr, snapshot.text, {}, MessageButtons::Ok,
-                         snapshot.kind == exchange::DailySnapshotNotice::Kind::Failed ? MessageIcon::Exclamation
-                                                                                      : MessageIcon::Information);
+        dialogs_.message(nullptr, snapshot.text, {}, MessageButtons::Ok, snapshot.icon());
 
     platform::installControlLibraries(windows.systemDir);
     const QStringList missing = missingControlLibraries(environment_->paths.systemDir);

@@ -47,24 +47,7 @@ daily=$(find "$VAREN_ROOT/backups" -name 'snapshot-*-daily.tar.gz' | head -1)
 tar -tzf "$daily" | grep -qx "dorvanel/dorvnota/$(basename "$found")" || e2e_fail "the start's snapshot lacks the real note"
 
 # --- The search passes the pipe, the device and the socket, and finds the real note.
-e2e_press_key "$window" ctrl+b
-prompt=""
-prompt_shown()
-{
-    local id
-    for id in $(xdotool search --all --pid "$E2E_VAREN" --name '^FIND TEXT$' 2>/dev/null || true); do
-        e2e_window_viewable "$id" && { prompt=$id; return 0; }
-    done
-    return 1
-}
-e2e_wait 10 prompt_shown || e2e_fail "Ctrl+B showed no prompt for the term"
-timeout 5 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "zafiro"
-xdotool key Return
-prompt_gone() { ! prompt_shown; }
-e2e_wait 10 prompt_gone || e2e_fail "the prompt for the term stayed open"
-e2e_pause 0.5
+e2e_search_notes "$E2E_VAREN" "$window" "FIND TEXT" "zafiro"
 e2e_running "$E2E_VAREN" || e2e_fail "varen ended during the search"
 xdotool type --delay 20 "X"
 e2e_close_varen "$E2E_VAREN" "$window"

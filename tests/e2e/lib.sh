@@ -390,6 +390,34 @@ e2e_close_varen()
     ((E2E_STATUS == 0)) || e2e_fail "varen ended with status $E2E_STATUS"
 }
 
+# e2e_search_notes PID WINDOW PROMPT_TITLE TERM: the search across notes as a user runs it: Ctrl+B
+# in the main window, the term typed into the prompt (titled in the root's language), Enter; waits
+# until the prompt is gone (a prompt that stays open is shot into the output folder).
+e2e_search_notes()
+{
+    local pid=$1 window=$2 title=$3 term=$4 prompt=""
+    _e2e_prompt_shown()
+    {
+        local id
+        for id in $(xdotool search --all --pid "$pid" --name "^$title\$" 2>/dev/null || true); do
+            e2e_window_viewable "$id" && { prompt=$id; return 0; }
+        done
+        return 1
+    }
+    _e2e_prompt_gone() { ! _e2e_prompt_shown; }
+    e2e_press_key "$window" ctrl+b
+    e2e_wait 10 _e2e_prompt_shown || e2e_fail "Ctrl+B showed no prompt for the term"
+    timeout 5 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$term"
+    xdotool key Return
+    e2e_wait 10 _e2e_prompt_gone || {
+        import -window root "$E2E_OUT/search_stuck.png" || true
+        e2e_fail "the prompt for the term stayed open (see $E2E_OUT/search_stuck.png)"
+    }
+    e2e_pause 0.5
+}
+
 # --- Calendar servers for the sync tests.
 
 # e2e_start_dav_server KIND: a CalDAV server on 127.0.0.1 at a free port, its data in the work

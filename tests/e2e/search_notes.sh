@@ -25,28 +25,8 @@ later="$notes/$(date -d '3 days ago' +%Y%m%d).dat"
 printf 'primera nota' >"$earlier"
 printf 'otra nota sin nada' >"$later"
 
-# search_for WINDOW TERM: Ctrl+B in the main window, the term typed into the prompt, Enter.
-search_for()
-{
-    local prompt=""
-    e2e_press_key "$1" ctrl+b
-    prompt_shown()
-    {
-        local id
-        for id in $(xdotool search --all --pid "$E2E_VAREN_PID" --name '^BUSCAR TEXTO$' 2>/dev/null || true); do
-            e2e_window_viewable "$id" && { prompt=$id; return 0; }
-        done
-        return 1
-    }
-    e2e_wait 10 prompt_shown || e2e_fail "Ctrl+B showed no prompt for the term"
-    timeout 5 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-    prompt_gone() { ! prompt_shown; }
-    e2e_wait 10 prompt_gone || { import -window root "$out/search_notes_stuck.png" || true; e2e_fail "the prompt for the term stayed open"; }
-    sleep 0.5
-}
+# search_for WINDOW TERM: the search across notes, in the root's Spanish.
+search_for() { e2e_search_notes "$E2E_VAREN_PID" "$1" "BUSCAR TEXTO" "$2"; }
 
 file_is() { [[ -f $1 ]] && [[ $(cat "$1") == "$2" ]]; }
 
