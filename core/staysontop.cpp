@@ -2,6 +2,7 @@
 #include "core/staysontop.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace varen::core {
 
@@ -11,13 +12,14 @@ void setStaysOnTop(QWidget& window, bool onTop)
 {
     if (staysOnTop(window) == onTop)
         return;
-    const bool wasVisible = window.isVisible();
-    const QRect place = window.geometry();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible) {
-        window.setGeometry(place);
-        window.show();
+    const Qt::WindowFlags flags = window.windowFlags() ^ Qt::WindowStaysOnTopHint;
+    if (QWindow* native = window.windowHandle(); native && window.isVisible()) {
+        // Told to the window system for the window as it stands: no hiding, no new native window.
+        window.overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
     }
+    window.setWindowFlags(flags);
 }
 
 } // namespace varen::core

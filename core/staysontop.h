@@ -11,8 +11,8 @@ class QWidget;
 
 namespace varen::core {
 
-// Turns a window's "stays on top" on or off where it stands: changing the flag hides the window,
-// so one that was shown comes back at the same place.
+// Turns a window's "stays on top" on or off where it stands: a shown window is not hidden and shown
+// again (which would move the focus and count as opening it anew), only the window system is told.
 void setStaysOnTop(QWidget& window, bool onTop);
 bool staysOnTop(const QWidget& window);
 

@@ -5,6 +5,7 @@
 #include "core/boxtext.h"
 #include "core/fixedbackground.h"
 #include "core/notebox.h"
+#include "core/staysontop.h"
 #include "core/textcodec.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
@@ -129,6 +130,9 @@ bool frmAlarma::store()
     if (QFileInfo::exists(path)) {
         const QString question = tr("YA HAY CONFIGURADA UNA ALARMA PARA DICHA HORA") + QStringLiteral("\r\n\r\n")
             + tr("DESEA BORRARLA Y ALMACENAR LA NUEVA ?              ");
+        // The editor steps down for the question and, on No, stays open so with what was typed
+        // (the user may want to look up the alarm already set); coming back to it puts it on top.
+        core::setStaysOnTop(*this, false);
         if (environment_.dialogs.message(this, question, tr("ALARMA"), core::MessageButtons::YesNo,
                                          core::MessageIcon::Information)
             != core::MessageAnswer::Yes)
@@ -148,6 +152,7 @@ bool frmAlarma::store()
     QCoreApplication::processEvents();
     monitor_.switchOn();
     hide();
+    core::setStaysOnTop(*this, true);
     Q_EMIT stored();
     return true;
 }

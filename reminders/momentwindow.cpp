@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/momentwindow.h"
 
+#include "core/staysontop.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
 #include "reminders/momentboxes.h"
@@ -40,7 +41,10 @@ MomentWindow::MomentWindow(core::Environment& environment, core::MainWindowAcces
     Command2 = core::keyOnlyButton(this, QStringLiteral("Command2"), QStringLiteral("Esc"));
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
-    activation_ = new ProgramActivation(this, [this] { activate(); });
+    activation_ = new ProgramActivation(this, [this] {
+        activate();
+        core::setStaysOnTop(*this, true); // again, after a store that stepped down
+    });
 }
 
 void MomentWindow::proposeMoment() { boxes_->propose(mainWindow_.dayOpenInNoteEditor(), environment_.clock.now()); }

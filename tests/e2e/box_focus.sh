@@ -3,6 +3,8 @@
 # The focus after a box raised from a tool window, under a real window manager: in the alarm
 # editor a wrong minute raises "ERROR !!!"; once it is closed the editor has the focus again, so
 # the corrected minute typed next goes into the editor, not into the open day's note behind it.
+# Then a moment that already has an alarm: No to replacing it leaves the editor open with what was
+# typed, no longer above the other windows, and Enter asks again about the same moment.
 #
 # Usage: box_focus.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -55,7 +57,42 @@ e2e_wait 5 active_is "$editor" || {
 xdotool type --delay 30 "55"
 e2e_pause 1
 e2e_screenshot "$editor" "$out/box_focus_editor.png"
+
+# Each box selects its text when clicked, so typing replaces it (centres in pixels of the window).
+typeInBox() { xdotool mousemove --window "$editor" "$1" 40 click 1; e2e_pause 0.2; xdotool type --delay 30 "$2"; }
+typeInBox 62 2099
+typeInBox 105 12
+typeInBox 139 31
+typeInBox 185 23
+typeInBox 219 55
+mkdir -p "$VAREN_ROOT/dorvanel/dorvalar"
+set_alarm="$VAREN_ROOT/dorvanel/dorvalar/209912312355.dat"
+printf '2099-12-31\t23:55\r\n\r\nalready set' >"$set_alarm"
+question_shown()
+{
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$E2E_VAREN" --name '^ALARM$' 2>/dev/null || true); do
+        box=$id
+        return 0
+    done
+    return 1
+}
+question_gone() { ! question_shown; }
+on_top() { xprop -id "$editor" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+on_top || e2e_fail "the alarm editor was not above the other windows"
+for round in first second; do
+    e2e_press_key "$editor" Return
+    e2e_wait 10 question_shown || e2e_fail "the $round Enter on a moment with an alarm asked nothing"
+    e2e_press_key "$box" Escape # No
+    e2e_wait 10 question_gone || e2e_fail "the $round replace question did not close"
+    e2e_wait 5 active_is "$editor" || e2e_fail "after No the focus went to $(xdotool getactivewindow getwindowname 2>/dev/null), not to the editor"
+    ! on_top || e2e_fail "after No the alarm editor still stayed above the other windows"
+done
+e2e_screenshot "$editor" "$out/box_focus_after_no.png"
+[[ $(cat "$set_alarm") == $'2099-12-31\t23:55\r\n\r\nalready set' ]] || e2e_fail "No replaced the alarm already set"
+others=$(find "$VAREN_ROOT/dorvanel/dorvalar" -type f ! -name 209912312355.dat)
+[[ -z $others ]] || e2e_fail "No stored an alarm: $others"
 wmctrl -i -c "$editor" || true
 e2e_close_varen "$E2E_VAREN" "$window"
 [[ ! -s $note ]] || e2e_fail "what was typed for the editor went into the note: $(cat "$note")"
-echo "PASS: after the editor's ERROR box the editor had the focus again"
+echo "PASS: after the editor's boxes the editor had the focus back; No to replacing kept it open, as typed, no longer on top"

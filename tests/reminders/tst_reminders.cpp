@@ -165,10 +165,17 @@ private Q_SLOTS:
                                 "DESEA BORRARLA Y ALMACENAR LA NUEVA ?              "));
         QCOMPARE(test::readBytes(file), QByteArray("2004-03-15\t09:05\r\n\r\nCall Ana\r\nabout the keys"));
         QVERIFY(window->isVisible());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // no longer above the others
+        QCoreApplication::processEvents();
         QCOMPARE(box<QPlainTextEdit>(window, "Text6")->toPlainText(), QStringLiteral("Other"));
+        QCOMPARE(box(window, "Text5")->text(), QStringLiteral("05"));
         f.dialogs.answers << core::MessageAnswer::Yes;
         QVERIFY(window->store());
         QCOMPARE(test::readBytes(file), QByteArray("2004-03-15\t09:05\r\n\r\nOther"));
+        // Opened again, it stays on top again.
+        f.action("mnuOKalarma")->trigger();
+        QTRY_VERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window->isVisible());
 
         // Enter in the message stores, as the default button does; Ctrl+Enter starts a line.
         f.action("mnuOKalarma")->trigger();
