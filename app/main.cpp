@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/accessiblerole.h"
 #include "core/qtdialogs.h"
 #include "core/settingnames.h"
 #include "core/settings.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("net.dorvanel.Varen"));
     QApplication::setWindowIcon(varen::shell::applicationIcon());
     QApplication::setStyle(new varen::shell::ProgramStyle);
+    varen::core::installAccessibleRoles();
 
     // Read once Qt has taken out its own options (-platform ...).
     const varen::shell::ProgramOptions options = varen::shell::readProgramOptions(QCoreApplication::arguments());

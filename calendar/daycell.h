@@ -9,13 +9,22 @@ namespace varen::calendar {
 class DayCell final : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit DayCell(QWidget* parent);
+
+    // The keys are on this day (the open day, with the grid focused). The grid keeps the focus,
+    // so a screen reader is told that the day itself is the focused object: moving the open day
+    // with the arrows is then said as the focus moving from day to day.
+    void setKeyFocus(bool on);
+    bool hasKeyFocus() const { return keyFocus_; }
 
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool keyFocus_ = false;
 };
 
 } // namespace varen::calendar

@@ -395,6 +395,12 @@ void MonthGrid::selectCell(int cell)
         // What the frame shows, a screen reader says.
         ARRDias[selectedCell_]->setAccessibleDescription(tr("Día abierto"));
     }
+    // Off first, so that the day the keys leave is told before the one they reach.
+    for (int i = 0; i < gridCellCount; ++i)
+        if (i != selectedCell_)
+            ARRDias[i]->setKeyFocus(false);
+    if (selectedCell_ >= 0)
+        ARRDias[selectedCell_]->setKeyFocus(hasFocus());
 }
 
 // --- The keyboard.

@@ -19,6 +19,24 @@ QAccessibleInterface* messageWindows(const QString&, QObject* object)
     return nullptr;
 }
 
+// The program's own windows built on a plain QWidget (the tool windows) would be taken for a
+// filler inside nothing; they are windows, as dialogs and the main window are. Asked with the
+// window's own class first, so that a class Qt knows better (a dialog, a menu) is left to Qt.
+QAccessibleInterface* plainWindows(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    const auto* widget = static_cast<QWidget*>(object);
+    if (!widget->isWindow() || widget->property(messageProperty).toBool())
+        return nullptr;
+    const QMetaObject* qtClass = object->metaObject();
+    while (qtClass && !QByteArray(qtClass->className()).startsWith('Q'))
+        qtClass = qtClass->superClass();
+    if (!qtClass || qstrcmp(qtClass->className(), "QWidget") != 0)
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 class TipAsName final : public QObject {
 public:
     explicit TipAsName(QWidget* control) : QObject(control) { control->installEventFilter(this); }
@@ -42,13 +60,19 @@ void nameAfterTip(QWidget* control)
     new TipAsName(control);
 }
 
-void announceAsMessage(QWidget* window)
+void installAccessibleRoles()
 {
     static const bool installed = [] {
         QAccessible::installFactory(messageWindows);
+        QAccessible::installFactory(plainWindows);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announceAsMessage(QWidget* window)
+{
+    installAccessibleRoles();
     window->setProperty(messageProperty, true);
 }
 

@@ -5,6 +5,10 @@ class QWidget;
 
 namespace varen::core {
 
+// Gives the program's windows their roles for a screen reader: the tool windows are windows, the
+// message windows below are alerts. Made once, before the first window is shown.
+void installAccessibleRoles();
+
 // A window a screen reader announces as a message for the user (the alarm notice, the day's
 // anniversaries), as it announces message boxes: its role is an alert, not a plain window. The
 // windows keep their own class and flags, which their look and stacking depend on.

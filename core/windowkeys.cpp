@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/windowkeys.h"
 
-#include "core/twips.h"
-
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -13,9 +11,10 @@ QPushButton* keyOnlyButton(QWidget* window, const QString& objectName, const QSt
 {
     auto* button = new QPushButton(caption, window);
     button->setObjectName(objectName);
-    button->setGeometry(-px(2000), -px(2000), px(600), px(300));
-    // Tab passes it by: the focus would leave the window's controls for something nobody sees.
+    // Hidden, not only out of sight: Tab passes it by, and a screen reader does not offer a button
+    // nobody can click. Its key clicks it all the same.
     button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
     return button;
 }
 

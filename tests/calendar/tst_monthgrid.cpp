@@ -274,6 +274,20 @@ private Q_SLOTS:
         f.grid->selectCell(f.grid->cellOfDate(QDate(2026, 12, 20)));
         QCOMPARE(described(20), QStringLiteral("Día abierto"));
         QCOMPARE(described(14), QString());
+
+        // With the grid focused, the open day is the focused object; the keys move that focus.
+        const auto focused = [&](int day) { return QAccessible::queryAccessibleInterface(f.cellOfDay(day))->state().focused; };
+        QVERIFY(!focused(20));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.grid->setFocus();
+        QTRY_VERIFY(focused(20));
+        connect(f.grid, &MonthGrid::dayCellClicked, f.grid, &MonthGrid::selectCell);
+        QTest::keyClick(f.grid, Qt::Key_Right);
+        QVERIFY(focused(21));
+        QVERIFY(!focused(20));
+        f.grid->clearFocus();
+        QVERIFY(!focused(21));
     }
 
     void theKeysMoveTheOpenDayAcrossMonthsAndEnterAsksForItsNote()

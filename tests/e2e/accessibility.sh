@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real varen as a screen reader meets it, through the desktop's accessibility bus (AT-SPI):
-# every toolbar button has a name, the days are named by their whole date, and the open day is
-# said to be the open one.
+# every toolbar button has a name, the days are named by their whole date, the open day is said to
+# be the open one, and moving it with the arrows is said as the focus moving to the day reached.
 #
 # Usage: accessibility.sh PATH/TO/varen OUTPUT_FOLDER
 set -euo pipefail
@@ -49,5 +49,30 @@ grep -q "^ *label|$today|Open day\$" "$dump" || e2e_fail "today ($today) is not 
 days=$(grep -c -E '^ *label\|[A-Z][a-z]+day, [0-9]{1,2} [A-Z][a-z]+ [0-9]{4}\|' "$dump")
 (($(date -d "$(date +%Y-%m-01) +1 month -1 day" +%-d) == days)) || e2e_fail "$days days of the month are named: see $dump"
 
+# The grid has the focus at start; an arrow moves the open day, and the day reached is what a
+# screen reader is told has the focus (today's next day, or the day before on the month's last).
+if [[ $(date -d tomorrow +%m) == $(date +%m) ]]; then
+    step=Right reached=tomorrow
+else
+    step=Left reached=yesterday
+fi
+reached=$(LC_ALL=C date -d "$reached" '+%A, %-d %B %Y')
+focus_log="$out/accessibility_focus.txt"
+timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
+timeout 30 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_focus.py" varen 2 xdotool key --clearmodifiers "$step" \
+    >"$focus_log" 2>"$E2E_WORK/focus.log" || e2e_fail "the focus events could not be followed: $(cat "$E2E_WORK/focus.log")"
+[[ $(tail -n 1 "$focus_log") == "label|$reached" ]] \
+    || e2e_fail "after $step the focus was not said to be on $reached: $(tr '\n' ';' <"$focus_log")"
+
+# A tool window (the alarm editor, from the toolbar's bell) is a window on the bus, not a filler,
+# and offers no button that only a key reaches.
+xdotool mousemove --window "$E2E_WINDOW" 91 34 click 1
+editor_dump="$out/accessibility_editor_dump.txt"
+editor_shown() { dumped && grep -q "^ *[a-z ]*|Varen's Alarm|" "$dump"; }
+e2e_wait 20 editor_shown || e2e_fail "the alarm editor did not reach the bus: see $dump"
+cp "$dump" "$editor_dump"
+grep -q "^  frame|Varen's Alarm|" "$editor_dump" || e2e_fail "the alarm editor is no window on the bus: $(grep "|Varen's Alarm|" "$editor_dump")"
+! grep -E '^ *push button\|(Grabar|Esc)\|' "$editor_dump" || e2e_fail "a key-only button of the alarm editor is on the bus: see $editor_dump"
+
 e2e_close_varen "$E2E_VAREN" "$E2E_WINDOW"
-echo "PASS: the toolbar's buttons and the month's days are named on the accessibility bus, the open day said to be open"
+echo "PASS: the toolbar's buttons and the month's days are named on the accessibility bus, the open day said to be open, and moving it is said"
