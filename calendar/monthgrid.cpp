@@ -5,6 +5,7 @@
 #include "calendar/daycell.h"
 #include "calendar/daymarks.h"
 #include "calendar/selectiononlyfilter.h"
+#include "core/captionfit.h"
 #include "core/colors.h"
 #include "core/filehelpers.h"
 #include "core/twips.h"
@@ -183,6 +184,11 @@ void MonthGrid::fillLists(const QStringList& monthNames)
     cmbAnio->setCurrentIndex(-1);
     cmbAnio->setEditText(QString());
     nameLists();
+    // Their places are fixed: a desktop with a larger type size would cut their texts.
+    for (QPushButton* button : {Command11, Command12, Command10, Command9})
+        core::fitCaption(button);
+    core::fitTexts(cmbMes);
+    core::fitTexts(cmbAnio);
 }
 
 void MonthGrid::nameLists()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/frmabout.h"
 
+#include "core/captionfit.h"
 #include "core/colors.h"
 #include "core/twips.h"
 #include "core/windowkeys.h"
@@ -133,6 +134,9 @@ frmAbout::frmAbout(int language, const QString& webPage, const QString& mailAddr
     lblMailto = linkLabel(this, "lblMailto", mailAddress, QRect(px(3900), px(2070), px(1905), px(210)));
     lblWWW->installEventFilter(this);
     lblMailto->installEventFilter(this);
+    // Their places are fixed: a desktop with a larger type size would cut them.
+    for (QLabel* label : {lblVersion, lblWWW, lblMailto})
+        core::fitCaption(label);
 
     // The etched separator: a grey line with a white one just below it.
     const std::array<QColor, 2> lineColours{QColor(128, 128, 128), QColor(255, 255, 255)};

@@ -7,11 +7,16 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 using namespace varen;
@@ -288,6 +293,48 @@ private Q_SLOTS:
         QVERIFY(!focused(20));
         f.grid->clearFocus();
         QVERIFY(!focused(21));
+    }
+
+    void theMonthButtonsAndListsShowTheirTextsWholeAtAnyDesktopTypeSize_data()
+    {
+        QTest::addColumn<qreal>("desktopPoints");
+        QTest::newRow("usual") << 9.0;
+        QTest::newRow("larger") << 12.0;
+        QTest::newRow("large") << 16.0;
+    }
+
+    void theMonthButtonsAndListsShowTheirTextsWholeAtAnyDesktopTypeSize()
+    {
+        QFETCH(qreal, desktopPoints);
+        const QFont desktop = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        QFont larger = desktop;
+        larger.setPointSizeF(desktopPoints);
+        QApplication::setFont(larger);
+        Fixture f;
+        f.grid->layOutMonth();
+        for (const char* name : {"Command11", "Command12", "Command10", "Command9"}) {
+            auto* button = f.child<QPushButton>(QString::fromLatin1(name));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room.width(), name);
+            QVERIFY2(button->fontMetrics().height() <= room.height(), name);
+            if (desktopPoints <= 9) // on the usual desktop they keep its size
+                QCOMPARE(button->font().pointSizeF(), desktopPoints);
+        }
+        for (const char* name : {"cmbMes", "cmbAnio"}) {
+            auto* list = f.child<QComboBox>(QString::fromLatin1(name));
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (const QString& text : {QStringLiteral("Septiembre"), QStringLiteral("2026")})
+                if (list->findText(text) >= 0)
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(text) <= room.width(), qPrintable(text));
+            if (desktopPoints <= 9)
+                QCOMPARE(list->font().pointSizeF(), desktopPoints);
+        }
     }
 
     void theKeysMoveTheOpenDayAcrossMonthsAndEnterAsksForItsNote()

@@ -40,7 +40,8 @@ QStringList reportShown(const Fixture& f)
 // An import runs off the window's thread: its report comes once it has ended.
 QStringList reportOnceDone(const Fixture& f)
 {
-    QTest::qWaitFor([&] { return !reportShown(f).isEmpty(); }, 20000);
+    if (!QTest::qWaitFor([&] { return !reportShown(f).isEmpty(); }, 20000))
+        return {}; // no report: the caller's comparison fails
     return reportShown(f);
 }
 

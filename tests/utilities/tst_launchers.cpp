@@ -8,11 +8,13 @@
 
 #include "../support/mainwindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -357,6 +359,39 @@ private Q_SLOTS:
             QTRY_VERIFY(!commands->aboutWindow());
         }
         i18n::setCurrentLanguage(i18n::Language::Spanish);
+    }
+
+    void theAboutWindowsTextsShowWholeAtTheDesktopsTypeSize_data()
+    {
+        QTest::addColumn<qreal>("desktopPoints");
+        QTest::newRow("usual") << 9.0;
+        QTest::newRow("10 points") << 10.0;
+        QTest::newRow("12 points") << 12.0;
+    }
+
+    void theAboutWindowsTextsShowWholeAtTheDesktopsTypeSize()
+    {
+        QFETCH(qreal, desktopPoints);
+        const QFont desktop = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        QFont larger = desktop;
+        larger.setPointSizeF(desktopPoints);
+        QApplication::setFont(larger);
+        Fixture f;
+        f.load();
+        ProgramFolder programs;
+        auto commands = launchers(f, programs, utilities::builtMakerLinks()); // the addresses shipped
+        commands->about();
+        auto* about = commands->aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        for (const char* name : {"lblVersion", "lblWWW", "lblMailto"}) {
+            const auto* label = about->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(!label->text().isEmpty(), name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+            QVERIFY2(label->fontMetrics().height() <= label->contentsRect().height(), name);
+        }
+        about->close();
+        QTRY_VERIFY(!commands->aboutWindow());
     }
 
     void theAboutWindowsLinksOpenTheMakersPageAndMail()
