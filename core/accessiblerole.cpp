@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/accessiblerole.h"
 
+#include "core/tabaccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -65,6 +67,7 @@ void installAccessibleRoles()
     static const bool installed = [] {
         QAccessible::installFactory(messageWindows);
         QAccessible::installFactory(plainWindows);
+        QAccessible::installFactory(tabStrips);
         return true;
     }();
     Q_UNUSED(installed);

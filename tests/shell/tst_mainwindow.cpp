@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/accessiblerole.h"
 #include "core/colors.h"
 #include "platform/folderwatch.h"
 
@@ -541,6 +542,36 @@ private Q_SLOTS:
         QTest::keyClick(tabs, Qt::Key_Left);
         QCOMPARE(f.window->frontTab(), QStringLiteral("0"));
         QVERIFY(note->isVisibleTo(f.window.get()));
+    }
+
+    // A screen reader hears the open page's tab as selected, and as focused only while the strip
+    // has the focus.
+    void theTabsSayTheyAreFocusedOnlyWhileTheStripHasTheFocus()
+    {
+        core::installAccessibleRoles();
+        Fixture f;
+        f.load();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.openDay(12);
+        auto* tabs = f.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(tabs);
+        QCOMPARE(strip->childCount(), 2);
+        QAccessibleInterface* noteTab = strip->child(0);
+        QCOMPARE(noteTab->role(), QAccessible::PageTab);
+        QCOMPARE(noteTab->text(QAccessible::Name), tabs->tabText(0));
+        QCOMPARE(strip->indexOfChild(noteTab), 0);
+
+        f.window->findChild<QWidget*>(QStringLiteral("Text1"))->setFocus();
+        QTRY_VERIFY(!tabs->hasFocus());
+        QVERIFY(noteTab->state().selected);
+        QVERIFY(!noteTab->state().focused);
+        tabs->setFocus();
+        QTRY_VERIFY(noteTab->state().focused);
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QVERIFY(!noteTab->state().focused);
+        QVERIFY(!noteTab->state().selected);
+        QVERIFY(strip->child(1)->state().focused);
     }
 
     void theStoredFrontTabPutsTheAgendaInFrontWithTheFirstTabSelected()
