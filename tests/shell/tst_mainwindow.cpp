@@ -99,14 +99,20 @@ private Q_SLOTS:
     {
         using Colours = QList<std::pair<QPalette::ColorRole, QColor>>;
         QTest::addColumn<Colours>("colours");
+        QTest::addColumn<qreal>("desktopPoints"); // 0: the type size the desktop has by default
         const auto roles = [](QColor window, QColor text, QColor base, QColor button) {
             return Colours{{QPalette::Window, window}, {QPalette::WindowText, text}, {QPalette::Base, base},
                            {QPalette::Text, text},     {QPalette::Button, button},   {QPalette::ButtonText, text}};
         };
         QTest::newRow("dark") << roles(QColor(0x2b, 0x2b, 0x2b), QColor(0xee, 0xee, 0xee), QColor(0x1e, 0x1e, 0x1e),
-                                       QColor(0x3c, 0x3c, 0x3c));
-        QTest::newRow("high contrast black") << roles(Qt::black, Qt::white, Qt::black, Qt::black);
-        QTest::newRow("high contrast white") << roles(Qt::white, Qt::black, Qt::white, Qt::white);
+                                       QColor(0x3c, 0x3c, 0x3c))
+                              << 0.0;
+        QTest::newRow("dark, 10 points") << roles(QColor(0x2b, 0x2b, 0x2b), QColor(0xee, 0xee, 0xee), QColor(0x1e, 0x1e, 0x1e),
+                                                  QColor(0x3c, 0x3c, 0x3c))
+                                         << 10.0;
+        QTest::newRow("high contrast black") << roles(Qt::black, Qt::white, Qt::black, Qt::black) << 0.0;
+        QTest::newRow("high contrast white") << roles(Qt::white, Qt::black, Qt::white, Qt::white) << 0.0;
+        QTest::newRow("high contrast white, 10 points") << roles(Qt::white, Qt::black, Qt::white, Qt::white) << 10.0;
     }
 
     // With a dark or a high-contrast desktop, text that keeps the desktop's colour still reads on
@@ -117,8 +123,18 @@ private Q_SLOTS:
     {
         using Colours = QList<std::pair<QPalette::ColorRole, QColor>>;
         QFETCH(Colours, colours);
+        QFETCH(qreal, desktopPoints);
         const QPalette light = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        const QFont usualFont = QApplication::font();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setPalette(light);
+            QApplication::setFont(usualFont);
+        });
+        if (desktopPoints > 0) {
+            QFont larger = usualFont;
+            larger.setPointSizeF(desktopPoints);
+            QApplication::setFont(larger);
+        }
         QPalette desktop;
         for (const auto& [role, colour] : colours)
             desktop.setColor(role, colour);
