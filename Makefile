@@ -33,7 +33,7 @@ FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointe
 # their own, so that no one test sets the length of the run: 61 s at four.
 TEST_JOBS ?= 4
 
-.PHONY: run test test-sanitized build build-sanitized bench deps clean install package fuzz
+.PHONY: run test test-sanitized build build-sanitized bench bench-smoke deps clean install package fuzz
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
@@ -60,9 +60,15 @@ build-sanitized: deps
 	@echo "== make: building $(SANITIZED_BUILD_DIR) (ninja counts the steps: [done/all])"
 	cmake --build $(SANITIZED_BUILD_DIR) -j2 --target logic_and_window_tests
 
-# The benchmarks of bench/ (see README), which the test build leaves out.
+# The benchmarks of bench/ (see README), which the test build leaves out: built, then each run.
 bench: build
 	cmake --build $(BUILD_DIR) -j2 --target benchmarks
+	bench/run.sh $(BUILD_DIR)
+
+# Each benchmark once, at its smallest size, no figure kept: CI runs it so that none rots.
+bench-smoke: build
+	cmake --build $(BUILD_DIR) -j2 --target benchmarks
+	bench/run.sh $(BUILD_DIR) smoke
 
 # The programs, help files, menu entry, icons and description under $(PREFIX), below $(DESTDIR) if set.
 install: build

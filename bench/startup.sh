@@ -7,6 +7,7 @@
 # each is printed with its ratio to the bare window's.
 #
 #   bench/startup.sh [BUILD_DIR]       (default: build; BENCH_RUNS=N sets the runs, default 9;
+#                                       BENCH_SIZES="0 3650" the note counts, default 0 3650 40000;
 #                                       BENCH_WM=1 runs a window manager too)
 #
 # Both programs quit by themselves once painted (`varen --quit-when-shown`). By default no window
@@ -80,7 +81,7 @@ time_run()
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-sizes=(0 3650 40000)
+read -r -a sizes <<<"${BENCH_SIZES:-0 3650 40000}"
 for notes in "${sizes[@]}"; do
     make_root "$E2E_WORK/root-$notes" "$notes"
     # The first start stores the default settings; it is not measured.
