@@ -13,11 +13,6 @@ const QString lineBreak = QStringLiteral("\r\n");
 
 QString marker(int field) { return QChar(u'a' + field) + QStringLiteral("="); }
 
-const std::array<const char*, contactFieldCount> printoutLabels{
-    "Tel-1: ",   "Tel-2: ", "Tel-3: ",        "@Mail-1: ",  "@Mail-2: ", "Messenger: ", "Web Site: ",
-    "Address: ", "City: ",  "Prov / State: ", "Zip Code: ", "Country: ", "Birthday: ",  "Notes: ",
-};
-
 // The line that starts at `from`, without its line end, and where the next one starts.
 QStringView lineAt(const QString& content, qsizetype from, qsizetype* next)
 {
@@ -167,8 +162,8 @@ QString phonesText(const QStringList& pageContents)
         for (const ContactRecord& record : parseContactPage(content)) {
             QString block = u'[' + record.name + u']';
             const QStringList values = contactFields(content, record, true);
-            for (int field = 0; field < contactFieldCount; ++field)
-                block += lineBreak + QString::fromUtf8(printoutLabels[field]) + values[field];
+            for (const ContactField field : allContactFields)
+                block += lineBreak + QString::fromUtf8(traitsOf(field).printoutLabel) + values[field];
             blocks << block;
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contacts/contactfield.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -13,7 +15,6 @@ namespace varen::contacts {
 // line of a page may have none). The page is worked on as text, so a page in UTF-8 keeps every
 // character where it was.
 
-inline constexpr int contactFieldCount = 14;
 // A page is a list of names and short fields; a file far larger is read as no page of ours.
 inline constexpr qint64 largestContactPageBytes = 16 * 1024 * 1024;
 

@@ -50,29 +50,6 @@ void makeYellow(QWidget* box)
     core::setFixedBackground(box, core::colorFromNumber(core::lightYellowNumber), QPalette::Base, core::DisabledLook::Style);
 }
 
-// The fields in the order of the window's two columns, with their labels: box k shows value k.
-struct FieldPlace {
-    int column;
-    int row;
-    int label; // the label beside the box
-};
-constexpr std::array<FieldPlace, contactFieldCount> places{{
-    {0, 0, 0},
-    {1, 0, 1},
-    {0, 1, 2},
-    {0, 2, 3},
-    {1, 2, 4},
-    {1, 1, 5},
-    {0, 3, 6},
-    {1, 3, 7},
-    {0, 4, 8},
-    {1, 4, 9},
-    {0, 5, 10},
-    {1, 5, 11},
-    {0, 6, 13},
-    {1, 6, 12},
-}};
-
 } // namespace
 
 frmTab::frmTab(core::Environment& environment, core::MainWindowAccess& mainWindow, std::function<void(const QString&)> print,
@@ -184,19 +161,17 @@ void frmTab::buildControls()
     QFont fieldFont(QStringLiteral("Arial"));
     fieldFont.setPointSizeF(9.75);
     const int fieldsTop = listTop + px(1900);
-    const std::array<const char*, contactFieldCount> designTexts{
-        "Phone:",    ":Phone / Fax", "Mobil / Beeper :", "@-Mail",          "@-Mail :", "Messenger", "Web Site",
-        "Dirección", "Ciudad :",     "Provincia Estado", "Código Postal :", ": Pais",   "Apuntes",   "Cumpleaños :"};
-    for (int k = 0; k < contactFieldCount; ++k) {
-        auto* label = new QLabel(QString::fromUtf8(designTexts[k]), this);
-        label->setObjectName(QStringLiteral("Label1(%1)").arg(k));
-        Label1[k] = label;
+    for (const ContactField field : allContactFields) {
+        const ContactFieldTraits& traits = traitsOf(field);
+        auto* label = new QLabel(QString::fromUtf8(traits.designCaption), this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(traits.windowLabel));
+        Label1[traits.windowLabel] = label;
     }
-    for (int field = 0; field < contactFieldCount; ++field) {
-        const FieldPlace& place = places[field];
-        const int left = px(120 + place.column * 4000);
-        const int top = fieldsTop + place.row * px(420);
-        QLabel* label = Label1[place.label];
+    for (const ContactField field : allContactFields) {
+        const ContactFieldTraits& traits = traitsOf(field);
+        const int left = px(120 + traits.column * 4000);
+        const int top = fieldsTop + traits.row * px(420);
+        QLabel* label = Label1[traits.windowLabel];
         label->setGeometry(left, top - px(30), px(1620), px(420));
         label->setWordWrap(true);
         QFont labelFont = label->font();
@@ -218,20 +193,9 @@ void frmTab::buildControls()
 
 void frmTab::applyTexts()
 {
-    const std::array<std::pair<int, const char*>, 10> labels{{
-        {0, QT_TR_NOOP("Teléfono")},
-        {1, QT_TR_NOOP("Teléfono / Fax")},
-        {2, QT_TR_NOOP("Celular / Beeper")},
-        {7, QT_TR_NOOP("Dirección")},
-        {8, QT_TR_NOOP("Ciudad")},
-        {9, QT_TR_NOOP("Provincia / Estado")},
-        {10, QT_TR_NOOP("Código Postal")},
-        {11, QT_TR_NOOP("Pais")},
-        {12, QT_TR_NOOP("Apuntes")},
-        {13, QT_TR_NOOP("Cumpleaños")},
-    }};
-    for (const auto& [label, text] : labels)
-        Label1[label]->setText(tr(text));
+    for (const ContactField field : allContactFields)
+        if (const char* caption = traitsOf(field).caption)
+            Label1[traitsOf(field).windowLabel]->setText(tr(caption));
     for (QListWidget* list : itemA)
         list->setAccessibleName(tr("Contactos"));
     Image3->setToolTip(tr("Haga clic para seleccionar una Imagen"));
@@ -380,7 +344,7 @@ void frmTab::addContact()
     // The name prompt gave the activation back to whichever window had it before: the typing
     // that follows belongs in the new contact's first field, so the notebook takes it.
     core::bringToFront(this);
-    texto[0]->setFocus();
+    texto[Phone]->setFocus();
     setContactButtonsEnabled(false);
 }
 
@@ -475,13 +439,13 @@ void frmTab::fieldEdited(int field)
 void frmTab::fieldDoubleClicked(int field)
 {
     const QString text = texto[field]->text().trimmed();
-    if ((field == 3 || field == 4) && text.contains(u'@')) {
+    if (isMailField(ContactField(field)) && text.contains(u'@')) {
         // The address alone: what follows it in a link could ask the mail program to attach files.
         QUrl mail;
         mail.setScheme(QStringLiteral("mailto"));
         mail.setPath(text);
         environment_.shell.openAddress(mail);
-    } else if (field == 6
+    } else if (field == Web
                && (text.contains(QStringLiteral("www"), Qt::CaseInsensitive)
                    || text.contains(QStringLiteral("http"), Qt::CaseInsensitive)
                    || text.contains(QStringLiteral("ftp"), Qt::CaseInsensitive))) {

@@ -5,6 +5,8 @@
 
 namespace varen::exchange {
 
+using enum contacts::ContactField;
+
 QList<CardLine> unfoldCard(const QString& text)
 {
     // A line that starts with a space or a tab continues the one before.
@@ -135,19 +137,10 @@ std::optional<Property> parseLine(const QString& line)
     return property;
 }
 
-QString fieldHead(int field)
+QString fieldHead(contacts::ContactField field)
 {
-    switch (field) {
-    case Phone: return QStringLiteral("TEL;TYPE=home,voice");
-    case PhoneFax: return QStringLiteral("TEL;TYPE=fax"); // "fax" alone: peers read work,fax as a work phone
-    case Mobile: return QStringLiteral("TEL;TYPE=cell");
-    case Mail1: return QStringLiteral("EMAIL;PREF=1");
-    case Mail2: return QStringLiteral("EMAIL;PREF=2");
-    case Messenger: return QStringLiteral("IMPP");
-    case Web: return QStringLiteral("URL");
-    case Notes: return QStringLiteral("NOTE");
-    default: return {};
-    }
+    const char* head = contacts::traitsOf(field).cardHead;
+    return head ? QString::fromLatin1(head) : QString();
 }
 
 QString structuredNameLine(const QString& name) { return QStringLiteral("N:;") + escapeText(name) + QStringLiteral(";;;"); }
@@ -163,7 +156,7 @@ QString birthdayLine(const QString& birthday)
 QString addressValue(const QStringList& keptLeading, const QStringList& fields)
 {
     QStringList parts = keptLeading;
-    for (int part = Street; part <= Country; ++part)
+    for (const contacts::ContactField part : contacts::addressFields)
         parts << escapeText(fields.value(part));
     return parts.join(u';');
 }

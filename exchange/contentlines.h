@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contacts/contactfield.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,26 +36,8 @@ QString escapeText(const QString& value);
 QString unescapeText(QStringView value);
 // Splits a structured value at the semicolons that are not escaped; each part stays escaped.
 QList<QStringView> splitStructured(QStringView value);
-// The notebook's fourteen fields of a contact, in their order.
-enum CardField {
-    Phone,
-    PhoneFax,
-    Mobile,
-    Mail1,
-    Mail2,
-    Messenger,
-    Web,
-    Street,
-    City,
-    Region,
-    PostalCode,
-    Country,
-    Birthday,
-    Notes
-};
-
 // How this program writes a field of one line: its name and parameters ("TEL;TYPE=cell").
-QString fieldHead(int field);
+QString fieldHead(contacts::ContactField field);
 // The name as typed, as the given name: no family name is made up by splitting it.
 QString structuredNameLine(const QString& name);
 // A birthday typed as a date (1985-04-12) goes as a date, in vCard's basic form; anything else as text.

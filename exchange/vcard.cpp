@@ -17,6 +17,8 @@
 
 namespace varen::exchange {
 
+using enum contacts::ContactField;
+
 namespace {
 
 QString decodeQuotedPrintable(const QString& value)
@@ -93,10 +95,10 @@ QByteArray writeVCards(const QList<CardContact>& contacts)
         appendFolded(out, QStringLiteral("VERSION:4.0"));
         appendFolded(out, QStringLiteral("FN:") + escapeText(contact.name));
         appendFolded(out, structuredNameLine(contact.name));
-        for (const int single : {Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web})
+        for (const contacts::ContactField single : {Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web})
             line(fieldHead(single), field(single));
         bool address = false;
-        for (int part = Street; part <= Country; ++part)
+        for (const contacts::ContactField part : contacts::addressFields)
             address = address || !field(part).isEmpty();
         if (address) {
             appendFolded(out, QStringLiteral("ADR:") + addressValue({QString(), QString()}, contact.fields));
@@ -234,7 +236,7 @@ CardReading readVCards(const QString& text)
             storeFirstFree({Web}, unescapeText(value));
         } else if (name == QStringLiteral("ADR")) {
             bool free = true;
-            for (int part = Street; part <= Country; ++part)
+            for (const contacts::ContactField part : contacts::addressFields)
                 free = free && card->fields[part].isEmpty();
             if (!free) {
                 cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2")

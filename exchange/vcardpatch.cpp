@@ -7,6 +7,8 @@
 
 namespace varen::exchange {
 
+using enum contacts::ContactField;
+
 namespace {
 
 // A line's head without the parameters that described its old value's encoding: the new value
@@ -49,7 +51,7 @@ QString addressLine(const Property& was, const QStringList& wasFields, const QSt
     return headForPlainValue(was.head) + u':' + value.join(u';');
 }
 
-QString newLineOf(int field, const QString& value)
+QString newLineOf(contacts::ContactField field, const QString& value)
 {
     return field == Birthday ? birthdayLine(value) : fieldHead(field) + u':' + escapeText(value);
 }
@@ -87,7 +89,7 @@ std::optional<QByteArray> patchedVCard(const QByteArray& card, const CardContact
         set(at.fullName, at.fullName < 0 ? fn : headForPlainValue(property(at.fullName).head) + fn.mid(2), fn);
         set(at.structuredName, structuredNameLine(edited.name), structuredNameLine(edited.name));
     }
-    for (const int field : {Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web, Birthday, Notes}) {
+    for (const contacts::ContactField field : {Phone, PhoneFax, Mobile, Mail1, Mail2, Messenger, Web, Birthday, Notes}) {
         const QString value = edited.fields.value(field);
         if (value == was.fields.value(field))
             continue;
@@ -100,7 +102,7 @@ std::optional<QByteArray> patchedVCard(const QByteArray& card, const CardContact
     }
     bool addressChanged = false;
     bool addressEmpty = true;
-    for (int part = Street; part <= Country; ++part) {
+    for (const contacts::ContactField part : contacts::addressFields) {
         addressChanged = addressChanged || edited.fields.value(part) != was.fields.value(part);
         addressEmpty = addressEmpty && edited.fields.value(part).isEmpty();
     }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (QString::fromUtf8(card).toUtf8() == card) // text that is UTF-8 throughout is kept byte for byte
         FUZZ_REQUIRE(*same == card);
     const exchange::CardContact& was = reading.contacts.first();
-    for (int field = exchange::Phone; field <= exchange::Notes; ++field) {
+    for (int field = contacts::Phone; field <= contacts::Notes; ++field) {
         exchange::CardContact edited = was;
         edited.fields[field] = QStringLiteral("a;b,c\\d é");
         const std::optional<QByteArray> patched = exchange::patchedVCard(card, edited);

@@ -78,31 +78,31 @@ TEST_P(VCardPatch, OnlyTheEditedLinesChangeAndTheCardReadsAsTheEdit)
 const Edit edits[] = {
     {"nothing", [](exchange::CardContact&) {}, {}, {}},
     {"the mobile number, keeping its type",
-     [](exchange::CardContact& c) { c.fields[exchange::Mobile] = QStringLiteral("611 222 333"); },
+     [](exchange::CardContact& c) { c.fields[contacts::Mobile] = QStringLiteral("611 222 333"); },
      {"TEL;TYPE=CELL:600 999 888"},
      {"TEL;TYPE=CELL:611 222 333"}},
     {"a note added, before the end",
-     [](exchange::CardContact& c) { c.fields[exchange::Notes] = QStringLiteral("prima; de Ana"); },
+     [](exchange::CardContact& c) { c.fields[contacts::Notes] = QStringLiteral("prima; de Ana"); },
      {},
      {"NOTE:prima\\; de Ana"}},
     {"the first e-mail, keeping its group",
-     [](exchange::CardContact& c) { c.fields[exchange::Mail1] = QStringLiteral("marta@nueva.es"); },
+     [](exchange::CardContact& c) { c.fields[contacts::Mail1] = QStringLiteral("marta@nueva.es"); },
      {"item1.EMAIL;TYPE=INTERNET,HOME:marta@casa.es"},
      {"item1.EMAIL;TYPE=INTERNET,HOME:marta@nueva.es"}},
     {"the office number cleared",
-     [](exchange::CardContact& c) { c.fields[exchange::PhoneFax].clear(); },
+     [](exchange::CardContact& c) { c.fields[contacts::PhoneFax].clear(); },
      {"TEL;TYPE=WORK,VOICE:91 111 22 33"},
      {}},
     {"the city, keeping the post office box and the street",
-     [](exchange::CardContact& c) { c.fields[exchange::City] = QStringLiteral("Toledo"); },
+     [](exchange::CardContact& c) { c.fields[contacts::City] = QStringLiteral("Toledo"); },
      {"ADR;TYPE=HOME:Apdo 7;Piso 2;Sol 1;Madrid;;28013;España"},
      {"ADR;TYPE=HOME:Apdo 7;Piso 2;Sol 1;Toledo;;28013;España"}},
     {"the birthday, still a date",
-     [](exchange::CardContact& c) { c.fields[exchange::Birthday] = QStringLiteral("1980-04-13"); },
+     [](exchange::CardContact& c) { c.fields[contacts::Birthday] = QStringLiteral("1980-04-13"); },
      {"BDAY:19800412"},
      {"BDAY:19800413"}},
     {"the birthday as words",
-     [](exchange::CardContact& c) { c.fields[exchange::Birthday] = QStringLiteral("en abril"); },
+     [](exchange::CardContact& c) { c.fields[contacts::Birthday] = QStringLiteral("en abril"); },
      {"BDAY:19800412"},
      {"BDAY;VALUE=text:en abril"}},
     {"renamed: the name alone, not split",
@@ -122,8 +122,8 @@ TEST(VCardPatchOf, AFieldTheCardLackedIsAddedAsThisProgramWritesItAndOtherTextIs
 {
     const QByteArray bare = "BEGIN:VCARD\nVERSION:4.0\nUID:x\nFN:Leo\nEND:VCARD\n";
     exchange::CardContact leo = readOne(bare);
-    leo.fields[exchange::Mail1] = QStringLiteral("leo@x.es");
-    leo.fields[exchange::Street] = QStringLiteral("Mayor 1");
+    leo.fields[contacts::Mail1] = QStringLiteral("leo@x.es");
+    leo.fields[contacts::Street] = QStringLiteral("Mayor 1");
     const std::optional<QByteArray> patched = exchange::patchedVCard(bare, leo);
     ASSERT_TRUE(patched);
     EXPECT_EQ(*patched, "BEGIN:VCARD\nVERSION:4.0\nUID:x\nFN:Leo\nEMAIL;PREF=1:leo@x.es\r\nADR:;;Mayor 1;;;;\r\nEND:VCARD\n");
@@ -137,12 +137,12 @@ TEST(VCardPatchOf, AFieldTheCardLackedIsAddedAsThisProgramWritesItAndOtherTextIs
 TEST(VCardPatchOf, OwnCardsGiveTheNameWholeAndABirthdayDateAsADate)
 {
     QStringList fields(contacts::contactFieldCount);
-    fields[exchange::Birthday] = QStringLiteral("1985-04-12");
+    fields[contacts::Birthday] = QStringLiteral("1985-04-12");
     const QByteArray card = exchange::writeVCards({{QStringLiteral("EVA LÓPEZ"), fields}});
     EXPECT_TRUE(card.contains("\r\nN:;EVA LÓPEZ;;;\r\n")) << card.toStdString();
     EXPECT_TRUE(card.contains("\r\nBDAY:19850412\r\n")) << card.toStdString();
     EXPECT_EQ(readOne(card).fields, fields) << "read back as typed";
-    fields[exchange::Birthday] = QStringLiteral("12/04/1985");
+    fields[contacts::Birthday] = QStringLiteral("12/04/1985");
     EXPECT_TRUE(exchange::writeVCards({{QStringLiteral("EVA"), fields}}).contains("\r\nBDAY;VALUE=text:12/04/1985\r\n"));
 }
 
