@@ -3,6 +3,7 @@
 #include "calendar/monthgrid.h"
 #include "i18n/language.h"
 
+#include "../support/desktopfont.h"
 #include "../support/testenvironment.h"
 
 #include <QAbstractItemView>
@@ -306,11 +307,7 @@ private Q_SLOTS:
     void theMonthButtonsAndListsShowTheirTextsWholeAtAnyDesktopTypeSize()
     {
         QFETCH(qreal, desktopPoints);
-        const QFont desktop = QApplication::font();
-        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
-        QFont larger = desktop;
-        larger.setPointSizeF(desktopPoints);
-        QApplication::setFont(larger);
+        const test::DesktopFont font(desktopPoints);
         Fixture f;
         f.grid->layOutMonth();
         for (const char* name : {"Command11", "Command12", "Command10", "Command9"}) {

@@ -36,16 +36,18 @@ e2e_wait 10 active_is "$editor" || e2e_fail "the alarm editor did not take the f
 
 xdotool type --delay 30 "99"
 xdotool key Return
+# box_shown TITLE: a box of the organiser with that title is shown; `box` names it.
 box=""
-error_shown()
+box_shown()
 {
     local id
-    for id in $(xdotool search --all --onlyvisible --pid "$E2E_VAREN" --name '^ERROR !!!$' 2>/dev/null || true); do
+    for id in $(xdotool search --all --onlyvisible --pid "$E2E_VAREN" --name "^$1\$" 2>/dev/null || true); do
         box=$id
         return 0
     done
     return 1
 }
+error_shown() { box_shown 'ERROR !!!'; }
 e2e_wait 10 error_shown || e2e_fail "a minute of 99 raised no ERROR box"
 e2e_press_key "$box" Return
 box_gone() { ! error_shown; }
@@ -68,15 +70,7 @@ typeInBox 219 55
 mkdir -p "$VAREN_ROOT/dorvanel/dorvalar"
 set_alarm="$VAREN_ROOT/dorvanel/dorvalar/209912312355.dat"
 printf '2099-12-31\t23:55\r\n\r\nalready set' >"$set_alarm"
-question_shown()
-{
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$E2E_VAREN" --name '^ALARM$' 2>/dev/null || true); do
-        box=$id
-        return 0
-    done
-    return 1
-}
+question_shown() { box_shown ALARM; }
 question_gone() { ! question_shown; }
 on_top() { xprop -id "$editor" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 on_top || e2e_fail "the alarm editor was not above the other windows"

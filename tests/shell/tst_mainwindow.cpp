@@ -5,6 +5,7 @@
 
 #include "../support/accessiblenames.h"
 #include "../support/clippedcaptions.h"
+#include "../support/desktopfont.h"
 #include "../support/mainwindow.h"
 #include "../support/taborder.h"
 
@@ -125,16 +126,8 @@ private Q_SLOTS:
         QFETCH(Colours, colours);
         QFETCH(qreal, desktopPoints);
         const QPalette light = QApplication::palette();
-        const QFont usualFont = QApplication::font();
-        const auto restore = qScopeGuard([&] {
-            QApplication::setPalette(light);
-            QApplication::setFont(usualFont);
-        });
-        if (desktopPoints > 0) {
-            QFont larger = usualFont;
-            larger.setPointSizeF(desktopPoints);
-            QApplication::setFont(larger);
-        }
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        const test::DesktopFont font(desktopPoints);
         QPalette desktop;
         for (const auto& [role, colour] : colours)
             desktop.setColor(role, colour);

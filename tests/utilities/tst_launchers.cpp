@@ -6,6 +6,7 @@
 #include "utilities/frmnetopen.h"
 #include "utilities/launchercommands.h"
 
+#include "../support/desktopfont.h"
 #include "../support/mainwindow.h"
 
 #include <QApplication>
@@ -372,11 +373,7 @@ private Q_SLOTS:
     void theAboutWindowsTextsShowWholeAtTheDesktopsTypeSize()
     {
         QFETCH(qreal, desktopPoints);
-        const QFont desktop = QApplication::font();
-        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
-        QFont larger = desktop;
-        larger.setPointSizeF(desktopPoints);
-        QApplication::setFont(larger);
+        const test::DesktopFont font(desktopPoints);
         Fixture f;
         f.load();
         ProgramFolder programs;
