@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings.h"
 
+#include "core/languagetable.h"
 #include "core/settingnames.h"
 #include "core/textcodec.h"
 #include "platform/desktopregistrations.h"
@@ -17,9 +18,9 @@ std::optional<RegistryValue> SettingsStore::query(RootKey root, const QString& k
     if (root == RootKey::ClassesRoot && valueName.isEmpty()) {
         // The answer may depend on the language chosen (the spelling dictionary); until one is
         // chosen the program speaks Spanish.
-        const QString language = read(core::setting::language);
-        const int number = language.size() == 1 && language[0] >= u'0' && language[0] <= u'4' ? language[0].unicode() - u'0' : 0;
-        if (auto answer = platform::desktopRegistration(keyPath, number))
+        const int language = languageFromSetting(read(core::setting::language)).value_or(0);
+        const QString dictionary = QString::fromLatin1(languageTraits(language).dictionary);
+        if (auto answer = platform::desktopRegistration(keyPath, dictionary))
             return RegistryValue{platform::RegSz, encodeText(*answer) + '\0'};
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/abouttexts.h"
 
+#include "core/languagetable.h"
+
 namespace varen::i18n {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 constexpr int versionMajor = 2;
 constexpr int versionMinor = 0;
 
-bool known(int language) { return language >= 0 && language <= 4; }
+bool known(int language) { return language >= 0 && language < core::languageCount; }
 
 } // namespace
 

@@ -13,24 +13,21 @@ void setCurrentLanguage(Language language) { current = language; }
 
 std::optional<Language> languageFromSetting(const QString& text)
 {
-    if (text.size() != 1 || text[0] < u'0' || text[0] > u'4')
-        return std::nullopt;
-    return static_cast<Language>(text[0].unicode() - u'0');
+    if (const auto number = core::languageFromSetting(text))
+        return static_cast<Language>(*number);
+    return std::nullopt;
 }
 
-QString settingFromLanguage(Language language) { return QString::number(static_cast<int>(language)); }
+QString settingFromLanguage(Language language) { return core::settingFromLanguage(static_cast<int>(language)); }
 
 Language spokenLanguage(const QString& storedLanguage, const QLocale& desktop)
 {
     if (const auto stored = languageFromSetting(storedLanguage.trimmed()))
         return *stored;
-    switch (desktop.language()) {
-    case QLocale::Spanish: return Language::Spanish;
-    case QLocale::French: return Language::French;
-    case QLocale::Italian: return Language::Italian;
-    case QLocale::Portuguese: return Language::Portuguese;
-    default: return Language::English;
-    }
+    for (int number = 0; number < languageCount; ++number)
+        if (core::languageTraits(number).locale == desktop.language())
+            return static_cast<Language>(number);
+    return Language::English;
 }
 
 } // namespace varen::i18n

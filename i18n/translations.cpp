@@ -13,28 +13,16 @@ namespace varen::i18n {
 
 namespace {
 
-const char* fileOf(Language language)
-{
-    switch (language) {
-    case Language::English: return ":/i18n/varen_en.qm";
-    case Language::French: return ":/i18n/varen_fr.qm";
-    case Language::Italian: return ":/i18n/varen_it.qm";
-    case Language::Portuguese: return ":/i18n/varen_pt.qm";
-    case Language::Spanish: break;
-    }
-    return nullptr;
-}
-
-// Loaded once, on first use; Spanish needs none.
+// Loaded once, on first use; Spanish, the language of the texts in the code, needs none.
 QTranslator* translatorOf(Language language)
 {
     static std::array<std::unique_ptr<QTranslator>, languageCount> translators;
     const int index = static_cast<int>(language);
-    if (language == Language::Spanish || index < 0 || index >= languageCount)
+    if (index < 0 || index >= languageCount || !traitsOf(language).translationFile)
         return nullptr;
     if (!translators[index]) {
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QString::fromLatin1(fileOf(language))))
+        if (!translator->load(QString::fromLatin1(traitsOf(language).translationFile)))
             return nullptr;
         translators[index] = std::move(translator);
     }
@@ -42,21 +30,7 @@ QTranslator* translatorOf(Language language)
 }
 
 // Qt's own texts (the buttons of message and input boxes) come from the translations the
-// system installs beside Qt. Portuguese is tried as spoken in Portugal first; where only the
-// Brazilian file is installed, its button words are the same.
-QStringList qtFileNamesOf(Language language)
-{
-    switch (language) {
-    case Language::Spanish: return {QStringLiteral("qtbase_es")};
-    case Language::English: return {QStringLiteral("qtbase_en")};
-    case Language::French: return {QStringLiteral("qtbase_fr")};
-    case Language::Italian: return {QStringLiteral("qtbase_it")};
-    case Language::Portuguese:
-        return {QStringLiteral("qtbase_pt_PT"), QStringLiteral("qtbase_pt"), QStringLiteral("qtbase_pt_BR")};
-    }
-    return {};
-}
-
+// system installs beside Qt.
 // Loaded once, on first use; nothing when the system has no file for the language.
 QTranslator* qtTranslatorOf(Language language)
 {
@@ -66,8 +40,10 @@ QTranslator* qtTranslatorOf(Language language)
         return nullptr;
     if (!translators[index]) {
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        for (const QString& name : qtFileNamesOf(language)) {
-            const QString path = folder + u'/' + name + QStringLiteral(".qm");
+        for (const char* name : traitsOf(language).qtTranslations) {
+            if (!name)
+                break;
+            const QString path = folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".qm");
             auto translator = std::make_unique<QTranslator>();
             if (QFileInfo(path).isFile() && translator->load(path)) {
                 translators[index] = std::move(translator);
@@ -109,8 +85,8 @@ void installLanguage(Language language)
 
 bool translationsAvailable()
 {
-    for (const Language language : {Language::English, Language::French, Language::Italian, Language::Portuguese})
-        if (!translatorOf(language))
+    for (int number = 0; number < languageCount; ++number)
+        if (core::languageTraits(number).translationFile && !translatorOf(static_cast<Language>(number)))
             return false;
     return true;
 }

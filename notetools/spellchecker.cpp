@@ -2,8 +2,8 @@
 #include "notetools/spellchecker.h"
 
 #include "core/atomicfile.h"
+#include "core/languagetable.h"
 #include "core/textfile.h"
-#include "platform/desktopregistrations.h"
 
 #include <QFileInfo>
 
@@ -20,7 +20,11 @@ bool isWordCharacter(QChar c) { return c.isLetter() || c.isMark() || c == u'\'' 
 
 } // namespace
 
-QString dictionaryName(int language) { return platform::hunspellDictionaryName(language); }
+QString dictionaryName(int language)
+{
+    return language >= 0 && language < core::languageCount ? QString::fromLatin1(core::languageTraits(language).dictionary)
+                                                           : QString();
+}
 
 bool dictionaryInstalled(const QString& folder, int language)
 {

@@ -13,7 +13,7 @@ class Hunspell;
 
 namespace varen::notetools {
 
-// The dictionary name of each of the five languages (0 Spanish ... 4 Portuguese).
+// The dictionary name of a language by its number (empty outside the languages).
 QString dictionaryName(int language);
 // True when the dictionary of `language` is installed in `folder`.
 bool dictionaryInstalled(const QString& folder, int language);

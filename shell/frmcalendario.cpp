@@ -12,6 +12,7 @@
 #include "core/colors.h"
 #include "core/filehelpers.h"
 #include "core/fixedbackground.h"
+#include "core/languagetable.h"
 #include "core/notebox.h"
 #include "core/settingnames.h"
 #include "core/settingstable.h"
@@ -116,10 +117,8 @@ void frmCalendario::buildCommands()
                                          [this] { return TabStrip1->currentIndex() == 0; });
     housekeeping_ = new calendar::HousekeepingCommands(environment_, *dayKeeper_, *grid_, *agendaPage_, this);
     std::array<QAction*, i18n::languageCount> languageItems{};
-    const std::array<const char*, i18n::languageCount> names{"mnuEspaniol", "mnuIngles", "mnuFrances", "mnuItaliano",
-                                                             "mnuPortugues"};
     for (int k = 0; k < i18n::languageCount; ++k)
-        languageItems[k] = menus_->action(QString::fromLatin1(names[k]));
+        languageItems[k] = menus_->action(QString::fromLatin1(core::languageTraits(k).menuItem));
     languages_ = new i18n::LanguageCommands(environment_, *this, languageItems, this);
     reminders_ = new reminders::ReminderCommands(environment_, *this, menus_->action(QStringLiteral("mnuMelodia")), this);
     printing_ = new notetools::PrintCommands(environment_, *this, *dayKeeper_, *agendaPage_, this);

@@ -43,21 +43,20 @@ frmWelcome::frmWelcome(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Framele
     addLabel("Label4", QStringLiteral("VERSION 2.02"), QRect(56, 30, 200, 16));
     addLabel("lblDescription", QStringLiteral("Calendario · Calendar · Calendrier"), QRect(12, 50, 262, 16));
 
-    const std::array<std::pair<QRadioButton**, const char*>, 5> options{{
-        {&optEspanol, "Español"},
-        {&optIngles, "English"},
-        {&optFrances, "Français"},
-        {&optItaliano, "Italiano"},
-        {&optPortugues, "Português"},
-    }};
-    const char* names[] = {"optEspanol", "optIngles", "optFrances", "optItaliano", "optPortugues"};
-    for (int i = 0; i < 5; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(options[i].second), this);
-        option->setObjectName(QString::fromLatin1(names[i]));
+    // Each language by its own name, in the order of their stored numbers.
+    for (int i = 0; i < core::languageCount; ++i) {
+        const core::LanguageTraits& language = core::languageTraits(i);
+        auto* option = new QRadioButton(QString::fromUtf8(language.nativeName), this);
+        option->setObjectName(QString::fromLatin1(language.welcomeOption));
         option->setGeometry(24, 72 + 19 * i, 120, 18);
         option->setPalette(colours);
-        *options[i].first = option;
+        options_[i] = option;
     }
+    optEspanol = options_[0];
+    optIngles = options_[1];
+    optFrances = options_[2];
+    optItaliano = options_[3];
+    optPortugues = options_[4];
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -89,10 +88,9 @@ QLabel* frmWelcome::addLabel(const char* name, const QString& text, const QRect&
 
 QString frmWelcome::chosenLanguage() const
 {
-    const QRadioButton* inOrder[] = {optEspanol, optIngles, optFrances, optItaliano, optPortugues};
-    for (int i = 0; i < 5; ++i)
-        if (inOrder[i]->isChecked())
-            return QString::number(i);
+    for (int i = 0; i < core::languageCount; ++i)
+        if (options_[i]->isChecked())
+            return core::settingFromLanguage(i);
     return {};
 }
 

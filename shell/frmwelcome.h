@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/languagetable.h"
+
 #include <QDialog>
+
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -15,11 +19,12 @@ class frmWelcome final : public QDialog {
 public:
     explicit frmWelcome(QWidget* parent = nullptr);
 
-    // The chosen language number "0" to "4", or empty when no option is selected.
+    // The chosen language's stored number ("0" for the first), or empty when no option is selected.
     QString chosenLanguage() const;
     void selectEnglish();
     void placeCentred();
 
+    // The options by their names (the table's welcomeOption).
     QRadioButton* optEspanol = nullptr;
     QRadioButton* optIngles = nullptr;
     QRadioButton* optFrances = nullptr;
@@ -35,6 +40,8 @@ public Q_SLOTS:
 
 private:
     QLabel* addLabel(const char* name, const QString& text, const QRect& geometry);
+
+    std::array<QRadioButton*, core::languageCount> options_{}; // in the order of the language table
 };
 
 } // namespace varen::shell

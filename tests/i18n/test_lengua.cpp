@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languagetable.h"
 #include "i18n/captiontable.h"
+#include "i18n/languagelocale.h"
 #include "i18n/lengua.h"
 #include "i18n/translations.h"
+
+#include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +111,29 @@ TEST(LanguageSetting, OnlyTheFiveDigitsAreLanguages)
 {
     EXPECT_EQ(languageFromSetting(QStringLiteral("0")), Language::Spanish);
     EXPECT_EQ(languageFromSetting(QStringLiteral("4")), Language::Portuguese);
-    for (const char* text : {"", "5", "-1", "01", "1 ", "inglés", "7"})
+    for (const char* text : {"", "5", "-1", "01", "1 ", "inglés", "7", "٣"})
         EXPECT_FALSE(languageFromSetting(QString::fromUtf8(text))) << text;
     EXPECT_EQ(settingFromLanguage(Language::Italian), QStringLiteral("3"));
+}
+
+// A row of the language table is a whole language: its own name, menu item, option, locale and
+// dictionary, each its own, and a translation of the program's texts but for the first, whose
+// texts are those of the code.
+TEST(LanguageTable, EveryRowIsAWholeLanguageOfItsOwn)
+{
+    QSet<QString> seen;
+    for (int number = 0; number < varen::core::languageCount; ++number) {
+        const varen::core::LanguageTraits& row = varen::core::languageTraits(number);
+        for (const char* text : {row.nativeName, row.menuItem, row.welcomeOption, row.dictionary}) {
+            ASSERT_NE(text, nullptr) << number;
+            EXPECT_FALSE(seen.contains(QString::fromUtf8(text))) << text;
+            seen << QString::fromUtf8(text);
+        }
+        EXPECT_NE(row.qtTranslations[0], nullptr) << number;
+        EXPECT_EQ(localeOf(static_cast<Language>(number)).language(), row.locale) << number;
+        if (number == 0)
+            EXPECT_EQ(row.translationFile, nullptr);
+        else
+            EXPECT_TRUE(QFile::exists(QString::fromLatin1(row.translationFile))) << number;
+    }
 }
