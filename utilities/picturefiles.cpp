@@ -100,7 +100,7 @@ QString diskRequest(int language)
 {
     static const std::array<const char*, 5> texts{"Inserte Diskette", "Insert Diskette", "Insérez le Diskette",
                                                   "Inserisca Diskette", "Insira Diskette"};
-    return QString::fromUtf8(texts[language >= 0 && language < 5 ? language : 0]);
+    return QString::fromUtf8(texts[language >= 0 && language < static_cast<int>(texts.size()) ? language : 0]);
 }
 
 } // namespace varen::utilities
