@@ -15,9 +15,10 @@ unset LC_ALL LC_MESSAGES
 varen=${1:?usage: killed_at_each_step.sh VAREN RESTOREDRIVER KILLATSTEP.so}
 driver=${2:?}
 shim=${3:?}
-work=$(mktemp -d "${TMPDIR:-/tmp}/varen-killed-steps.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin_without_display
+work=$E2E_WORK
 killed=137 # 128 + SIGKILL
 
 # What a start shows of a root: every folder and file of the data and the settings, with its bytes.
@@ -40,7 +41,7 @@ cut_at() { # cut_at N PROGRAM ARGS...
   case $status in
     "$killed") echo killed ;;
     0) echo finished ;;
-    *) fail "step $n: $* ended with status $status: $(cat "$work/cut.out")" ;;
+    *) e2e_fail "step $n: $* ended with status $status: $(cat "$work/cut.out")" ;;
   esac
 }
 
@@ -56,7 +57,7 @@ printf '[00][01][02]Dentista[03]' >"$data/dorvagen/20261207.dat"
 printf '[ANA]\r\na=555b=c=d=e=f=g=h=i=j=k=l=m=n=' >"$data/dorvfono/itemA.dat"
 printf 'Cumple de Eva' >"$data/dorvcita/0517.dat"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Varen]\r\n"Idioma"="Spanish"\r\n' >"$VAREN_ROOT/registry/HKCU.reg"
-"$varen" --backup >"$work/backup.out" 2>&1 || fail "--backup: $(cat "$work/backup.out")"
+"$varen" --backup >"$work/backup.out" 2>&1 || e2e_fail "--backup: $(cat "$work/backup.out")"
 snapshot=$(basename "$(cat "$work/backup.out")")
 restored=$(contents "$VAREN_ROOT")
 # The data the user has now, which the restore replaces: a note changed, one added, one gone.
@@ -66,7 +67,7 @@ rm "$data/dorvcita/0517.dat"
 printf '[BEA]\r\na=777b=c=d=e=f=g=h=i=j=k=l=m=n=' >"$data/dorvfono/itemB.dat"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Varen]\r\n"Idioma"="English"\r\n' >"$VAREN_ROOT/registry/HKCU.reg"
 before=$(contents "$VAREN_ROOT")
-[[ $restored != "$before" ]] || fail "the fixture's two states are the same"
+[[ $restored != "$before" ]] || e2e_fail "the fixture's two states are the same"
 
 told=0 # steps after which the next start said what it did
 for ((n = 1; ; n++)); do
@@ -75,35 +76,35 @@ for ((n = 1; ; n++)); do
   cp -a "$work/template" "$VAREN_ROOT"
   outcome=$(cut_at "$n" "$driver" "$VAREN_ROOT" "$snapshot")
   # The next start, before anything reads the data, finishes or undoes what was under way.
-  "$varen" --backup >/dev/null 2>"$work/start.err" || fail "the start after step $n failed: $(cat "$work/start.err")"
+  "$varen" --backup >/dev/null 2>"$work/start.err" || e2e_fail "the start after step $n failed: $(cat "$work/start.err")"
   said=$(cat "$work/start.err")
   now=$(contents "$VAREN_ROOT")
   if [[ $outcome == finished ]]; then
-    [[ $now == "$restored" ]] || fail "the restore finished but the data is not the snapshot's"
-    [[ -z $said ]] || fail "the start after a finished restore said: $said"
+    [[ $now == "$restored" ]] || e2e_fail "the restore finished but the data is not the snapshot's"
+    [[ -z $said ]] || e2e_fail "the start after a finished restore said: $said"
     break
   fi
   if [[ $now == "$restored" ]]; then
-    [[ $said == *"se ha terminado"* ]] || fail "cut at step $n, finished at the start without a word: $said"
+    [[ $said == *"se ha terminado"* ]] || e2e_fail "cut at step $n, finished at the start without a word: $said"
   elif [[ $now == "$before" ]]; then
     # Nothing to say only while the restore had not begun to change anything: a start that said
     # nothing after one that spoke would have hidden a restore under way.
     if [[ -z $said ]]; then
-      ((told == 0)) || fail "cut at step $n, the start said nothing of the restore under way"
+      ((told == 0)) || e2e_fail "cut at step $n, the start said nothing of the restore under way"
     else
-      [[ $said == *"se ha deshecho"* || $said == *"antes de cambiar nada"* ]] || fail "cut at step $n: $said"
+      [[ $said == *"se ha deshecho"* || $said == *"antes de cambiar nada"* ]] || e2e_fail "cut at step $n: $said"
     fi
   else
     diff <(echo "$before") <(echo "$now") >&2 || true
-    fail "cut at step $n, the start shows neither the data before the restore nor the snapshot's (above: the difference from before)"
+    e2e_fail "cut at step $n, the start shows neither the data before the restore nor the snapshot's (above: the difference from before)"
   fi
   [[ -n $said ]] && told=$((told + 1))
   leftovers=$(cd "$VAREN_ROOT/backups" && ls -A | grep -v '^snapshot-.*\.tar\.gz' || true)
-  [[ -z $leftovers ]] || fail "cut at step $n, the start left in backups/: $leftovers"
-  "$varen" --backup >/dev/null 2>"$work/start.err" || fail "the second start after step $n failed"
-  [[ ! -s $work/start.err ]] || fail "cut at step $n, a second start found more to do: $(cat "$work/start.err")"
+  [[ -z $leftovers ]] || e2e_fail "cut at step $n, the start left in backups/: $leftovers"
+  "$varen" --backup >/dev/null 2>"$work/start.err" || e2e_fail "the second start after step $n failed"
+  [[ ! -s $work/start.err ]] || e2e_fail "cut at step $n, a second start found more to do: $(cat "$work/start.err")"
 done
-((told > 0)) || fail "no cut ever needed the start to finish or undo the restore"
+((told > 0)) || e2e_fail "no cut ever needed the start to finish or undo the restore"
 echo "restore: cut at each of its $((n - 1)) steps; the start said what it did after $told of them"
 
 # --- The imports ---------------------------------------------------------------------------------
@@ -177,7 +178,7 @@ for kind in ical vcard; do
   export VAREN_ROOT=$work/root
   rm -rf "$VAREN_ROOT"
   cp -a "$work/template" "$VAREN_ROOT"
-  "$varen" --import-$kind "$file" >"$work/import.out" 2>&1 || fail "--import-$kind: $(cat "$work/import.out")"
+  "$varen" --import-$kind "$file" >"$work/import.out" 2>&1 || e2e_fail "--import-$kind: $(cat "$work/import.out")"
   once=$(contents "$VAREN_ROOT")
   for ((n = 1; ; n++)); do
     rm -rf "$VAREN_ROOT"
@@ -185,14 +186,14 @@ for kind in ical vcard; do
     outcome=$(cut_at "$n" "$varen" --import-$kind "$file")
     [[ $outcome == finished ]] && break
     "$varen" --import-$kind "$file" >"$work/import.out" 2>&1 ||
-      fail "--import-$kind run again after a cut at step $n: $(cat "$work/import.out")"
+      e2e_fail "--import-$kind run again after a cut at step $n: $(cat "$work/import.out")"
     now=$(contents "$VAREN_ROOT")
     if [[ $now != "$once" ]]; then
       diff <(echo "$once") <(echo "$now") >&2 || true
-      fail "--import-$kind cut at step $n and run again differs from one import (above)"
+      e2e_fail "--import-$kind cut at step $n and run again differs from one import (above)"
     fi
   done
-  [[ $(contents "$VAREN_ROOT") == "$once" ]] || fail "--import-$kind with nothing cut differs from one import"
+  [[ $(contents "$VAREN_ROOT") == "$once" ]] || e2e_fail "--import-$kind with nothing cut differs from one import"
   echo "--import-$kind: cut at each of its $((n - 1)) steps, run again gives one import's files"
 done
 echo PASS

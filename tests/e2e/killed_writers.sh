@@ -12,9 +12,12 @@ set -euo pipefail
 
 driver=${1:?usage: killed_writers.sh PATH/TO/writerdriver [KILLS]}
 kills=${2:-40}
-[[ -x $driver ]] || { echo "FAIL: $driver is not an executable program" >&2; exit 1; }
-root=$(mktemp -d "${TMPDIR:-/tmp}/varen-killed-writers.XXXXXX")
-trap 'rm -rf "$root"' EXIT
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin_without_display
+[[ -x $driver ]] || e2e_fail "$driver is not an executable program"
+root=$E2E_WORK/root
+mkdir -p "$root"
 seed=${VAREN_KILL_SEED:-$((RANDOM))}
 RANDOM=$seed
 echo "random seed $seed (VAREN_KILL_SEED=$seed repeats the delays)"
@@ -23,12 +26,9 @@ for ((k = 1; k <= kills; k++)); do
     "$driver" write "$root" &
     writer=$!
     sleep "0.$(printf '%03d' $((RANDOM % 400 + 5)))"
-    kill -KILL "$writer" 2>/dev/null || { wait "$writer" || true; echo "FAIL: the writer ended by itself" >&2; exit 1; }
+    kill -KILL "$writer" 2>/dev/null || { wait "$writer" || true; e2e_fail "the writer ended by itself"; }
     wait "$writer" 2>/dev/null || true
-    if ! report=$("$driver" check "$root" 2>&1); then
-        echo "FAIL after kill $k: $report" >&2
-        exit 1
-    fi
+    report=$("$driver" check "$root" 2>&1) || e2e_fail "after kill $k: $report"
     ((k % 10 == 0)) && echo "kill $k: $report"
 done
 echo "PASS: $kills kills, every file whole after each"

@@ -348,6 +348,14 @@ e2e_begin()
     e2e_start_desktop
 }
 
+# e2e_begin_without_display [TOOL...]: for a test that needs no display: the work folder (in
+# E2E_WORK, kept when the test fails) and the tools.
+e2e_begin_without_display()
+{
+    e2e_init
+    e2e_require_tools "$@"
+}
+
 # e2e_root_with_language DIGIT: exports VAREN_ROOT as a new root in the work folder whose
 # language ("Idioma") is already chosen, so the main window comes at once.
 e2e_root_with_language()
