@@ -22,10 +22,9 @@ agenda="$VAREN_ROOT/dorvanel/dorvagen/$(date +%Y%m%d).dat"
 # The second tab of the tab strip, then the first slot (06:00) of the agenda page.
 open_agenda_slot()
 {
+    # The program takes each click, and the keys after them, in the order they come.
     xdotool mousemove --window "$1" 95 242 click 1
-    sleep 0.3
     xdotool mousemove --window "$1" 150 259 click 1
-    sleep 0.2
 }
 
 agenda_starts_with() { [[ -f $agenda ]] && [[ $(head -c "${#1}" "$agenda") == "$1" ]]; }

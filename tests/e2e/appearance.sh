@@ -58,11 +58,8 @@ looks_dressed "$out/appearance_start.png"
 # and run at start the seventh item of Configuration (a separator follows the second).
 timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt
-sleep 0.3
-xdotool key Right Right Right Down
-sleep 0.3
-xdotool key Right
-sleep 0.3
+e2e_key_opening_window "$E2E_VAREN" Right Right Right Down
+e2e_key_opening_window "$E2E_VAREN" Right
 xdotool key Down Down Down Down Down Down Return
 e2e_wait 10 test -s "$entry" || e2e_fail "run at start wrote no start entry $entry"
 grep -qxF "X-Varen-Root=$VAREN_ROOT" "$entry" || e2e_fail "the start entry does not name the root: $(cat "$entry")"

@@ -27,8 +27,7 @@ type_into_note()
     local window=$1
     shift
     timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    xdotool mousemove --window "$window" 149 300 click 1
-    sleep 0.2
+    xdotool mousemove --window "$window" 149 300 click 1 # the program takes the click before the keys
     xdotool "$@"
 }
 

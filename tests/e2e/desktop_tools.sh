@@ -27,9 +27,7 @@ window=$E2E_WINDOW
 # the Windows submenu, Synchronize…, then the clock.
 timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt
-sleep 0.3
-xdotool key Right Right Right Down
-sleep 0.3
+e2e_key_opening_window "$E2E_VAREN" Right Right Right Down
 xdotool key Up Up Up Up Up Return
 e2e_wait_window 10 "$E2E_VAREN" "$BAR_TITLE" "$BAR_SIZE" || e2e_fail "the Tools menu's clock item opened no clock bar within 10 s"
 bar=$E2E_WINDOW

@@ -315,6 +315,38 @@ e2e_window_viewable()
     [[ $info == *"Map State: IsViewable"* ]]
 }
 
+# e2e_shown_windows PID: how many windows of the process are shown now (an open menu is one).
+e2e_shown_windows()
+{
+    local ids
+    ids=$(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null) || true
+    E2E_SHOWN=$(wc -w <<<"$ids")
+}
+e2e_shows_more_than() { e2e_shown_windows "$1" && ((E2E_SHOWN > $2)); }
+
+# e2e_key_opening_window PID KEY...: types the keys, then waits until the process shows one window
+# more than before (the menu or submenu they open).
+e2e_key_opening_window()
+{
+    local pid=$1 before
+    shift
+    e2e_shown_windows "$pid"
+    before=$E2E_SHOWN
+    xdotool key --clearmodifiers "$@"
+    e2e_wait 5 e2e_shows_more_than "$pid" "$before" || e2e_fail "the keys $* opened no window of $pid"
+}
+
+# e2e_click_opening_window PID WINDOW X Y: clicks there (a menu's title, a list's button), then
+# waits until the process shows one window more than before (the menu or list opened).
+e2e_click_opening_window()
+{
+    local pid=$1 before
+    e2e_shown_windows "$pid"
+    before=$E2E_SHOWN
+    xdotool mousemove --window "$2" "$3" "$4" click 1
+    e2e_wait 5 e2e_shows_more_than "$pid" "$before" || e2e_fail "the click at $3,$4 opened no window of $pid"
+}
+
 # e2e_press_key WINDOW KEY: activates the window through the window manager, then types the key
 # as the keyboard would (XTEST), so the program sees an ordinary key press.
 e2e_press_key()

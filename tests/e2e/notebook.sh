@@ -58,7 +58,8 @@ e2e_press_key "$(first_window_titled "New Contact")" a
 xdotool type --delay 30 "na"
 xdotool key Return
 e2e_wait 10 test -s "$page" || e2e_fail "the new contact was not written to $page"
-sleep 0.5 # the name prompt has gone and the window manager has moved the activation
+notebook_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$notebook" ]]; }
+e2e_wait 5 notebook_active || e2e_fail "once the name was given the notebook did not have the focus again"
 xdotool type --delay 30 "555 1234"
 e2e_screenshot "$notebook" "$out/notebook.png"
 close_notebook # keeps the contact being edited

@@ -101,8 +101,7 @@ xdotool key --clearmodifiers ctrl+a ctrl+c
 e2e_press_key "$noticeWindow" Escape
 e2e_wait 10 bash -c "! xwininfo -id $noticeWindow 2>/dev/null | grep -q IsViewable" || e2e_fail "Esc did not close the notice"
 timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool mousemove --window "$window" 149 300 click 1
-sleep 0.3
+xdotool mousemove --window "$window" 149 300 click 1 # the program takes the click before the keys
 xdotool key --clearmodifiers ctrl+v
 e2e_close_varen "$E2E_VAREN" "$window"
 

@@ -42,8 +42,7 @@ e2e_start_varen first "$varen"
 window=$E2E_WINDOW
 
 # The web-site launcher, from the Tools menu.
-xdotool mousemove --window "$window" 132 8 click 1
-sleep 0.7
+e2e_click_opening_window "$E2E_VAREN" "$window" 132 8
 xdotool mousemove --window "$window" 189 120 click 1
 e2e_wait_window 15 "$E2E_VAREN" "Varen's Net Open" "$NET_OPEN_SIZE" || e2e_fail "the web-site launcher did not open"
 launcher=$E2E_WINDOW
@@ -55,8 +54,7 @@ known=$(titled "$BOX_TITLE")
 xdotool key --clearmodifiers ctrl+b
 e2e_wait 10 new_window_shown "$BOX_TITLE" "$known" || e2e_fail "Ctrl+B asked for no text"
 question=$(new_window "$BOX_TITLE" "$known")
-sleep 0.5
-stacked_above "$question" "$launcher" || e2e_fail "the search's question opened behind the launcher: $(stacking | tr '\n' ' ')"
+e2e_wait 5 stacked_above "$question" "$launcher" || e2e_fail "the search's question opened behind the launcher: $(stacking | tr '\n' ' ')"
 
 # A text that no note holds: the "not found" message is above the launcher too.
 timeout 5 xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
@@ -65,9 +63,8 @@ known=$(titled "$BOX_TITLE")
 xdotool key Return
 e2e_wait 10 new_window_shown "$BOX_TITLE" "$known" || e2e_fail "no message said the text was not found"
 message=$(new_window "$BOX_TITLE" "$known")
-sleep 0.5
+e2e_wait 5 stacked_above "$message" "$launcher" || e2e_fail "the message opened behind the launcher: $(stacking | tr '\n' ' ')"
 e2e_screenshot root "$out/topmost_messages.png"
-stacked_above "$message" "$launcher" || e2e_fail "the message opened behind the launcher: $(stacking | tr '\n' ' ')"
 timeout 5 xdotool windowactivate --sync "$message" >/dev/null 2>&1 || true
 xdotool key Return
 

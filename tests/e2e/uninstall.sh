@@ -29,8 +29,7 @@ kept="$VAREN_ROOT/WINDOWS/dorvnota/$today.dat"
 # --- The organiser writes today's note.
 e2e_start_varen first "$varen"
 window=$E2E_WINDOW
-xdotool mousemove --window "$window" 149 300 click 1
-sleep 0.2
+xdotool mousemove --window "$window" 149 300 click 1 # the program takes the click before the keys
 xdotool type --delay 20 "keep me"
 e2e_close_varen "$E2E_VAREN" "$window"
 [[ $(cat "$note" 2>/dev/null) == "keep me" ]] || e2e_fail "the note $note was not written"

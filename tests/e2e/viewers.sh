@@ -53,8 +53,7 @@ window=$E2E_WINDOW
 
 tools_item() # X Y: an item of the Tools menu, at its place in English
 {
-    xdotool mousemove --window "$window" 132 8 click 1
-    sleep 0.7
+    e2e_click_opening_window "$E2E_VAREN" "$window" 132 8
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
