@@ -26,7 +26,6 @@ e2e_start_varen first "$varen"
 window=$E2E_WINDOW
 # Today's note takes the focus first, as a user writing in it would have it.
 xdotool mousemove --window "$window" 149 300 click 1
-e2e_pause 0.2
 # The toolbar's bell opens the alarm editor, its minute box selected.
 xdotool mousemove --window "$window" 91 34 click 1
 e2e_wait_window 10 "$E2E_VAREN" "$EDITOR_TITLE" '*x*' || e2e_fail "the toolbar's bell opened no alarm editor"
@@ -57,11 +56,11 @@ e2e_wait 5 active_is "$editor" || {
     e2e_fail "after the ERROR box the focus went to $(xdotool getactivewindow getwindowname 2>/dev/null), not to the alarm editor"
 }
 xdotool type --delay 30 "55"
-e2e_pause 1
 e2e_screenshot "$editor" "$out/box_focus_editor.png"
 
 # Each box selects its text when clicked, so typing replaces it (centres in pixels of the window).
-typeInBox() { xdotool mousemove --window "$editor" "$1" 40 click 1; e2e_pause 0.2; xdotool type --delay 30 "$2"; }
+# The program takes each click before the keys after it.
+typeInBox() { xdotool mousemove --window "$editor" "$1" 40 click 1; xdotool type --delay 30 "$2"; }
 typeInBox 62 2099
 typeInBox 105 12
 typeInBox 139 31

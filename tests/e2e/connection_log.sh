@@ -41,7 +41,6 @@ if ! connected; then
     exit 0
 fi
 e2e_wait 15 grep -q '^Start: ' "$log" || e2e_fail "the connection's start was not logged in $log"
-sleep 1.5
 e2e_close_varen "$E2E_VAREN" "$window"
 tail -n 1 "$log" | grep -q "^Conexion's Time: 0:0[0-9]"$'\r'"\$" \
     || e2e_fail "ending the organiser did not log the connection's time: $(od -c "$log" | tail -n 4)"

@@ -64,6 +64,8 @@ e2e_start_varen signal "$varen"
 window=$E2E_WINDOW
 type_into_note "$window" key ctrl+End
 xdotool type "?"
+# Nothing outside shows the key arriving: a moment for it, so that it is in the unsaved note when
+# the signal comes (which is what is tested).
 sleep 0.3
 kill -TERM "$E2E_VAREN"
 e2e_wait_exit "$E2E_VAREN" 15 || e2e_fail "varen did not end within 15 s of SIGTERM"
@@ -71,7 +73,8 @@ expect_note "after SIGTERM" $'first line\r\nsecond line!?'
 
 # --- Minimising with a tray on the desktop: the window hides behind an icon and comes back.
 e2e_spawn trayer trayer --edge bottom --align right --widthtype request --SetDockType true
-sleep 1
+tray_ready() { xdotool search --all --onlyvisible --class trayer >/dev/null 2>&1; }
+e2e_wait 10 tray_ready || e2e_fail "the tray (trayer) did not come"
 e2e_start_varen tray "$varen"
 window=$E2E_WINDOW
 xdotool windowminimize "$window"

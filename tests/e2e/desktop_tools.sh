@@ -44,7 +44,7 @@ e2e_screenshot root "$shot"
 first="$E2E_WORK/bar1.png"
 second="$E2E_WORK/bar2.png"
 convert "$shot" -crop "200x16+$X+$Y" +repage "$first"
-sleep 1.5
+sleep 1.5 # what is tested: the clock runs, so time must pass between the two pictures
 e2e_screenshot root "$E2E_WORK/screen2.png"
 convert "$E2E_WORK/screen2.png" -crop "200x16+$X+$Y" +repage "$second"
 

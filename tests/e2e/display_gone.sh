@@ -21,10 +21,9 @@ note="$VAREN_ROOT/dorvanel/dorvnota/$(date +%Y%m%d).dat"
 e2e_start_varen typed "$varen"
 window=$E2E_WINDOW
 timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool mousemove --window "$window" 149 300 click 1
-e2e_pause 0.2
+xdotool mousemove --window "$window" 149 300 click 1 # the program takes the click before the keys
 xdotool type --delay 20 "typed before the display went"
-e2e_pause 0.5
+e2e_pause 0.5 # nothing outside shows the keys arriving; they must be in the note when the display goes
 [[ ! -e $note ]] || e2e_fail "the note was stored before the display went, so this test shows nothing"
 
 kill -KILL "$E2E_XVFB_PID"

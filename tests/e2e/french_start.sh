@@ -28,7 +28,6 @@ language_window=$E2E_WINDOW
 # "Français" is the third option of the language window.
 timeout 5 xdotool windowactivate --sync "$language_window" >/dev/null 2>&1 || true
 xdotool mousemove --window "$language_window" 40 119 click 1
-sleep 0.2
 e2e_screenshot "$language_window" "$out/french_start_choice.png"
 e2e_press_key "$language_window" Return
 

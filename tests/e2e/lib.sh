@@ -455,6 +455,8 @@ e2e_search_notes()
         import -window root "$E2E_OUT/search_stuck.png" || true
         e2e_fail "the prompt for the term stayed open (see $E2E_OUT/search_stuck.png)"
     }
+    # The search keeps the window answering while it reads the notes: keys typed during it would
+    # reach the day before the one found. Nothing outside shows its end.
     e2e_pause 0.5
 }
 
@@ -496,13 +498,13 @@ e2e_spanish_root()
 # opens the menu bar), and waits for the Synchronize window; E2E_WINDOW is then that window.
 e2e_open_sync_window()
 {
+    # F10 itself may open the first menu: the windows are counted before it.
+    e2e_shown_windows "$E2E_VAREN"
+    local before=$E2E_SHOWN
     e2e_press_key "$E2E_WINDOW" F10
-    local key
-    for key in Right Right Right Down Up Up Up Up Up; do
-        xdotool key "$key"
-        e2e_pause 0.2
-    done
-    xdotool key Return
+    xdotool key Right Right Right Down
+    e2e_wait 5 e2e_shows_more_than "$E2E_VAREN" "$before" || e2e_fail "F10 and the arrows opened no menu"
+    xdotool key Up Up Up Up Up Return
     e2e_wait_window 10 "$E2E_VAREN" "Sincronizar" "*x*" || e2e_fail "the sync window did not open"
     timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
 }

@@ -29,8 +29,11 @@ any_window_titled() { xdotool search --all --onlyvisible --pid "$E2E_VAREN" --na
 first_window_titled() { xdotool search --all --onlyvisible --pid "$E2E_VAREN" --name "^$1\$" 2>/dev/null | head -n 1; }
 
 titled() { xdotool search --all --onlyvisible --pid "$E2E_VAREN" --name "^$1\$" 2>/dev/null | sort -u; }
-# True when a window of that title is there that was not among those listed in $2.
-new_window_titled() { [[ -n $(comm -13 <(printf '%s\n' "$2" | sort -u) <(titled "$1")) ]]; }
+# A window of that title that was not among those listed in $2 (the first one), if any.
+new_window() { comm -13 <(printf '%s\n' "$2" | sort -u) <(titled "$1") | head -n 1; }
+new_window_titled() { [[ -n $(new_window "$@") ]]; }
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 open_notebook()
 {
@@ -71,14 +74,18 @@ e2e_wait 10 any_window_titled "Varen's Printer" || e2e_fail "printing showed no 
 before=$(titled "Varen's Calendar")
 paper=$(first_window_titled "Varen's Printer")
 timeout 5 xdotool windowactivate --sync "$paper" >/dev/null 2>&1 || true
-sleep 0.7 # let the new window take clicks
+e2e_wait 5 active_is "$paper" || e2e_fail "the paper window did not take the focus"
 xdotool mousemove --window "$paper" 62 64 click 1 # the first picture: Letter
 e2e_wait 15 new_window_titled "Varen's Calendar" "$before" || e2e_fail "no question came when there was no printer"
-sleep 0.5
+question=$(new_window "Varen's Calendar" "$before")
 e2e_screenshot root "$out/notebook_no_printer.png"
-xdotool key Return # Yes
+e2e_press_key "$question" Return # Yes
+e2e_wait 10 gone "$question" || e2e_fail "the question about the missing printer did not close"
+before="$before"$'\n'"$question"
 e2e_wait 15 new_window_titled "Varen's Calendar" "$before" || e2e_fail "no file dialog came for the PDF"
-sleep 1
+dialog=$(new_window "Varen's Calendar" "$before")
+e2e_wait 5 active_is "$dialog" || timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+e2e_wait 5 active_is "$dialog" || e2e_fail "the file dialog did not take the focus"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 10 "$pdf"
 xdotool key Return

@@ -64,16 +64,19 @@ tools_item 187 208
 e2e_wait_window 15 "$E2E_VAREN" "Varen's Image Viewer" "$VIEWER_SIZE" || e2e_fail "the image viewer did not open"
 viewer=$E2E_WINDOW
 timeout 5 xdotool windowactivate --sync "$viewer" >/dev/null 2>&1 || true
-xdotool mousemove --window "$viewer" 90 12 click 1 # Drive1
-sleep 0.5
+e2e_click_opening_window "$E2E_VAREN" "$viewer" 90 12 # Drive1's list
 xdotool key Down Return
-sleep 0.5
-xdotool mousemove --window "$viewer" 220 12 click 1 # the first picture of File1
-sleep 0.5
-e2e_screenshot "$viewer" "$out/viewers_preview.png"
-# The preview box (bottom left) shows the picture's blue and yellow, not an empty box.
-colours=$(convert "$out/viewers_preview.png" -crop 90x80+8+172 +repage -colors 8 -unique-colors txt:- | grep -c -i -E '#[0-9A-F]{2}[0-9A-F]{2}[0-9A-F]{2}' || true)
-((colours >= 3)) || e2e_fail "the preview shows no picture (see $out/viewers_preview.png)"
+# The preview box (bottom left) shows the picture's blue and yellow, not an empty box, once the
+# drive's pictures are listed and the first is clicked.
+preview_shows_picture()
+{
+    local colours
+    xdotool mousemove --window "$viewer" 220 12 click 1 # the first picture of File1
+    e2e_screenshot "$viewer" "$out/viewers_preview.png"
+    colours=$(convert "$out/viewers_preview.png" -crop 90x80+8+172 +repage -colors 8 -unique-colors txt:- | grep -c -i -E '#[0-9A-F]{2}[0-9A-F]{2}[0-9A-F]{2}' || true)
+    ((colours >= 3))
+}
+e2e_wait 15 preview_shows_picture || e2e_fail "the preview shows no picture (see $out/viewers_preview.png)"
 xdotool mousemove --window "$viewer" 220 12 click --repeat 2 --delay 80 1
 e2e_wait_window 15 "$E2E_VAREN" "Varen's Image Viewer" "$FULL_VIEW_SIZE" || e2e_fail "the full view did not open at the picture's size"
 full=$E2E_WINDOW
