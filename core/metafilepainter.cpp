@@ -135,6 +135,13 @@ public:
     void draw(const Metafile::Record& record);
 
 private:
+    // Each reads the records of its group and says whether the record was one of them.
+    bool setState(quint16 function, const RecordWords& words);
+    bool handleObject(quint16 function, const RecordWords& words);
+    bool drawShape(quint16 function, const RecordWords& words);
+    bool drawTextOrPicture(quint16 function, const RecordWords& words);
+    void drawArc(quint16 function, const RecordWords& words); // an arc, a pie or a chord
+    void drawPolyPolygon(const RecordWords& words);
     void applyWindow();
     void applyTools();
     void addObject(GraphicsObject object);
@@ -260,166 +267,209 @@ void MetafilePainter::drawBitmap(const RecordWords& words, QRectF target, QRectF
     painter_.drawImage(target.normalized(), bitmap, source);
 }
 
+// A record of each kind is read by the group it belongs to: the drawing state, the graphics
+// objects, the shapes, the text and pictures. A record no group knows is not drawn.
 void MetafilePainter::draw(const Metafile::Record& record)
 {
     const RecordWords words(record.parameters);
-    switch (record.function) {
+    if (!setState(record.function, words) && !handleObject(record.function, words) && !drawShape(record.function, words))
+        drawTextOrPicture(record.function, words);
+}
+
+bool MetafilePainter::setState(quint16 function, const RecordWords& words)
+{
+    switch (function) {
     case SaveDc:
         if (saved_.size() < 1000)
             saved_.push_back(state_);
-        break;
+        return true;
     case RestoreDc: {
         const int back = words.signedWord(0);
         const int pops = back < 0 ? -back : int(saved_.size()) - back + 1;
         if (pops <= 0 || std::size_t(pops) > saved_.size())
-            break;
+            return true;
         state_ = saved_[saved_.size() - std::size_t(pops)];
         saved_.resize(saved_.size() - std::size_t(pops));
         applyWindow();
-        break;
+        return true;
     }
     case SetWindowOrg:
         state_.windowOrigin = QPoint(words.signedWord(1), words.signedWord(0));
         applyWindow();
-        break;
+        return true;
     case SetWindowExt:
         state_.windowExtent = QSize(words.signedWord(1), words.signedWord(0));
         applyWindow();
-        break;
-    case SetBkMode: state_.opaqueBackground = words.word(0) == 2; break;
-    case SetBkColor: state_.backgroundColor = colorAt(words, 0); break;
-    case SetTextColor: state_.textColor = colorAt(words, 0); break;
-    case SetTextAlign: state_.textAlign = words.word(0); break;
-    case SetPolyFillMode: state_.fillRule = words.word(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill; break;
-    case CreatePenIndirect: {
-        GraphicsObject object{GraphicsObject::Kind::Pen, {}, {}, {}, 0};
-        static const Qt::PenStyle styles[]
-            = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
-        const int style = words.word(0) & 0x0F;
-        object.pen = QPen(colorAt(words, 3), words.signedWord(1), style < 7 ? styles[style] : Qt::SolidLine);
-        addObject(object);
-        break;
+        return true;
+    case SetBkMode: state_.opaqueBackground = words.word(0) == 2; return true;
+    case SetBkColor: state_.backgroundColor = colorAt(words, 0); return true;
+    case SetTextColor: state_.textColor = colorAt(words, 0); return true;
+    case SetTextAlign: state_.textAlign = words.word(0); return true;
+    case SetPolyFillMode: state_.fillRule = words.word(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill; return true;
+    case MoveTo: state_.position = QPointF(words.signedWord(1), words.signedWord(0)); return true;
+    default: return false;
     }
-    case CreateBrushIndirect: {
-        GraphicsObject object{GraphicsObject::Kind::Brush, {}, {}, {}, 0};
-        static const Qt::BrushStyle hatches[]
-            = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-        const quint16 style = words.word(0);
-        const quint16 hatch = words.word(3);
-        if (style == 1)
-            object.brush = Qt::NoBrush;
-        else if (style == 2)
-            object.brush = QBrush(colorAt(words, 1), hatch < 6 ? hatches[hatch] : Qt::SolidPattern);
-        else
-            object.brush = QBrush(colorAt(words, 1));
-        addObject(object);
-        break;
-    }
-    case CreateFontIndirect: {
-        GraphicsObject object{GraphicsObject::Kind::Font, {}, {}, {}, words.signedWord(2)};
-        QByteArray face = words.bytesFrom(9, std::max(0, words.count() * 2 - 18));
-        face.truncate(std::min<qsizetype>(face.indexOf('\0') < 0 ? face.size() : face.indexOf('\0'), 32));
-        object.font = QFont(core::fromWindows1252(face));
-        object.font.setPixelSize(std::clamp(std::abs(int(words.signedWord(0))), 1, 10000));
-        object.font.setWeight(QFont::Weight(std::clamp(int(words.word(4)), 1, 1000)));
-        const quint16 italicUnderline = words.word(5);
-        object.font.setItalic(italicUnderline & 0xFF);
-        object.font.setUnderline(italicUnderline >> 8);
-        object.font.setStrikeOut(words.word(6) & 0xFF);
-        addObject(object);
-        break;
-    }
+}
+
+namespace {
+
+GraphicsObject penOf(const RecordWords& words)
+{
+    GraphicsObject object{GraphicsObject::Kind::Pen, {}, {}, {}, 0};
+    static const Qt::PenStyle styles[]
+        = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
+    const int style = words.word(0) & 0x0F;
+    object.pen = QPen(colorAt(words, 3), words.signedWord(1), style < 7 ? styles[style] : Qt::SolidLine);
+    return object;
+}
+
+GraphicsObject brushOf(const RecordWords& words)
+{
+    GraphicsObject object{GraphicsObject::Kind::Brush, {}, {}, {}, 0};
+    static const Qt::BrushStyle hatches[]
+        = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    const quint16 style = words.word(0);
+    const quint16 hatch = words.word(3);
+    if (style == 1)
+        object.brush = Qt::NoBrush;
+    else if (style == 2)
+        object.brush = QBrush(colorAt(words, 1), hatch < 6 ? hatches[hatch] : Qt::SolidPattern);
+    else
+        object.brush = QBrush(colorAt(words, 1));
+    return object;
+}
+
+GraphicsObject fontOf(const RecordWords& words)
+{
+    GraphicsObject object{GraphicsObject::Kind::Font, {}, {}, {}, words.signedWord(2)};
+    QByteArray face = words.bytesFrom(9, std::max(0, words.count() * 2 - 18));
+    face.truncate(std::min<qsizetype>(face.indexOf('\0') < 0 ? face.size() : face.indexOf('\0'), 32));
+    object.font = QFont(core::fromWindows1252(face));
+    object.font.setPixelSize(std::clamp(std::abs(int(words.signedWord(0))), 1, 10000));
+    object.font.setWeight(QFont::Weight(std::clamp(int(words.word(4)), 1, 1000)));
+    const quint16 italicUnderline = words.word(5);
+    object.font.setItalic(italicUnderline & 0xFF);
+    object.font.setUnderline(italicUnderline >> 8);
+    object.font.setStrikeOut(words.word(6) & 0xFF);
+    return object;
+}
+
+} // namespace
+
+bool MetafilePainter::handleObject(quint16 function, const RecordWords& words)
+{
+    switch (function) {
+    case CreatePenIndirect: addObject(penOf(words)); return true;
+    case CreateBrushIndirect: addObject(brushOf(words)); return true;
+    case CreateFontIndirect: addObject(fontOf(words)); return true;
     case CreatePalette:
     case CreateRegion:
-    case DibCreatePatternBrush: addObject({GraphicsObject::Kind::Unused, {}, {}, {}, 0}); break;
-    case SelectObject: select(words.word(0)); break;
+    case DibCreatePatternBrush: addObject({GraphicsObject::Kind::Unused, {}, {}, {}, 0}); return true;
+    case SelectObject: select(words.word(0)); return true;
     case DeleteObject:
         if (words.word(0) < objects_.size())
             objects_[words.word(0)] = {};
-        break;
-    case MoveTo: state_.position = QPointF(words.signedWord(1), words.signedWord(0)); break;
+        return true;
+    default: return false;
+    }
+}
+
+bool MetafilePainter::drawShape(quint16 function, const RecordWords& words)
+{
+    switch (function) {
     case LineTo: {
         const QPointF to(words.signedWord(1), words.signedWord(0));
         painter_.setPen(state_.pen);
         painter_.drawLine(state_.position, to);
         state_.position = to;
-        break;
+        return true;
     }
     case Rectangle:
         applyTools();
         painter_.drawRect(boxAt(words, 0));
-        break;
+        return true;
     case RoundRect:
         applyTools();
         painter_.drawRoundedRect(boxAt(words, 2), std::abs(words.signedWord(1)) / 2.0, std::abs(words.signedWord(0)) / 2.0,
                                  Qt::AbsoluteSize);
-        break;
+        return true;
     case Ellipse:
         applyTools();
         painter_.drawEllipse(boxAt(words, 0));
-        break;
+        return true;
     case Arc:
     case Pie:
-    case Chord: {
-        const QRectF box = boxAt(words, 4);
-        if (box.isEmpty())
-            break;
-        const QPointF centre = box.center();
-        const auto angleOf = [&](QPointF point) {
-            return std::atan2(-(point.y() - centre.y()) * box.width(), (point.x() - centre.x()) * box.height()) * 180.0 / M_PI;
-        };
-        const double start = angleOf(QPointF(words.signedWord(3), words.signedWord(2)));
-        double span = angleOf(QPointF(words.signedWord(1), words.signedWord(0))) - start;
-        if (span <= 0)
-            span += 360; // counter-clockwise from start to end
-        applyTools();
-        const int start16 = int(std::lround(start * 16));
-        const int span16 = int(std::lround(span * 16));
-        if (record.function == Arc)
-            painter_.drawArc(box, start16, span16);
-        else if (record.function == Pie)
-            painter_.drawPie(box, start16, span16);
-        else
-            painter_.drawChord(box, start16, span16);
-        break;
-    }
+    case Chord: drawArc(function, words); return true;
     case Polygon:
     case Polyline: {
         const QPolygonF polygon = points(words, 1, words.word(0));
         applyTools();
-        if (record.function == Polygon)
+        if (function == Polygon)
             painter_.drawPolygon(polygon, state_.fillRule);
         else
             painter_.drawPolyline(polygon);
-        break;
+        return true;
     }
-    case PolyPolygon: {
-        const int polygons = words.word(0);
-        if (!words.has(1 + polygons))
+    case PolyPolygon: drawPolyPolygon(words); return true;
+    default: return false;
+    }
+}
+
+void MetafilePainter::drawArc(quint16 function, const RecordWords& words)
+{
+    const QRectF box = boxAt(words, 4);
+    if (box.isEmpty())
+        return;
+    const QPointF centre = box.center();
+    const auto angleOf = [&](QPointF point) {
+        return std::atan2(-(point.y() - centre.y()) * box.width(), (point.x() - centre.x()) * box.height()) * 180.0 / M_PI;
+    };
+    const double start = angleOf(QPointF(words.signedWord(3), words.signedWord(2)));
+    double span = angleOf(QPointF(words.signedWord(1), words.signedWord(0))) - start;
+    if (span <= 0)
+        span += 360; // counter-clockwise from start to end
+    applyTools();
+    const int start16 = int(std::lround(start * 16));
+    const int span16 = int(std::lround(span * 16));
+    if (function == Arc)
+        painter_.drawArc(box, start16, span16);
+    else if (function == Pie)
+        painter_.drawPie(box, start16, span16);
+    else
+        painter_.drawChord(box, start16, span16);
+}
+
+void MetafilePainter::drawPolyPolygon(const RecordWords& words)
+{
+    const int polygons = words.word(0);
+    if (!words.has(1 + polygons))
+        return;
+    QPainterPath path;
+    path.setFillRule(state_.fillRule);
+    int first = 1 + polygons;
+    for (int i = 0; i < polygons; ++i) {
+        const int count = words.word(1 + i);
+        const QPolygonF polygon = points(words, first, count);
+        if (polygon.isEmpty())
             break;
-        QPainterPath path;
-        path.setFillRule(state_.fillRule);
-        int first = 1 + polygons;
-        for (int i = 0; i < polygons; ++i) {
-            const int count = words.word(1 + i);
-            const QPolygonF polygon = points(words, first, count);
-            if (polygon.isEmpty())
-                break;
-            path.addPolygon(polygon);
-            path.closeSubpath();
-            first += 2 * count;
-        }
-        applyTools();
-        painter_.drawPath(path);
-        break;
+        path.addPolygon(polygon);
+        path.closeSubpath();
+        first += 2 * count;
     }
+    applyTools();
+    painter_.drawPath(path);
+}
+
+bool MetafilePainter::drawTextOrPicture(quint16 function, const RecordWords& words)
+{
+    switch (function) {
     case TextOut: {
         const int length = words.word(0);
         const int afterText = 1 + (length + 1) / 2;
         if (!words.has(afterText + 2))
-            break;
+            return true;
         drawText(QPointF(words.signedWord(afterText + 1), words.signedWord(afterText)), words.bytesFrom(1, length));
-        break;
+        return true;
     }
     case ExtTextOut: {
         const QPointF at(words.signedWord(1), words.signedWord(0));
@@ -427,21 +477,21 @@ void MetafilePainter::draw(const Metafile::Record& record)
         const quint16 options = words.word(3);
         const int textWord = (options & 0x0006) ? 8 : 4; // a clipping or opaque box comes first
         drawText(at, words.bytesFrom(textWord, length));
-        break;
+        return true;
     }
     case StretchDib:
         drawBitmap(words, QRectF(words.signedWord(10), words.signedWord(9), words.signedWord(8), words.signedWord(7)),
                    QRectF(words.signedWord(6), words.signedWord(5), words.signedWord(4), words.signedWord(3)), 11);
-        break;
+        return true;
     case DibStretchBlt:
         drawBitmap(words, QRectF(words.signedWord(9), words.signedWord(8), words.signedWord(7), words.signedWord(6)),
                    QRectF(words.signedWord(5), words.signedWord(4), words.signedWord(3), words.signedWord(2)), 10);
-        break;
+        return true;
     case DibBitBlt:
         drawBitmap(words, QRectF(words.signedWord(7), words.signedWord(6), words.signedWord(5), words.signedWord(4)),
                    QRectF(words.signedWord(3), words.signedWord(2), words.signedWord(5), words.signedWord(4)), 8);
-        break;
-    default: break; // not drawn
+        return true;
+    default: return false;
     }
 }
 
