@@ -111,163 +111,205 @@ QByteArray writeVCards(const QList<CardContact>& contacts)
     return out;
 }
 
-CardReading readVCards(const QString& text)
-{
-    CardReading reading;
-    QStringList lines;
-    for (const CardLine& line : unfoldCard(text))
-        lines << line.text;
+namespace {
 
-    std::optional<CardContact> card;
-    QString fullName;
-    QString structuredName;
-    QStringList cardSkipped;
-    QStringList cardChanged;
-    QStringList cardValues; // what the card holds, to name a card that has no name
-    CardSources sources;
-    int lineNumber = 0;
-    for (const QString& line : lines) {
-        ++lineNumber;
+QString outsideAnyCard(int lineNumber, const QString& line)
+{
+    return QCoreApplication::translate("varen::exchange::VCard", "Línea %1 fuera de toda tarjeta: %2")
+        .arg(lineNumber)
+        .arg(shortened(line));
+}
+
+// Reads cards line by line: what the card being read holds so far, and what was read before it.
+class CardReader {
+public:
+    void read(const QString& line)
+    {
+        ++lineNumber_;
         if (line.trimmed().isEmpty())
-            continue;
+            return;
         const std::optional<Property> property = parseLine(line);
         if (!property) {
-            if (card)
-                cardSkipped
-                    << QCoreApplication::translate("varen::exchange::VCard", "línea sin sentido: %1").arg(shortened(line));
+            if (card_)
+                skipped_ << QCoreApplication::translate("varen::exchange::VCard", "línea sin sentido: %1").arg(shortened(line));
             else
-                reading.skipped << QCoreApplication::translate("varen::exchange::VCard", "Línea %1 fuera de toda tarjeta: %2")
-                                       .arg(lineNumber)
-                                       .arg(shortened(line));
-            continue;
+                reading_.skipped << outsideAnyCard(lineNumber_, line);
+            return;
         }
         const QString value = property->types.contains(QStringLiteral("quoted-printable"))
             ? decodeQuotedPrintable(property->value)
             : property->value;
         if (property->name == QStringLiteral("BEGIN")
             && value.trimmed().compare(QStringLiteral("VCARD"), Qt::CaseInsensitive) == 0) {
-            card = CardContact{QString(), QStringList(contacts::contactFieldCount)};
-            fullName.clear();
-            structuredName.clear();
-            cardSkipped.clear();
-            cardChanged.clear();
-            cardValues.clear();
-            sources = CardSources{-1, -1, QList<int>(contacts::contactFieldCount, -1)};
-            continue;
+            begin();
+        } else if (!card_) {
+            reading_.skipped << outsideAnyCard(lineNumber_, line);
+        } else if (property->name == QStringLiteral("END")) {
+            end();
+        } else {
+            if (property->name != QStringLiteral("VERSION"))
+                values_ << unescapeText(value);
+            readProperty(*property, value);
         }
-        if (!card) {
-            reading.skipped << QCoreApplication::translate("varen::exchange::VCard", "Línea %1 fuera de toda tarjeta: %2")
-                                   .arg(lineNumber)
-                                   .arg(shortened(line));
-            continue;
+    }
+
+    CardReading finish()
+    {
+        if (card_)
+            reading_.skipped << QCoreApplication::translate("varen::exchange::VCard",
+                                                            "La última tarjeta no termina (falta END:VCARD) y no se importó.");
+        return std::move(reading_);
+    }
+
+private:
+    void begin()
+    {
+        card_ = CardContact{QString(), QStringList(contacts::contactFieldCount)};
+        fullName_.clear();
+        structuredName_.clear();
+        skipped_.clear();
+        changed_.clear();
+        values_.clear();
+        sources_ = CardSources{-1, -1, QList<int>(contacts::contactFieldCount, -1)};
+    }
+
+    // The card is a contact once it has a name (a card without one is told with what it holds).
+    void end()
+    {
+        const QString contactName = (fullName_.trimmed().isEmpty() ? structuredName_ : fullName_).trimmed().toUpper();
+        const QString fitName = fitted(contactName, Notes);
+        if (fitName.isEmpty()) {
+            reading_.skipped << QCoreApplication::translate("varen::exchange::VCard",
+                                                            "La tarjeta sin nombre que termina en la línea %1 no se importó: %2")
+                                    .arg(lineNumber_)
+                                    .arg(shortened(values_.join(QStringLiteral(" / "))));
+        } else {
+            if (fitName != contactName)
+                changed_
+                    << QCoreApplication::translate("varen::exchange::VCard", "el nombre cambiado a «%1»").arg(shortened(fitName));
+            card_->name = fitName;
+            reading_.contacts << *card_;
+            reading_.sources << sources_;
+            for (const QString& item : skipped_)
+                reading_.skipped << card_->name + QStringLiteral(": ") + item;
+            for (const QString& item : changed_)
+                reading_.changed << card_->name + QStringLiteral(": ") + item;
         }
-        if (property->name != QStringLiteral("END") && property->name != QStringLiteral("VERSION"))
-            cardValues << unescapeText(value);
-        auto store = [&](int field, const QString& plain) {
-            const QString fit = fitted(plain, field);
-            if (fit != plain)
-                cardChanged << QCoreApplication::translate("varen::exchange::VCard", "%1 cambiado a «%2»")
-                                   .arg(property->name, shortened(fit));
-            card->fields[field] = fit;
-            sources.fields[field] = lineNumber - 1;
-        };
-        auto storeFirstFree = [&](std::initializer_list<int> fields, const QString& plain) {
-            for (const int field : fields)
-                if (card->fields[field].isEmpty()) {
-                    store(field, plain);
-                    return;
-                }
-            cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2")
-                               .arg(property->name, shortened(plain));
-        };
-        const QString& name = property->name;
-        const QStringList& types = property->types;
-        if (name == QStringLiteral("END")) {
-            QString contactName = (fullName.trimmed().isEmpty() ? structuredName : fullName).trimmed().toUpper();
-            const QString fitName = fitted(contactName, Notes);
-            if (fitName.isEmpty()) {
-                reading.skipped << QCoreApplication::translate(
-                                       "varen::exchange::VCard",
-                                       "La tarjeta sin nombre que termina en la línea %1 no se importó: %2")
-                                       .arg(lineNumber)
-                                       .arg(shortened(cardValues.join(QStringLiteral(" / "))));
-            } else {
-                if (fitName != contactName)
-                    cardChanged << QCoreApplication::translate("varen::exchange::VCard", "el nombre cambiado a «%1»")
-                                       .arg(shortened(fitName));
-                card->name = fitName;
-                reading.contacts << *card;
-                reading.sources << sources;
-                for (const QString& item : cardSkipped)
-                    reading.skipped << card->name + QStringLiteral(": ") + item;
-                for (const QString& item : cardChanged)
-                    reading.changed << card->name + QStringLiteral(": ") + item;
-            }
-            card.reset();
-        } else if (name == QStringLiteral("FN")) {
-            fullName = unescapeText(value);
-            sources.fullName = lineNumber - 1;
+        card_.reset();
+    }
+
+    void readProperty(const Property& property, const QString& value)
+    {
+        const QString& name = property.name;
+        const QStringList& types = property.types;
+        const QString plain = unescapeText(value);
+        if (name == QStringLiteral("FN")) {
+            fullName_ = plain;
+            sources_.fullName = lineNumber_ - 1;
         } else if (name == QStringLiteral("N")) {
-            const QList<QStringView> parts = splitStructured(value);
-            QStringList given; // given names and family name, as people say them
-            for (const int index : {3, 1, 2, 0, 4})
-                if (index < parts.size() && !unescapeText(parts[index]).trimmed().isEmpty())
-                    given << unescapeText(parts[index]).trimmed();
-            structuredName = given.join(u' ');
-            sources.structuredName = lineNumber - 1;
+            readStructuredName(value);
         } else if (name == QStringLiteral("TEL")) {
-            const QString plain = unescapeText(value);
             // Each number to the field its type names: the office's phone and fax, the cellular,
             // the home's; another free field only when that one is taken.
             if (types.contains(QStringLiteral("cell")) || types.contains(QStringLiteral("pager")))
-                storeFirstFree({Mobile, Phone, PhoneFax}, plain);
+                storeFirstFree(name, {Mobile, Phone, PhoneFax}, plain);
             else if (types.contains(QStringLiteral("fax")) || types.contains(QStringLiteral("work")))
-                storeFirstFree({PhoneFax, Phone, Mobile}, plain);
+                storeFirstFree(name, {PhoneFax, Phone, Mobile}, plain);
             else
-                storeFirstFree({Phone, PhoneFax, Mobile}, plain);
+                storeFirstFree(name, {Phone, PhoneFax, Mobile}, plain);
         } else if (name == QStringLiteral("EMAIL")) {
-            if (property->preference == 2)
-                storeFirstFree({Mail2, Mail1}, unescapeText(value));
+            if (property.preference == 2)
+                storeFirstFree(name, {Mail2, Mail1}, plain);
             else
-                storeFirstFree({Mail1, Mail2}, unescapeText(value));
+                storeFirstFree(name, {Mail1, Mail2}, plain);
         } else if (name == QStringLiteral("IMPP") || name == QStringLiteral("X-MESSENGER")) {
-            storeFirstFree({Messenger}, unescapeText(value));
+            storeFirstFree(name, {Messenger}, plain);
         } else if (name == QStringLiteral("URL")) {
-            storeFirstFree({Web}, unescapeText(value));
+            storeFirstFree(name, {Web}, plain);
         } else if (name == QStringLiteral("ADR")) {
-            bool free = true;
-            for (const contacts::ContactField part : contacts::addressFields)
-                free = free && card->fields[part].isEmpty();
-            if (!free) {
-                cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2")
-                                   .arg(name, shortened(unescapeText(value)));
-                continue;
-            }
-            const QList<QStringView> parts = splitStructured(value);
-            QStringList street; // post office box, extended address and street
-            for (int index = 0; index < 3 && index < parts.size(); ++index)
-                if (!parts[index].isEmpty())
-                    street << unescapeText(parts[index]);
-            store(Street, street.join(QStringLiteral(", ")));
-            for (int part = City; part <= Country; ++part) {
-                const qsizetype index = part - City + 3;
-                store(part, index < parts.size() ? unescapeText(parts[index]) : QString());
-            }
+            readAddress(name, value);
         } else if (name == QStringLiteral("BDAY")) {
-            storeFirstFree({Birthday}, birthdayField(unescapeText(value)));
+            storeFirstFree(name, {Birthday}, birthdayField(plain));
         } else if (name == QStringLiteral("NOTE")) {
-            storeFirstFree({Notes}, unescapeText(value));
+            storeFirstFree(name, {Notes}, plain);
         } else if (!QStringList{QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("UID"), QStringLiteral("REV"),
                                 QStringLiteral("KIND"), QStringLiteral("SOURCE")}
                         .contains(name)) {
-            cardSkipped << QCoreApplication::translate("varen::exchange::VCard", "%1 no tiene campo en la libreta: %2")
-                               .arg(name, shortened(unescapeText(value)));
+            skipped_ << QCoreApplication::translate("varen::exchange::VCard", "%1 no tiene campo en la libreta: %2")
+                            .arg(name, shortened(plain));
         }
     }
-    if (card)
-        reading.skipped << QCoreApplication::translate("varen::exchange::VCard",
-                                                       "La última tarjeta no termina (falta END:VCARD) y no se importó.");
-    return reading;
+
+    void readStructuredName(const QString& value)
+    {
+        const QList<QStringView> parts = splitStructured(value);
+        QStringList given; // given names and family name, as people say them
+        for (const int index : {3, 1, 2, 0, 4})
+            if (index < parts.size() && !unescapeText(parts[index]).trimmed().isEmpty())
+                given << unescapeText(parts[index]).trimmed();
+        structuredName_ = given.join(u' ');
+        sources_.structuredName = lineNumber_ - 1;
+    }
+
+    // The address fills the street, city, region, postal code and country at once, or nothing.
+    void readAddress(const QString& name, const QString& value)
+    {
+        for (const contacts::ContactField part : contacts::addressFields)
+            if (!card_->fields[part].isEmpty()) {
+                skipped_ << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2")
+                                .arg(name, shortened(unescapeText(value)));
+                return;
+            }
+        const QList<QStringView> parts = splitStructured(value);
+        QStringList street; // post office box, extended address and street
+        for (int index = 0; index < 3 && index < parts.size(); ++index)
+            if (!parts[index].isEmpty())
+                street << unescapeText(parts[index]);
+        store(name, Street, street.join(QStringLiteral(", ")));
+        for (int part = City; part <= Country; ++part) {
+            const qsizetype index = part - City + 3;
+            store(name, contacts::ContactField(part), index < parts.size() ? unescapeText(parts[index]) : QString());
+        }
+    }
+
+    void store(const QString& name, contacts::ContactField field, const QString& plain)
+    {
+        const QString fit = fitted(plain, field);
+        if (fit != plain)
+            changed_ << QCoreApplication::translate("varen::exchange::VCard", "%1 cambiado a «%2»").arg(name, shortened(fit));
+        card_->fields[field] = fit;
+        sources_.fields[field] = lineNumber_ - 1;
+    }
+
+    void storeFirstFree(const QString& name, std::initializer_list<contacts::ContactField> fields, const QString& plain)
+    {
+        for (const contacts::ContactField field : fields)
+            if (card_->fields[field].isEmpty()) {
+                store(name, field, plain);
+                return;
+            }
+        skipped_ << QCoreApplication::translate("varen::exchange::VCard", "%1 sin sitio libre: %2").arg(name, shortened(plain));
+    }
+
+    CardReading reading_;
+    int lineNumber_ = 0;
+    std::optional<CardContact> card_; // the card being read, from its BEGIN to its END
+    QString fullName_;
+    QString structuredName_;
+    QStringList skipped_;
+    QStringList changed_;
+    QStringList values_; // what the card holds, to name a card that has no name
+    CardSources sources_;
+};
+
+} // namespace
+
+CardReading readVCards(const QString& text)
+{
+    CardReader reader;
+    for (const CardLine& line : unfoldCard(text))
+        reader.read(line.text);
+    return reader.finish();
 }
 
 ExchangeReport exportContacts(const QString& contactsFolder, const ExportWriter& write, const ExchangeProgress& progress)
