@@ -77,7 +77,19 @@ frmTab::frmTab(core::Environment& environment, core::MainWindowAccess& mainWindo
     }
 }
 
+// In the order the controls were first made, which is the order Tab follows.
 void frmTab::buildControls()
+{
+    buildPageTabs();
+    const int listTop = px(60) + TabRTF->sizeHint().height() + px(60);
+    buildLists(listTop);
+    buildButtons(listTop);
+    buildFields(listTop + px(1900));
+    for (QToolButton* picture : {cmdAgregar, cmdBorrar, cmdImpre, Image3})
+        core::nameAfterTip(picture);
+}
+
+void frmTab::buildPageTabs()
 {
     TabRTF = new QTabBar(this);
     TabRTF->setObjectName(QStringLiteral("TabRTF"));
@@ -118,8 +130,10 @@ void frmTab::buildControls()
             TabRTF->setCurrentIndex(page_);
         }
     });
+}
 
-    const int listTop = px(60) + TabRTF->sizeHint().height() + px(60);
+void frmTab::buildLists(int listTop)
+{
     QFont listFont(QStringLiteral("Times New Roman"));
     listFont.setPointSize(9);
     for (int page = 0; page < 26; ++page) {
@@ -134,7 +148,11 @@ void frmTab::buildControls()
         connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem* item) { list->setToolTip(item->text()); });
         itemA[page] = list;
     }
+}
 
+// Add, Delete and Print below the lists, and the contact's picture beside them.
+void frmTab::buildButtons(int listTop)
+{
     auto button = [this, listTop](const char* name, QStyle::StandardPixmap icon, int left) {
         auto* tool = new QToolButton(this);
         tool->setObjectName(QString::fromLatin1(name));
@@ -157,10 +175,13 @@ void frmTab::buildControls()
     Image3->setGeometry(px(4560), listTop, px(3420), px(1780));
     Image3->setIconSize(Image3->size() - QSize(6, 6));
     connect(Image3, &QToolButton::clicked, this, &frmTab::choosePicture);
+}
 
+// Each field's box in the window's two columns, named by the label beside it.
+void frmTab::buildFields(int fieldsTop)
+{
     QFont fieldFont(QStringLiteral("Arial"));
     fieldFont.setPointSizeF(9.75);
-    const int fieldsTop = listTop + px(1900);
     for (const ContactField field : allContactFields) {
         const ContactFieldTraits& traits = traitsOf(field);
         auto* label = new QLabel(QString::fromUtf8(traits.designCaption), this);
@@ -187,8 +208,6 @@ void frmTab::buildControls()
         texto[field] = box;
         label->setBuddy(box); // a screen reader names each field by its label
     }
-    for (QToolButton* picture : {cmdAgregar, cmdBorrar, cmdImpre, Image3})
-        core::nameAfterTip(picture);
 }
 
 void frmTab::applyTexts()

@@ -44,6 +44,10 @@ protected:
 
 private:
     void buildControls();
+    void buildPageTabs();
+    void buildLists(int listTop);
+    void buildButtons(int listTop);
+    void buildFields(int fieldsTop);
     void applyTexts();
     void loadContactPage();
     void showContact();

@@ -274,9 +274,10 @@ QStringList BackupKeeper::prune()
     return removed;
 }
 
-BackupOutcome BackupKeeper::restore(const QString& fileName)
+// The snapshot read whole and checked, or why it cannot be restored; nothing is touched here.
+UnpackedSnapshot BackupKeeper::readForRestore(const QString& fileName) const
 {
-    BackupOutcome outcome;
+    UnpackedSnapshot outcome;
     if (!snapshotOfFileName(fileName)) {
         outcome.error
             = QCoreApplication::translate("varen::exchange::BackupKeeper", "%1 no es una copia de los datos").arg(fileName);
@@ -298,12 +299,50 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
                             .arg(fileName, refused);
         return outcome;
     }
-    const UnpackedSnapshot unpacked = unpackSnapshot(file.read(largestUnpackedSnapshot + 1), keptFolders());
-    file.close();
-    if (!unpacked.ok) {
+    outcome = unpackSnapshot(file.read(largestUnpackedSnapshot + 1), keptFolders());
+    if (!outcome.ok)
         outcome.error = QCoreApplication::translate("varen::exchange::BackupKeeper",
                                                     "La copia %1 no se puede restaurar: %2. Los datos actuales no se han tocado.")
-                            .arg(fileName, unpacked.error);
+                            .arg(fileName, outcome.error);
+    return outcome;
+}
+
+// Each folder is swapped by two renames on the same disk; a failure puts back what was moved and
+// says what failed (empty: all swapped).
+QString BackupKeeper::swapInStaged(const QString& staging, const QString& replaced)
+{
+    QStringList swapped;
+    QString error;
+    for (const QString& top : keptFolders()) {
+        const bool present = QFileInfo::exists(root_ + top);
+        if (present && !QDir().rename(root_ + top, replaced + top)) {
+            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede mover %1")
+                        .arg(QDir::toNativeSeparators(root_ + top));
+            break;
+        }
+        if (!QDir().rename(staging + top, root_ + top)) {
+            if (present)
+                QDir().rename(replaced + top, root_ + top);
+            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede colocar %1")
+                        .arg(QDir::toNativeSeparators(root_ + top));
+            break;
+        }
+        swapped << top;
+    }
+    if (!error.isEmpty())
+        for (const QString& top : swapped) {
+            QDir().rename(root_ + top, staging + top);
+            QDir().rename(replaced + top, root_ + top);
+        }
+    return error;
+}
+
+BackupOutcome BackupKeeper::restore(const QString& fileName)
+{
+    BackupOutcome outcome;
+    const UnpackedSnapshot unpacked = readForRestore(fileName);
+    if (!unpacked.ok) {
+        outcome.error = unpacked.error;
         return outcome;
     }
 
@@ -341,30 +380,7 @@ BackupOutcome BackupKeeper::restore(const QString& fileName)
     journal.phase = RestoreJournal::Phase::Swapping; // the staged copy is whole
     if (const core::WriteOutcome written = writeRestoreJournal(folder(), journal); !written.ok)
         return notTouched(written.error);
-    // Each folder is swapped by two renames on the same disk; a failure puts back what was moved.
-    QStringList swapped;
-    QString error;
-    for (const QString& top : keptFolders()) {
-        const bool present = QFileInfo::exists(root_ + top);
-        if (present && !QDir().rename(root_ + top, replaced + top)) {
-            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede mover %1")
-                        .arg(QDir::toNativeSeparators(root_ + top));
-            break;
-        }
-        if (!QDir().rename(staging + top, root_ + top)) {
-            if (present)
-                QDir().rename(replaced + top, root_ + top);
-            error = QCoreApplication::translate("varen::exchange::BackupKeeper", "No se puede colocar %1")
-                        .arg(QDir::toNativeSeparators(root_ + top));
-            break;
-        }
-        swapped << top;
-    }
-    if (!error.isEmpty()) {
-        for (const QString& top : swapped) {
-            QDir().rename(root_ + top, staging + top);
-            QDir().rename(replaced + top, root_ + top);
-        }
+    if (const QString error = swapInStaged(staging, replaced); !error.isEmpty()) {
         removeRestoreJournal(folder());
         QDir(staging).removeRecursively();
         outcome.error = QCoreApplication::translate(

@@ -14,6 +14,8 @@
 
 namespace varen::exchange {
 
+struct UnpackedSnapshot;
+
 // Why a snapshot was taken. The daily one is pruned to the 7 / 4 / 12 pattern; one taken before
 // a change is kept for a week, whatever else was taken that day.
 enum class SnapshotReason {
@@ -84,6 +86,8 @@ public:
 
 private:
     BackupOutcome take(SnapshotReason reason);
+    UnpackedSnapshot readForRestore(const QString& fileName) const;
+    QString swapInStaged(const QString& staging, const QString& replaced);
     core::WriteOutcome ensureFolder() const;
 
     QString root_;

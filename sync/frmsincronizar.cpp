@@ -32,14 +32,34 @@ QLabel* captionFor(QWidget* parent, const char* name, QWidget* box)
 
 } // namespace
 
+// Made in the order they are seen, which is the order Tab follows.
 frmSincronizar::frmSincronizar(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSincronizar"));
     auto* layout = new QVBoxLayout(this);
-    auto* fields = new QGridLayout;
-    layout->addLayout(fields);
+    layout->addLayout(buildAccountFields());
+    buildChoices(layout);
+    buildProgress(layout);
 
-    // Made in the order they are seen, which is the order Tab follows.
+    // Enter in the fields tests the connection; no other button goes by itself.
+    for (QPushButton* button : {cmdProbar, cmdGuardar, cmdSincronizar, cmdCerrar})
+        button->setAutoDefault(false);
+    cmdProbar->setDefault(true);
+
+    connect(chkCada, &QCheckBox::toggled, spnMinutos, &QWidget::setEnabled);
+    spnMinutos->setEnabled(false);
+    connect(cmdProbar, &QPushButton::clicked, this, &frmSincronizar::testRequested);
+    connect(cmdGuardar, &QPushButton::clicked, this, &frmSincronizar::saveRequested);
+    connect(cmdSincronizar, &QPushButton::clicked, this, &frmSincronizar::syncRequested);
+    connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::close);
+    applyCaptions();
+    resize(qMax(sizeHint().width(), 480), 480);
+}
+
+// The server, user and password, and the calendar and address book chosen on it.
+QGridLayout* frmSincronizar::buildAccountFields()
+{
+    auto* fields = new QGridLayout;
     txtServidor = new QLineEdit(this);
     txtServidor->setObjectName(QStringLiteral("txtServidor"));
     txtServidor->setPlaceholderText(QStringLiteral("https://"));
@@ -77,7 +97,12 @@ frmSincronizar::frmSincronizar(QWidget* parent) : QDialog(parent)
     fields->setColumnStretch(1, 1);
     for (QComboBox* box : {cboCalendario, cboLibreta})
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return fields;
+}
 
+// How notes travel, how often the sync runs, and the buttons that save and sync.
+void frmSincronizar::buildChoices(QVBoxLayout* layout)
+{
     chkNotasEventos = new QCheckBox(this);
     chkNotasEventos->setObjectName(QStringLiteral("chkNotasEventos"));
     layout->addWidget(chkNotasEventos);
@@ -106,7 +131,11 @@ frmSincronizar::frmSincronizar(QWidget* parent) : QDialog(parent)
     actions->addWidget(cmdSincronizar);
     actions->addStretch();
     layout->addLayout(actions);
+}
 
+// The progress, the state and the report of the last sync, and the closing button.
+void frmSincronizar::buildProgress(QVBoxLayout* layout)
+{
     barProgreso = new QProgressBar(this);
     barProgreso->setObjectName(QStringLiteral("barProgreso"));
     barProgreso->setRange(0, 1);
@@ -130,20 +159,6 @@ frmSincronizar::frmSincronizar(QWidget* parent) : QDialog(parent)
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
     closing->addWidget(cmdCerrar);
     layout->addLayout(closing);
-
-    // Enter in the fields tests the connection; no other button goes by itself.
-    for (QPushButton* button : {cmdProbar, cmdGuardar, cmdSincronizar, cmdCerrar})
-        button->setAutoDefault(false);
-    cmdProbar->setDefault(true);
-
-    connect(chkCada, &QCheckBox::toggled, spnMinutos, &QWidget::setEnabled);
-    spnMinutos->setEnabled(false);
-    connect(cmdProbar, &QPushButton::clicked, this, &frmSincronizar::testRequested);
-    connect(cmdGuardar, &QPushButton::clicked, this, &frmSincronizar::saveRequested);
-    connect(cmdSincronizar, &QPushButton::clicked, this, &frmSincronizar::syncRequested);
-    connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::close);
-    applyCaptions();
-    resize(qMax(sizeHint().width(), 480), 480);
 }
 
 void frmSincronizar::changeEvent(QEvent* event)

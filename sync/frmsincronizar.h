@@ -10,12 +10,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace varen::sync {
 
@@ -77,6 +79,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QGridLayout* buildAccountFields();
+    void buildChoices(QVBoxLayout* layout);
+    void buildProgress(QVBoxLayout* layout);
     void applyCaptions();
     void choose(QComboBox* box, const QString& path);
 };
