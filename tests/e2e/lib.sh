@@ -498,13 +498,15 @@ e2e_spanish_root()
 # opens the menu bar), and waits for the Synchronize window; E2E_WINDOW is then that window.
 e2e_open_sync_window()
 {
-    # F10 itself may open the first menu: the windows are counted before it.
-    e2e_shown_windows "$E2E_VAREN"
-    local before=$E2E_SHOWN
     e2e_press_key "$E2E_WINDOW" F10
-    xdotool key Right Right Right Down
-    e2e_wait 5 e2e_shows_more_than "$E2E_VAREN" "$before" || e2e_fail "F10 and the arrows opened no menu"
-    xdotool key Up Up Up Up Up Return
+    # F10 opens the first menu and each arrow moves from menu to menu: the number of windows
+    # shown stays the same, so nothing outside shows that a move is done. A moment for each.
+    local key
+    for key in Right Right Right Down Up Up Up Up Up; do
+        xdotool key "$key"
+        e2e_pause 0.2
+    done
+    xdotool key Return
     e2e_wait_window 10 "$E2E_VAREN" "Sincronizar" "*x*" || e2e_fail "the sync window did not open"
     timeout 5 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
 }
