@@ -26,6 +26,12 @@ bool accepts(int port)
 
 } // namespace
 
+QUrl serverThatIsDown()
+{
+    const int port = freePort();
+    return port ? QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)) : QUrl();
+}
+
 DavServer::DavServer(Kind kind, QString user, QString password) : kind_(kind)
 {
     port_ = freePort();

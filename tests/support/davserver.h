@@ -36,4 +36,8 @@ private:
     QString startError_;
 };
 
+// An address on this machine where no server listens (a port just let go); empty when none could
+// be found.
+QUrl serverThatIsDown();
+
 } // namespace varen::test

@@ -30,16 +30,7 @@ using namespace varen::sync;
 const QString user = QStringLiteral("ana");
 const QString password = QStringLiteral("s3creta");
 
-// An address on this machine where nothing listens.
-QUrl serverThatIsDown()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return {};
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
-}
+using test::serverThatIsDown;
 
 // Runs the event loop until `done`, for at most a minute.
 template <typename Condition> bool waitFor(Condition done)

@@ -26,12 +26,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
 
 using namespace varen;
+using test::serverThatIsDown;
 using Fixture = test::MainWindowFixture;
 
 namespace {
@@ -92,16 +92,6 @@ QStringList filesHolding(const QString& root, const QByteArray& bytes)
             found << path;
     }
     return found;
-}
-
-QUrl serverThatIsDown()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return {};
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
 }
 
 // The account kept as the window keeps it, made on the server first.
