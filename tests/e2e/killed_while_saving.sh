@@ -481,7 +481,11 @@ done
 # others while the days are driven.
 e2e_pause 0 # opens the pipe the killers' pauses share
 printf -v month '%(%Y%m)T' -1
-while ((count_kills < kills_wanted)); do
+# On a loaded machine (other tests beside this one) the program may not reach the days before
+# its kills for a while: the runs go on, up to four times as many, until each kind of file has
+# been written at least once.
+every_kind_written() { ((count_written[note] > 0 && count_written[agenda] > 0 && count_written[hive] > 0)); }
+while ((count_kills < kills_wanted)) || { ! every_kind_written && ((count_kills < 4 * kills_wanted)); }; do
     printf -v this_month '%(%Y%m)T' -1
     [[ $this_month == "$month" ]] || e2e_fail "the month changed during the run, and with it the days of the grid; run the test again"
     if ((RANDOM % 4 == 0)); then
@@ -509,7 +513,7 @@ read_file text "$notes/${key[A]}.dat"
 expect_old_or_typed "after the last, ordinary close, the note of day A" "${note_text[A]}" "$text" "last."
 [[ $text != "${note_text[A]}" ]] || e2e_fail "the ordinary close after the last kill did not keep the typed text in the note of day A"
 
-((count_written[note] > 0 && count_written[agenda] > 0 && count_written[hive] > 0)) ||
+every_kind_written ||
     e2e_fail "some kind of file was never written (notes ${count_written[note]}, agendas ${count_written[agenda]}, hive ${count_written[hive]}): the driving did not reach the program"
 
 echo "kills: $count_kills ($count_early before the main window showed)"
