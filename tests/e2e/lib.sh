@@ -324,28 +324,19 @@ e2e_shown_windows()
 }
 e2e_shows_more_than() { e2e_shown_windows "$1" && ((E2E_SHOWN > $2)); }
 
-# e2e_key_opening_window PID KEY...: types the keys, then waits until the process shows one window
-# more than before (the menu or submenu they open).
-e2e_key_opening_window()
+# e2e_run_opening_window PID COMMAND...: runs the command (keys typed, a click), then waits until
+# the process shows one window more than before (the menu, submenu or list it opens).
+e2e_run_opening_window()
 {
     local pid=$1 before
     shift
     e2e_shown_windows "$pid"
     before=$E2E_SHOWN
-    xdotool key --clearmodifiers "$@"
-    e2e_wait 5 e2e_shows_more_than "$pid" "$before" || e2e_fail "the keys $* opened no window of $pid"
+    "$@"
+    e2e_wait 5 e2e_shows_more_than "$pid" "$before" || e2e_fail "$* opened no window of $pid"
 }
-
-# e2e_click_opening_window PID WINDOW X Y: clicks there (a menu's title, a list's button), then
-# waits until the process shows one window more than before (the menu or list opened).
-e2e_click_opening_window()
-{
-    local pid=$1 before
-    e2e_shown_windows "$pid"
-    before=$E2E_SHOWN
-    xdotool mousemove --window "$2" "$3" "$4" click 1
-    e2e_wait 5 e2e_shows_more_than "$pid" "$before" || e2e_fail "the click at $3,$4 opened no window of $pid"
-}
+e2e_key_opening_window() { e2e_run_opening_window "$1" xdotool key --clearmodifiers "${@:2}"; } # PID KEY...
+e2e_click_opening_window() { e2e_run_opening_window "$1" xdotool mousemove --window "$2" "$3" "$4" click 1; } # PID WINDOW X Y
 
 # e2e_press_key WINDOW KEY: activates the window through the window manager, then types the key
 # as the keyboard would (XTEST), so the program sees an ordinary key press.
